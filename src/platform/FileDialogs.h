@@ -1,0 +1,59 @@
+#pragma once
+// Open and save file dialogs behind one seam, so tests answer them from a script.
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+namespace wf {
+
+struct FileDialogRequest {
+  QString title;
+  QString filter;            // "Caption|*.ext" as in the message table
+  QString defaultExtension;  // without the dot; added when the user types a name without one
+  QString initialFolder;
+};
+
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  // The chosen file, or an empty string when the user cancelled.
+  virtual QString OpenFile(const FileDialogRequest& request) = 0;
+  virtual QString SaveFile(const FileDialogRequest& request) = 0;
+};
+
+FileDialogs& CurrentFileDialogs();
+void SetFileDialogs(FileDialogs* dialogs);
+
+class QtFileDialogs : public FileDialogs {
+ public:
+  explicit QtFileDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+  QString OpenFile(const FileDialogRequest& request) override;
+  QString SaveFile(const FileDialogRequest& request) override;
+
+ private:
+  QWidget* parent_;
+};
+
+// Records every request and answers from a queue (then with cancel).
+class ScriptedFileDialogs : public FileDialogs {
+ public:
+  QString OpenFile(const FileDialogRequest& request) override;
+  QString SaveFile(const FileDialogRequest& request) override;
+  void QueueAnswer(const QString& path) { answers_.push_back(path); }
+  const std::vector<FileDialogRequest>& Requests() const { return requests_; }
+
+ private:
+  QString Next(const FileDialogRequest& request);
+  std::vector<FileDialogRequest> requests_;
+  std::deque<QString> answers_;
+};
+
+// "Caption|*.a; *.b" -> "Caption (*.a *.b)" for QFileDialog.
+QString ToQtFilter(const QString& filter);
+// Appends ".ext" when `path` has no extension.
+QString WithDefaultExtension(const QString& path, const QString& extension);
+
+}  // namespace wf

@@ -1,0 +1,43 @@
+#include "util/Messages.h"
+
+namespace wf {
+namespace {
+ScriptedMessages& FallbackMessages() {
+  static ScriptedMessages fallback;
+  return fallback;
+}
+Messages* g_messages = nullptr;
+}  // namespace
+
+Messages& CurrentMessages() { return g_messages ? *g_messages : FallbackMessages(); }
+void SetMessages(Messages* messages) { g_messages = messages; }
+
+ScopedMessages::ScopedMessages(Messages& messages) : previous_(g_messages) { g_messages = &messages; }
+ScopedMessages::~ScopedMessages() { g_messages = previous_; }
+
+void ScriptedMessages::ShowMessage(const QString& text) { entries_.push_back({Kind::Message, text}); }
+
+bool ScriptedMessages::AskWarning(const QString& text) {
+  entries_.push_back({Kind::Warning, text});
+  return Answer();
+}
+
+bool ScriptedMessages::AskError(const QString& text) {
+  entries_.push_back({Kind::Error, text});
+  return Answer();
+}
+
+QStringList ScriptedMessages::Texts() const {
+  QStringList texts;
+  for (const auto& e : entries_) texts << e.text;
+  return texts;
+}
+
+bool ScriptedMessages::Answer() {
+  if (answers_.empty()) return defaultAnswer_;
+  bool ok = answers_.front();
+  answers_.pop_front();
+  return ok;
+}
+
+}  // namespace wf

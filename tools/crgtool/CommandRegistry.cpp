@@ -1,0 +1,28 @@
+#include "CommandRegistry.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+namespace crgtool {
+
+std::map<std::string, Command>& Commands() {
+  static std::map<std::string, Command> commands;
+  return commands;
+}
+
+Registrar::Registrar(const std::string& name, Command command) { Commands().emplace(name, std::move(command)); }
+
+void PrintJson(const QJsonObject& object) {
+  const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
+  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
+  std::fputc('\n', stdout);
+}
+
+int UsageError(const std::string& name) {
+  auto it = Commands().find(name);
+  if (it != Commands().end()) std::fprintf(stderr, "usage: crgtool %s\n", it->second.usage.c_str());
+  return kExitUsage;
+}
+
+}  // namespace crgtool
