@@ -1,0 +1,96 @@
+#include "GifWriter.h"
+
+#include <gif_lib.h>
+
+#include <cstring>
+#include <memory>
+
+namespace wf::databuild {
+namespace {
+
+int AppendToString(GifFileType* gif, const GifByteType* bytes, int length) {
+  static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+  return length;
+}
+
+struct GifCloser {
+  void operator()(GifFileType* gif) const {
+    int error = 0;
+    EGifCloseFile(gif, &error);
+  }
+};
+
+bool PutLoopForever(GifFileType* gif) {
+  static const GifByteType app[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+  static const GifByteType loop[] = {1, 0, 0};  // sub-block 1: repeat count 0 = for ever
+  return EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
+         EGifPutExtensionBlock(gif, sizeof app, app) == GIF_OK &&
+         EGifPutExtensionBlock(gif, sizeof loop, loop) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
+}
+
+}  // namespace
+
+std::string EncodeGif(const std::vector<GifFrame>& frames) {
+  if (frames.empty() || frames.front().image.isNull()) return {};
+  const int w = frames.front().image.width();
+  const int h = frames.front().image.height();
+  for (const GifFrame& f : frames)
+    if (f.image.size() != QSize(w, h)) return {};
+
+  // Quantise all frames together, stacked, so the animation shares one palette.
+  const std::size_t framePixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  const std::size_t pixels = framePixels * frames.size();
+  std::vector<GifByteType> red(pixels), green(pixels), blue(pixels), indexes(pixels);
+  std::size_t k = 0;
+  for (const GifFrame& f : frames) {
+    const QImage rgb = f.image.convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < h; ++y) {
+      const uchar* line = rgb.constScanLine(y);
+      for (int x = 0; x < w; ++x, ++k) {
+        red[k] = line[3 * x];
+        green[k] = line[3 * x + 1];
+        blue[k] = line[3 * x + 2];
+      }
+    }
+  }
+  int colours = 256;
+  std::vector<GifColorType> palette(256);
+  if (GifQuantizeBuffer(static_cast<unsigned>(w), static_cast<unsigned>(h) * static_cast<unsigned>(frames.size()),
+                        &colours, red.data(), green.data(), blue.data(), indexes.data(), palette.data()) != GIF_OK)
+    return {};
+  ColorMapObject* map = GifMakeMapObject(256, palette.data());
+  if (map == nullptr) return {};
+
+  std::string out;
+  int error = 0;
+  std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&out, AppendToString, &error));
+  if (!gif) {
+    GifFreeMapObject(map);
+    return {};
+  }
+  EGifSetGifVersion(gif.get(), true);
+  const bool headerOk = EGifPutScreenDesc(gif.get(), w, h, 8, 0, map) == GIF_OK;
+  GifFreeMapObject(map);
+  if (!headerOk) return {};
+  if (frames.size() > 1 && !PutLoopForever(gif.get())) return {};
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    GraphicsControlBlock gcb{};
+    gcb.DisposalMode = DISPOSE_DO_NOT;
+    gcb.DelayTime = frames[i].delayMs / 10;
+    gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+    GifByteType ext[4];
+    const std::size_t extLength = EGifGCBToExtension(&gcb, ext);
+    if (EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extLength), ext) != GIF_OK) return {};
+    if (EGifPutImageDesc(gif.get(), 0, 0, w, h, false, nullptr) != GIF_OK) return {};
+    GifByteType* frame = indexes.data() + i * framePixels;
+    for (int y = 0; y < h; ++y)
+      if (EGifPutLine(gif.get(), frame + static_cast<std::size_t>(y) * static_cast<std::size_t>(w), w) != GIF_OK)
+        return {};
+  }
+  if (EGifCloseFile(gif.release(), &error) != GIF_OK) return {};
+  return out;
+}
+
+std::string EncodeGif(const QImage& image) { return EncodeGif(std::vector<GifFrame>{{image, 0}}); }
+
+}  // namespace wf::databuild
