@@ -1,16 +1,189 @@
 #pragma once
-// TfmMain: the main window. It owns the current game and every object of the
-// start-up data files; child dialogs ask it to act.
+// TfmMain: the main window. It holds the crossword view, the word list with the
+// clue panel, the status bar, the banner strip and the main menu; it owns the
+// current game and every object of the start-up data files. Child dialogs ask
+// it to act; nothing else changes its state.
 
 #include <QMainWindow>
+#include <QImage>
+#include <QPicture>
+#include <QStyle>
+#include <QTime>
+
+#include "app/MainRules.h"
+#include "platform/FileDialogs.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QScrollBar;
+class QStatusBar;
+class QTimer;
 
 namespace wf {
+
+class PaintBox;
+class Panel;
 
 class TfmMain : public QMainWindow {
   Q_OBJECT
  public:
+  // Runs FormCreate.
   explicit TfmMain(QWidget* parent = nullptr);
+  // Runs FormDestroy.
   ~TfmMain() override;
+
+  // Operations the other parts of the program call.
+  void SetMode(TMode mode);
+  // Paints the view, updates the status bar, repaints the word list, updates the menu.
+  void RefreshAll();
+  // Sets the enabled state of the menu items from the mode and the game.
+  void UpdateMenu();
+  // Sets the view scale in percent (kMinViewScale..kMaxViewScale).
+  void SetScale(int percent);
+  // Makes word `i` (-1 for none) the selected word.
+  void SelectWord(int i);
+  // Ends the game and opens its result window; `ask`: first ask whether to.
+  void FinishGame(bool ask);
+  // Before a running game is replaced: the two closing questions. True when the
+  // caller may go on (no game was running, or it was closed); false on Cancel.
+  bool AskCloseGame();
+
+  // What the window shows, for the dialogs and the tests.
+  TMode CurrentMode() const { return Mode; }
+  int CurrentViewScale() const { return ViewScale; }
+  bool GameChanged() const { return Changed; }
+  int CurrentSelectedWord() const { return SelectedWord; }
+  QString StatusText(int panel) const;
+  // True for a two-player game in mdPlaying or mdFinished.
+  bool IsTwoPlayerGame() const;
+
+  // Test hook, for the tests of the window only: enters mdPlaying as if a
+  // game of the given kind had started, without a game object.
+  void EnterPlayingForTest(bool twoPlayer);
+
+  // Controls, outermost first.
+  Panel* pnReklama = nullptr;
+  PaintBox* pbReklama = nullptr;
+  Panel* Panel1 = nullptr;
+  Panel* pnWords = nullptr;
+  QListWidget* lbWords = nullptr;
+  Panel* pnOpr = nullptr;
+  Panel* pnOprInfo = nullptr;
+  PaintBox* pbOprInfo = nullptr;
+  Panel* pnCrossword = nullptr;
+  PaintBox* pbShow = nullptr;
+  QScrollBar* sbHor = nullptr;
+  QScrollBar* sbVer = nullptr;
+  QStatusBar* StatusBar = nullptr;
+  QLabel* StatusPanels[4] = {};
+  QTimer* Timer = nullptr;
+
+  // The main menu.
+  QMenu* miFile = nullptr;
+  QAction* miNewCrossword = nullptr;
+  QAction* miTwoPlayerGame = nullptr;
+  QAction* miChangePlayer = nullptr;
+  QAction* miSaveCrossword = nullptr;
+  QAction* miOpenCrossword = nullptr;
+  QAction* miCloseGame = nullptr;
+  QAction* miExit = nullptr;
+  QMenu* miScale = nullptr;
+  QAction* miScalePlus = nullptr;
+  QAction* miScaleMinus = nullptr;
+  QAction* miScaleNormal = nullptr;
+  QMenu* miRaznoe = nullptr;
+  QAction* miTimerGame = nullptr;
+  QAction* miJPGExport = nullptr;
+  QAction* miAbout = nullptr;
+
+  // The file dialogs, shown through CurrentFileDialogs().
+  FileDialogRequest OpenDialog;
+  FileDialogRequest OpenSVEDialog;
+  FileDialogRequest SaveSVEDialog;
+  FileDialogRequest SaveDialog;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Window events.
+  void FormCreate();
+  void FormShow();
+  // `canClose` (in/out): set to false to keep the window open.
+  void FormCloseQuery(bool& canClose);
+  void FormClose();
+  void FormDestroy();
+
+  void BuildMenu();
+  void BuildControls();
+
+  // Crossword view.
+  void pbShowPaint(QPainter& painter);
+  void pbShowMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void pnCrosswordResize();
+  void sbHorChange();
+  void sbVerChange();
+  void RebuildView();
+  void RenderView();
+  void ClearViewPicture();
+  void BuildIntroBackground();
+  void SetIntroFrame(int n);
+  void ScrollToWord(int i);
+
+  // Word list, clue panel and status bar.
+  void lbWordsDrawItem(QPainter& painter, int index, QStyle::State state, const QRect& rect);
+  void lbWordsClick();
+  void SyncWordList(int i);
+  void pbOprInfoPaint(QPainter& painter);
+  void pnWordsResize();
+  void UpdateStatus();
+  void SetStatusText(int panel, const QString& text);
+
+  // Banner strip.
+  void pbReklamaPaint(QPainter& painter);
+  void pbReklamaClick();
+  void pbReklamaMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void pnReklamaResize();
+
+  // Timer and menu commands.
+  void TimerTimer();
+  void miNewCrosswordClick();
+  void miTwoPlayerGameClick();
+  void miChangePlayerClick();
+  void miSaveCrosswordClick();
+  void miOpenCrosswordClick();
+  void miCloseGameClick();
+  void miExitClick();
+  void miScalePlusClick();
+  void miScaleMinusClick();
+  void miScaleNormalClick();
+  void miTimerGameClick();
+  void miJPGExportClick();
+  void miAboutClick();
+
+  TMode Mode = mdNoGame;
+  // The current game, in mdPlaying and mdFinished only, joins here with the
+  // game state. Until then the test hook's stand-in says whether it has two players.
+  bool standInTwoPlayer_ = false;
+  int ViewScale = kMaxViewScale;  // percent
+  int SelectedWord = -1;          // index into the crossword's word list, -1 = none
+  bool Changed = false;           // the game changed since it was last saved
+  bool AskWhenFull = false;       // the question whether to finish a full crossword may be asked
+  QTime TurnStart;                // time of day the current turn (or this run's clock) began
+  int IntroFrame = 0;             // intro animation counter, 0..149
+  bool ViewDirty = false;         // ViewBitmap must be drawn again before it is shown
+  bool ComputerMoving = false;    // a computer move runs; no second one starts
+  bool ListSyncing = false;       // the program itself selects a row of lbWords
+  QPicture ViewPicture;           // the scaled crossword, or the tiled intro background
+  QImage ViewBitmap;              // off-screen copy of the view
+  bool shown_ = false;            // FormShow has run
+
+  // The objects of the data files and the player profiles (IntroPictures,
+  // Banner, Pictures, Player1Settings, Player2Settings) are created at the end
+  // of FormCreate and destroyed in FormDestroy.
 };
 
 }  // namespace wf

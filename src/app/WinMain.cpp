@@ -1,29 +1,35 @@
-// Program entry: Russian Qt translation, the platform seams, the main window.
+// Program entry: Qt in Russian, the substituted fonts, the platform seams and
+// the main window; runs until the main window closes.
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "app/Main.h"
+#include "platform/FileDialogs.h"
+#include "platform/Fonts.h"
 #include "platform/QtMessages.h"
+#include "platform/QtTranslation.h"
 #include "util/ConstRus.h"
 
 int main(int argc, char** argv) {
+  wf::PrepareRussianDates();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(wf::msg::kAppTitle));
-  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  wf::InstallQtTranslation();
+  wf::InstallFontSubstitutions();
+  QApplication::setFont(wf::WindowFont());
 
-  QTranslator qtTranslator;
-  if (qtTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTranslator);
-
+  // The seams outlive the window: its destruction may still report a failed write.
   wf::QtMessages messages;
   wf::SetMessages(&messages);
+  wf::QtFileDialogs dialogs;
+  wf::SetFileDialogs(&dialogs);
 
   wf::TfmMain fmMain;
   messages.SetParent(&fmMain);
+  dialogs.SetParent(&fmMain);
+  // The word entry dialog is created here, hidden, and lives as long as the program.
   fmMain.show();
-  return QApplication::exec();
+  const int result = QApplication::exec();
+  messages.SetParent(nullptr);
+  return result;
 }

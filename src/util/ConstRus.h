@@ -85,6 +85,7 @@ inline constexpr const char* kFilterPictures = "Графические файл�
 inline constexpr const char* kStatusWords = "Слов: %d/%d/%d";
 inline constexpr const char* kStatusElapsed = "Прошло %d мин. %d сек";
 inline constexpr const char* kStatusExpected = "Ожидаемое число очков: %d";
+inline constexpr const char* kStatusScale = "%d%%";
 
 // Word entry dialog
 inline constexpr const char* kSetWordCaption = "Установка слов";

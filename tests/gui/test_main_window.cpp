@@ -1,0 +1,286 @@
+// The main window: program folders, menu, layout, the timed-game setting and
+// the questions asked when the window closes.
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "TestSupport.h"
+#include "app/Main.h"
+#include "app/MainRules.h"
+#include "platform/PaintBox.h"
+#include "platform/Panel.h"
+#include "platform/ProgramFolders.h"
+#include "util/Global.h"
+#include "util/IniFile.h"
+
+using namespace wf;
+using wf::test::CapturedMessages;
+using wf::test::TempFolder;
+
+namespace {
+
+QString T(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The eight conditional items as a string of 0/1 in the order of MenuEnabling.
+QString Bits(const MenuEnabling& e) {
+  QString s;
+  for (bool b : {e.changePlayer, e.save, e.closeGame, e.scalePlus, e.scaleMinus, e.scaleNormal, e.timerGame, e.jpgExport})
+    s += b ? u'1' : u'0';
+  return s;
+}
+
+QString Bits(const TfmMain& w) {
+  return Bits(MenuEnabling{w.miChangePlayer->isEnabled(), w.miSaveCrossword->isEnabled(), w.miCloseGame->isEnabled(),
+                           w.miScalePlus->isEnabled(), w.miScaleMinus->isEnabled(), w.miScaleNormal->isEnabled(),
+                           w.miTimerGame->isEnabled(), w.miJPGExport->isEnabled()});
+}
+
+// A shown window over a program folder of its own.
+struct Fixture {
+  explicit Fixture(const std::string& crossIni = {}, bool withIni = false) {
+    SetProgramFolder(folder.Root());
+    if (withIni) WriteStringToFile(folder.Path("cross.ini"), crossIni);
+    window = std::make_unique<TfmMain>();
+    window->show();
+  }
+  std::string IniText() const {
+    std::string text;
+    ReadFileToString(folder.Path("cross.ini"), text);
+    return text;
+  }
+  TempFolder folder;
+  CapturedMessages messages;
+  std::unique_ptr<TfmMain> window;
+};
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+  // Runs first: nothing has set the folders yet.
+  void programFolderComesFromEnvironment() {
+    const QString dir = qEnvironmentVariable("WF_PROGRAM_DIR");
+    QVERIFY(!dir.isEmpty());
+    QCOMPARE(QString::fromStdString(ProgramFolder()), dir + u'/');
+    SetProgramFolder("/opt/game/");
+    QCOMPARE(QString::fromStdString(ProgramFolder()), QStringLiteral("/opt/game/"));
+    QCOMPARE(QString::fromStdString(CrossFolder()), QStringLiteral("/opt/game/cross"));
+    SetProgramFolder("/opt/game");
+    QCOMPARE(QString::fromStdString(ProgramFolder()), QStringLiteral("/opt/game/"));
+    InitProgramFolders();  // keeps a folder that was set
+    QCOMPARE(QString::fromStdString(CrossFolder()), QStringLiteral("/opt/game/cross"));
+  }
+
+  void menuEnabling_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("twoPlayer");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("expected");  // changePlayer save close + - 100% timer jpg
+    QTest::newRow("no game") << int(mdNoGame) << false << true << 50 << "00000011";
+    QTest::newRow("one player, saved, 100%") << int(mdPlaying) << false << false << 100 << "00101100";
+    QTest::newRow("one player, changed, 95%") << int(mdPlaying) << false << true << 95 << "01111100";
+    QTest::newRow("two players, changed, 20%") << int(mdPlaying) << true << true << 20 << "11110100";
+    QTest::newRow("finished two-player, 21%") << int(mdFinished) << true << false << 21 << "00111100";
+    QTest::newRow("finished, changed, 100%") << int(mdFinished) << false << true << 100 << "01101100";
+  }
+  void menuEnabling() {
+    QFETCH(int, mode);
+    QFETCH(bool, twoPlayer);
+    QFETCH(bool, changed);
+    QFETCH(int, scale);
+    QFETCH(QString, expected);
+    QCOMPARE(Bits(MenuEnablingFor(static_cast<TMode>(mode), twoPlayer, changed, scale)), expected);
+  }
+
+  void menuCaptionsAndShortcuts() {
+    Fixture f;
+    const TfmMain& w = *f.window;
+    QCOMPARE(w.miFile->title(), T("И&гра"));
+    QCOMPARE(w.miScale->title(), T("М&асштаб"));
+    QCOMPARE(w.miRaznoe->title(), T("Ра&зное"));
+    const std::tuple<QAction*, const char*, const char*> items[] = {
+        {w.miNewCrossword, "&1 игрок", "Ctrl+N"},      {w.miTwoPlayerGame, "&2 игрока", "Ctrl+Alt+N"},
+        {w.miChangePlayer, "П&ередать ход", "F10"},    {w.miSaveCrossword, "C&охранить", "Ctrl+S"},
+        {w.miOpenCrossword, "О&ткрыть", "Ctrl+O"},     {w.miCloseGame, "З&акончить игру", "Ctrl+E"},
+        {w.miExit, "В&ыход", "Ctrl+Q"},                {w.miScalePlus, "У&величить", "F7"},
+        {w.miScaleMinus, "У&меньшить", "F8"},          {w.miScaleNormal, "&100%", "F6"},
+        {w.miTimerGame, "И&гра на время", ""},         {w.miJPGExport, "Экспорт в JPG", "Ctrl+J"},
+        {w.miAbout, "О &программе", "Ctrl+I"},
+    };
+    for (const auto& [action, caption, keys] : items) {
+      QCOMPARE(action->text(), T(caption));
+      QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), QString::fromLatin1(keys));
+    }
+    QCOMPARE(w.miSaveCrossword->text().at(0), QChar(u'C'));  // the Latin letter, as the caption has always been
+    QVERIFY(w.miTimerGame->isCheckable());
+  }
+
+  // The window applies the rule as the mode, the game and the scale change.
+  void windowFollowsMenuRule() {
+    Fixture f;
+    TfmMain& w = *f.window;
+    QCOMPARE(Bits(w), QStringLiteral("00000011"));
+    w.EnterPlayingForTest(true);
+    QCOMPARE(Bits(w), QStringLiteral("10101100"));
+    w.SelectWord(-1);  // every change of the selection marks the game as changed
+    QVERIFY(w.GameChanged());
+    w.miScaleMinus->trigger();
+    QCOMPARE(w.CurrentViewScale(), 95);
+    QCOMPARE(w.StatusText(2), QStringLiteral("95%"));
+    QCOMPARE(Bits(w), QStringLiteral("11111100"));
+    w.miScaleNormal->trigger();
+    QCOMPARE(Bits(w), QStringLiteral("11101100"));
+    w.SetMode(mdFinished);
+    QCOMPARE(Bits(w), QStringLiteral("01101100"));
+    QVERIFY(!w.Timer->isActive());
+    w.SetMode(mdNoGame);
+    QCOMPARE(Bits(w), QStringLiteral("00000011"));
+    QVERIFY(w.Timer->isActive());  // the intro animation runs
+    QCOMPARE(w.StatusText(2), QString());
+    QCOMPARE(w.CurrentSelectedWord(), -1);
+  }
+
+  void layout() {
+    Fixture f;
+    TfmMain& w = *f.window;
+    QCOMPARE(w.windowTitle(), T("Словофиеста"));
+    QCOMPARE(w.size(), QSize(648, 500));
+    QCOMPARE(w.minimumSize(), QSize(500, 500));
+    QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QCOMPARE(w.pnReklama->height(), 65);
+    QCOMPARE(w.pnReklama->y() + 65, w.centralWidget()->height());  // along the bottom
+    QCOMPARE(w.pnWords->width(), 180);
+    QCOMPARE(w.lbWords->geometry(), QRect(8, 8, 165, w.pnWords->height() - 180 - 20));
+    QCOMPARE(w.lbWords->visualItemRect(new QListWidgetItem(QStringLiteral("0"), w.lbWords)).height(), 13);
+    QCOMPARE(w.pnOpr->geometry(), QRect(0, w.pnWords->height() - 180, 180, 180));
+    QCOMPARE(w.pnOprInfo->geometry(), QRect(8, 8, 163, 165));
+    QCOMPARE(w.pbOprInfo->geometry(), w.pnOprInfo->contentsRect());
+    // The view: pbShow at (2, 2), the bars along the bottom and right edges.
+    const QSize panel = w.pnCrossword->size();
+    QCOMPARE(w.pbShow->pos(), QPoint(2, 2));
+    QCOMPARE(w.sbHor->geometry(), QRect(2, panel.height() - 16, panel.width() - 18, 16));
+    QCOMPARE(w.sbVer->geometry(), QRect(panel.width() - 16, 2, 16, panel.height() - 18));
+    QCOMPARE(w.pbShow->size(), QSize(panel.width() - 20, panel.height() - 20));
+    for (QScrollBar* bar : {w.sbHor, w.sbVer}) {
+      QVERIFY(!bar->isEnabled());
+      QCOMPARE(bar->maximum(), 20);
+      QCOMPARE(bar->pageStep(), 1);
+    }
+    const int widths[] = {100, 150, 50, 100};
+    for (int i = 0; i < 4; ++i) QCOMPARE(w.StatusPanels[i]->width(), widths[i]);
+    QCOMPARE(w.Timer->interval(), 125);
+    QVERIFY(!w.Timer->isActive());
+    // Growing the window keeps the right column and the banner strip their size.
+    w.resize(900, 700);
+    QCOMPARE(w.pnWords->width(), 180);
+    QCOMPARE(w.pnReklama->height(), 65);
+    QCOMPARE(w.pbShow->width(), w.pnCrossword->width() - 20);
+  }
+
+  void timerGameTick_data() {
+    QTest::addColumn<bool>("withIni");
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("no cross.ini") << false << QString() << true;
+    QTest::newRow("TIMERGAME=0") << true << "[MAIN]\r\nTIMERGAME=0\r\n" << false;
+    QTest::newRow("TIMERGAME=1, key case differs") << true << "[main]\r\ntimergame=1\r\n" << true;
+    QTest::newRow("TIMERGAME=7") << true << "[MAIN]\r\nTIMERGAME=7\r\n" << true;
+    QTest::newRow("not a number") << true << "[MAIN]\r\nTIMERGAME=no\r\n" << true;
+    QTest::newRow("no key") << true << "[MAIN]\r\nKEY=0\r\n" << true;
+  }
+  void timerGameTick() {
+    QFETCH(bool, withIni);
+    QFETCH(QString, ini);
+    QFETCH(bool, ticked);
+    Fixture f(ini.toStdString(), withIni);
+    QCOMPARE(f.window->miTimerGame->isChecked(), ticked);
+  }
+
+  void untickingTimerGameKeepsCrossIni() {
+    const std::string ini = "[MAIN]\r\nKEY=0\r\nTIMERGAME=1\r\n";
+    Fixture f(ini, true);
+    f.window->miTimerGame->trigger();
+    QVERIFY(!f.window->miTimerGame->isChecked());
+    QCOMPARE(f.IniText(), ini);
+    f.window->close();
+    f.window.reset();
+    IniFile after(f.folder.Path("cross.ini"));
+    QCOMPARE(after.ReadInteger("MAIN", "TIMERGAME", -1), 1);
+  }
+
+  void timerGameOnlyInNoGame() {
+    Fixture f;
+    f.window->EnterPlayingForTest(false);
+    QVERIFY(!f.window->miTimerGame->isEnabled());
+    f.window->miTimerGame->trigger();  // a disabled item ignores its trigger
+    QVERIFY(f.window->miTimerGame->isChecked());
+  }
+
+  void closingQuestions_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<bool>("closes");
+    const QString close = T("Закрыть текущую игру?");
+    const QString save = T("Текущая игра не сохранена. Сохранить?");
+    QTest::newRow("no game") << int(mdNoGame) << false << QList<bool>{} << QStringList{} << true;
+    QTest::newRow("finished, changed") << int(mdFinished) << true << QList<bool>{} << QStringList{} << true;
+    QTest::newRow("playing, saved, OK") << int(mdPlaying) << false << QList<bool>{true} << QStringList{close} << true;
+    QTest::newRow("playing, saved, Cancel") << int(mdPlaying) << false << QList<bool>{false} << QStringList{close}
+                                            << false;
+    QTest::newRow("playing, changed, Cancel") << int(mdPlaying) << true << QList<bool>{false} << QStringList{close}
+                                              << false;
+    QTest::newRow("playing, changed, OK, Cancel")
+        << int(mdPlaying) << true << QList<bool>{true, false} << QStringList{close, save} << true;
+    QTest::newRow("playing, changed, OK, OK")
+        << int(mdPlaying) << true << QList<bool>{true, true} << QStringList{close, save} << true;
+  }
+  void closingQuestions() {
+    QFETCH(int, mode);
+    QFETCH(bool, changed);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QStringList, questions);
+    QFETCH(bool, closes);
+    Fixture f;
+    TfmMain& w = *f.window;
+    if (mode != mdNoGame) w.EnterPlayingForTest(false);
+    if (changed) w.SelectWord(-1);
+    if (mode == mdFinished) w.SetMode(mdFinished);
+    for (bool a : answers) f.messages->QueueAnswer(a);
+    f.messages->SetDefaultAnswer(false);  // a question the table does not expect keeps the window open
+    QCOMPARE(w.close(), closes);
+    QCOMPARE(f.messages->Texts(), questions);
+    for (const auto& entry : f.messages->Entries()) QVERIFY(entry.kind == ScriptedMessages::Kind::Warning);
+    QCOMPARE(int(w.CurrentMode()), closes ? int(mdClosing) : mode);
+    QCOMPARE(w.isVisible(), !closes);
+  }
+
+  // Asking a running game to close from a menu command uses the same questions.
+  void askCloseGameStopsOnCancel() {
+    Fixture f;
+    f.window->EnterPlayingForTest(true);
+    f.messages->QueueAnswer(false);
+    QVERIFY(!f.window->AskCloseGame());
+    QCOMPARE(int(f.window->CurrentMode()), int(mdPlaying));
+    f.messages->QueueAnswer(true);
+    QVERIFY(f.window->AskCloseGame());
+    QCOMPARE(int(f.window->CurrentMode()), int(mdNoGame));
+    QVERIFY(!f.window->IsTwoPlayerGame());
+  }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
