@@ -1,0 +1,101 @@
+#include "WordList.h"
+
+#include <set>
+
+#include "util/Cp1251.h"
+#include "util/Global.h"
+
+namespace wf::gen {
+
+namespace {
+
+std::string Trim(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+bool IsLetter(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u >= 0xC0) || u == 0xA8 || u == 0xB8 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Lower case with "ё" folded to "е", so stems compare as a solver reads them.
+std::string Fold(std::string_view s) {
+  std::string out = RusLowerCase(s);
+  const char yo = Cp1251("ё")[0], ye = Cp1251("е")[0];
+  for (char& c : out)
+    if (c == yo) c = ye;
+  return out;
+}
+
+}  // namespace
+
+const std::string& AnswerAlphabet() {
+  static const std::string alphabet = Cp1251("абвгдежзийклмнопрстуфхчцшщъыьэюя");
+  return alphabet;
+}
+
+std::vector<WordEntry> ParseWordList(std::string_view utf8Text) {
+  std::vector<WordEntry> words;
+  int lineNo = 0;
+  std::size_t pos = 0;
+  while (pos < utf8Text.size()) {
+    std::size_t end = utf8Text.find('\n', pos);
+    if (end == std::string_view::npos) end = utf8Text.size();
+    const std::string line = Trim(utf8Text.substr(pos, end - pos));
+    pos = end + 1;
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t bar = line.find('|');
+    WordEntry entry;
+    entry.answer = Utf8ToCp1251(Trim(line.substr(0, bar)));
+    if (bar != std::string::npos) entry.clue = Utf8ToCp1251(Trim(std::string_view(line).substr(bar + 1)));
+    entry.line = lineNo;
+    words.push_back(std::move(entry));
+  }
+  return words;
+}
+
+bool ReadWordList(const std::string& path, std::vector<WordEntry>& out) {
+  std::string text;
+  if (!ReadFileToString(path, text)) return false;
+  out = ParseWordList(text);
+  return true;
+}
+
+bool ClueGivesAwayAnswer(std::string_view answer, std::string_view clue) {
+  const std::string a = Fold(answer);
+  const std::string stem = a.size() <= 4 ? a : a.substr(0, std::max<std::size_t>(4, a.size() - 2));
+  const std::string c = Fold(clue);
+  for (std::size_t i = 0; i < c.size();) {
+    if (!IsLetter(c[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < c.size() && IsLetter(c[j])) ++j;
+    if (std::string_view(c).substr(i, j - i).starts_with(stem)) return true;
+    i = j;
+  }
+  return false;
+}
+
+std::vector<std::string> CheckWordList(const std::vector<WordEntry>& words) {
+  std::vector<std::string> problems;
+  std::set<std::string> seen;
+  const std::string& alphabet = AnswerAlphabet();
+  for (const WordEntry& w : words) {
+    const std::string where = "line " + std::to_string(w.line) + ": " + Cp1251ToUtf8(w.answer) + ": ";
+    if (w.answer.size() < 3 || w.answer.size() > 12) problems.push_back(where + "answer is not 3..12 letters");
+    if (w.answer.find_first_not_of(alphabet) != std::string::npos)
+      problems.push_back(where + "answer has a character outside the alphabet");
+    if (!seen.insert(w.answer).second) problems.push_back(where + "answer repeated");
+    if (w.clue.empty()) problems.push_back(where + "empty clue");
+    else if (ClueGivesAwayAnswer(w.answer, w.clue)) problems.push_back(where + "clue contains the answer");
+  }
+  return problems;
+}
+
+}  // namespace wf::gen
