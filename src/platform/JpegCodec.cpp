@@ -1,0 +1,132 @@
+#include "platform/JpegCodec.h"
+
+#include <jpeglib.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+namespace wf {
+namespace {
+
+// libjpeg reports fatal errors through error_exit, whose default ends the
+// process; ours jumps back to the caller instead.
+struct ErrorManager {
+  jpeg_error_mgr pub;
+  std::jmp_buf jump;
+};
+
+[[noreturn]] void JumpOnError(j_common_ptr info) {
+  auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+  std::longjmp(manager->jump, 1);
+}
+
+// Warnings (e.g. data ending early: the rest is filled grey) are tolerated,
+// and nothing is printed to stderr.
+void SilentMessage(j_common_ptr, int) {}
+void SilentOutput(j_common_ptr) {}
+
+void InstallErrorManager(jpeg_common_struct& info, ErrorManager& manager) {
+  info.err = jpeg_std_error(&manager.pub);
+  manager.pub.error_exit = JumpOnError;
+  manager.pub.emit_message = SilentMessage;
+  manager.pub.output_message = SilentOutput;
+}
+
+// Adobe writes CMYK JPEGs inverted (the Adobe marker tells); the conversion is
+// the usual naive one, good enough for pictures meant for the screen.
+void CmykToRgb(const unsigned char* cmyk, unsigned char* rgb, unsigned width, bool inverted) {
+  for (unsigned x = 0; x < width; ++x, cmyk += 4, rgb += 3) {
+    int c = cmyk[0], m = cmyk[1], y = cmyk[2], k = cmyk[3];
+    if (!inverted) c = 255 - c, m = 255 - m, y = 255 - y, k = 255 - k;
+    rgb[0] = static_cast<unsigned char>(c * k / 255);
+    rgb[1] = static_cast<unsigned char>(m * k / 255);
+    rgb[2] = static_cast<unsigned char>(y * k / 255);
+  }
+}
+
+// Everything between setjmp and the longjmp target lives in these functions
+// with no C++ objects that need destructors: a longjmp skips them.
+bool DecodeInto(jpeg_decompress_struct& info, ErrorManager& manager, std::string_view data, int maxSide,
+                QImage& image) {
+  if (setjmp(manager.jump)) return false;
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned long>(data.size()));
+  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
+  if (info.image_width == 0 || info.image_height == 0 || info.image_width > static_cast<unsigned>(maxSide) ||
+      info.image_height > static_cast<unsigned>(maxSide))
+    return false;
+  const bool gray = info.jpeg_color_space == JCS_GRAYSCALE;
+  const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+  info.out_color_space = gray ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
+  jpeg_start_decompress(&info);
+  // The image is allocated by the caller's QImage only after the size check.
+  image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
+                 gray ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+  if (image.isNull()) return false;
+  // CMYK rows go through a buffer from libjpeg's own pool (freed with the
+  // decompressor, also after an error).
+  JSAMPARRAY cmykRow =
+      cmyk ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 4, 1)
+           : nullptr;
+  while (info.output_scanline < info.output_height) {
+    unsigned char* line = image.scanLine(static_cast<int>(info.output_scanline));
+    JSAMPROW row = cmyk ? cmykRow[0] : line;
+    jpeg_read_scanlines(&info, &row, 1);
+    if (cmyk) CmykToRgb(row, line, info.output_width, info.saw_Adobe_marker);
+  }
+  jpeg_finish_decompress(&info);
+  return true;
+}
+
+bool EncodeInto(jpeg_compress_struct& info, ErrorManager& manager, const QImage& rgb, int quality,
+                unsigned char** buffer, unsigned long* size) {
+  if (setjmp(manager.jump)) return false;
+  jpeg_create_compress(&info);
+  jpeg_mem_dest(&info, buffer, size);
+  info.image_width = static_cast<JDIMENSION>(rgb.width());
+  info.image_height = static_cast<JDIMENSION>(rgb.height());
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    auto row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  return true;
+}
+
+}  // namespace
+
+QImage DecodeJpeg(std::string_view data, int maxSide) {
+  if (data.empty()) return {};
+  jpeg_decompress_struct info{};
+  ErrorManager manager{};
+  InstallErrorManager(*reinterpret_cast<jpeg_common_struct*>(&info), manager);
+  QImage image;
+  const bool ok = DecodeInto(info, manager, data, maxSide, image);
+  jpeg_destroy_decompress(&info);
+  if (!ok) return {};
+  return image;
+}
+
+std::string EncodeJpeg(const QImage& image, int quality) {
+  if (image.isNull()) return {};
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  jpeg_compress_struct info{};
+  ErrorManager manager{};
+  InstallErrorManager(*reinterpret_cast<jpeg_common_struct*>(&info), manager);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  const bool ok = EncodeInto(info, manager, rgb, quality < 1 ? 1 : quality > 100 ? 100 : quality, &buffer, &size);
+  jpeg_destroy_compress(&info);
+  std::string out;
+  if (ok && buffer) out.assign(reinterpret_cast<const char*>(buffer), size);
+  std::free(buffer);
+  return out;
+}
+
+}  // namespace wf

@@ -1,0 +1,20 @@
+#pragma once
+// JPEG decoding and encoding with libjpeg. Corrupt data never ends the
+// process: libjpeg's errors are turned into a failed call.
+
+#include <QImage>
+#include <string>
+#include <string_view>
+
+namespace wf {
+
+// Decodes a JPEG file held in memory into an RGB888 (or Grayscale8) image.
+// Returns a null image for data that is not a decodable JPEG, or whose width
+// or height exceeds `maxSide` (checked before any pixel memory is taken).
+QImage DecodeJpeg(std::string_view data, int maxSide);
+
+// Encodes the image as a baseline JPEG file of the given quality (1..100).
+// Returns the file's bytes, or an empty string for a null image or on failure.
+std::string EncodeJpeg(const QImage& image, int quality);
+
+}  // namespace wf

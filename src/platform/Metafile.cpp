@@ -1,0 +1,197 @@
+#include "platform/Metafile.h"
+
+#include <QByteArray>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+extern "C" {
+#include <emf2svg.h>
+#include <libwmf/api.h>
+#include <libwmf/svg.h>
+}
+
+namespace wf {
+namespace {
+
+constexpr char kRecordingSignature[8] = {'W', 'F', 'Q', 'P', 'I', 'C', '1', '\0'};
+constexpr std::uint32_t kEmfHeaderType = 1;
+constexpr std::uint32_t kEmfSignature = 0x464D4520;  // " EMF"
+constexpr std::size_t kEmfHeaderMinSize = 88;
+constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
+constexpr std::size_t kPlaceableHeaderSize = 22;
+constexpr std::size_t kWmfHeaderSize = 18;
+
+// Little-endian fields of the file headers.
+std::uint16_t ReadU16(std::string_view b, std::size_t at) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8);
+}
+std::int16_t ReadI16(std::string_view b, std::size_t at) { return static_cast<std::int16_t>(ReadU16(b, at)); }
+std::uint32_t ReadU32(std::string_view b, std::size_t at) {
+  return ReadU16(b, at) | static_cast<std::uint32_t>(ReadU16(b, at + 2)) << 16;
+}
+std::int32_t ReadI32(std::string_view b, std::size_t at) { return static_cast<std::int32_t>(ReadU32(b, at)); }
+void AppendI32(std::string& out, std::int32_t value) {
+  const auto v = static_cast<std::uint32_t>(value);
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(v >> shift & 0xFF));
+}
+
+// A length in `units` per inch as pixels at 96 dpi, rounded like MulDiv.
+int ToPixels(double length, double unitsPerInch) { return static_cast<int>(std::lround(length * 96.0 / unitsPerInch)); }
+
+bool SizeAllowed(QSize size, int maxSide) {
+  return size.width() > 0 && size.height() > 0 && size.width() <= maxSide && size.height() <= maxSide;
+}
+
+// Replays SVG text into a recording of `size`, its view box mapped onto `target`.
+bool SvgToPicture(const QByteArray& svg, QSize size, const QRectF& target, QPicture& picture) {
+  QSvgRenderer renderer;
+  if (!renderer.load(svg) || !renderer.isValid()) return false;
+  QPicture recorded;
+  QPainter painter(&recorded);
+  renderer.render(&painter, target);
+  painter.end();
+  recorded.setBoundingRect(QRect(QPoint(0, 0), size));
+  picture = recorded;
+  return true;
+}
+
+bool DecodeEmf(std::string_view bytes, int maxSide, QPicture& picture, QSize& size) {
+  if (bytes.size() < kEmfHeaderMinSize || ReadU32(bytes, 0) != kEmfHeaderType || ReadU32(bytes, 40) != kEmfSignature)
+    return false;
+  const std::uint32_t headerSize = ReadU32(bytes, 4);
+  const std::uint32_t totalSize = ReadU32(bytes, 48);
+  if (headerSize < kEmfHeaderMinSize || headerSize > bytes.size() || totalSize < headerSize ||
+      totalSize > bytes.size())
+    return false;
+  // The frame, in 0.01 mm, gives the picture's size; its width is right - left.
+  const double frameLeft = ReadI32(bytes, 24), frameTop = ReadI32(bytes, 28);
+  const double frameWidth = ReadI32(bytes, 32) - frameLeft;
+  const double frameHeight = ReadI32(bytes, 36) - frameTop;
+  size = QSize(ToPixels(frameWidth, 2540.0), ToPixels(frameHeight, 2540.0));
+  if (!SizeAllowed(size, maxSide)) return false;
+
+  // The drawing's bounds in device units, and the device's units per mm.
+  const double boundsLeft = ReadI32(bytes, 8), boundsTop = ReadI32(bytes, 12);
+  const double boundsWidth = ReadI32(bytes, 16) - boundsLeft;
+  const double boundsHeight = ReadI32(bytes, 20) - boundsTop;
+  const double deviceX = ReadI32(bytes, 72), deviceY = ReadI32(bytes, 76);
+  const double millimetresX = ReadI32(bytes, 80), millimetresY = ReadI32(bytes, 84);
+  const double unitsPerMmX = deviceX > 0 && millimetresX > 0 ? deviceX / millimetresX : 96.0 / 25.4;
+  const double unitsPerMmY = deviceY > 0 && millimetresY > 0 ? deviceY / millimetresY : 96.0 / 25.4;
+  if (!(boundsWidth > 0 && boundsHeight > 0)) {
+    // Nothing was drawn: a valid, blank picture.
+    picture = QPicture();
+    picture.setBoundingRect(QRect(QPoint(0, 0), size));
+    return true;
+  }
+
+  // The converter maps the bounds to its SVG at a uniform scale; asking for the
+  // bounds' own width keeps that scale at 1, so SVG units are device units
+  // relative to the bounds' corner.
+  std::string copy(bytes.substr(0, totalSize));  // the converter takes a mutable buffer
+  generatorOptions options{};
+  options.nameSpace = const_cast<char*>("");
+  options.svgDelimiter = true;
+  options.emfplus = true;
+  options.imgWidth = boundsWidth;
+  options.imgHeight = 0;
+  char* svg = nullptr;
+  std::size_t svgLength = 0;
+  const int ok = emf2svg(copy.data(), copy.size(), &svg, &svgLength, &options);
+  QByteArray svgText;
+  if (svg) svgText = QByteArray(svg, static_cast<qsizetype>(svgLength));
+  std::free(svg);
+  if (!ok || svgText.isEmpty()) return false;
+
+  // Device units to picture pixels: the frame spans the whole picture.
+  const double scaleX = size.width() / (frameWidth / 100.0 * unitsPerMmX);
+  const double scaleY = size.height() / (frameHeight / 100.0 * unitsPerMmY);
+  const QRectF target((boundsLeft - frameLeft / 100.0 * unitsPerMmX) * scaleX,
+                      (boundsTop - frameTop / 100.0 * unitsPerMmY) * scaleY, boundsWidth * scaleX,
+                      boundsHeight * scaleY);
+  return SvgToPicture(svgText, size, target, picture);
+}
+
+bool DecodePlaceableWmf(std::string_view bytes, int maxSide, QPicture& picture, QSize& size) {
+  if (bytes.size() < kPlaceableHeaderSize + kWmfHeaderSize || ReadU32(bytes, 0) != kPlaceableKey) return false;
+  const int inch = ReadU16(bytes, 14);
+  if (inch == 0) return false;
+  const int width = std::abs(ReadI16(bytes, 10) - ReadI16(bytes, 6));
+  const int height = std::abs(ReadI16(bytes, 12) - ReadI16(bytes, 8));
+  size = QSize(ToPixels(width, inch), ToPixels(height, inch));
+  if (!SizeAllowed(size, maxSide)) return false;
+
+  std::string copy(bytes);
+  wmfAPI_Options options{};
+  options.function = wmf_svg_function;
+  wmfAPI* api = nullptr;
+  if (wmf_api_create(&api, WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG,
+                     &options) != wmf_E_None) {
+    if (api) wmf_api_destroy(api);
+    return false;
+  }
+  QByteArray svgText;
+  wmfD_Rect bbox{};
+  if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), static_cast<long>(copy.size())) ==
+          wmf_E_None &&
+      wmf_scan(api, 0, &bbox) == wmf_E_None) {
+    wmf_svg_t* device = WMF_SVG_GetData(api);
+    device->out = wmf_stream_create(api, nullptr);
+    device->Description = const_cast<char*>("");
+    device->bbox = bbox;
+    device->width = static_cast<unsigned>(size.width());
+    device->height = static_cast<unsigned>(size.height());
+    device->flags |= WMF_SVG_INLINE_IMAGES;
+    const bool played = wmf_play(api, 0, &bbox) == wmf_E_None;
+    char* svg = nullptr;
+    unsigned long svgLength = 0;
+    if (device->out) wmf_stream_destroy(api, device->out, &svg, &svgLength);
+    if (played && svg) svgText = QByteArray(svg, static_cast<qsizetype>(svgLength));
+    if (svg) wmf_free(api, svg);
+    wmf_mem_close(api);
+  }
+  wmf_api_destroy(api);
+  return !svgText.isEmpty() && SvgToPicture(svgText, size, QRectF(QPointF(0, 0), QSizeF(size)), picture);
+}
+
+bool DecodeRecording(std::string_view bytes, int maxSide, QPicture& picture, QSize& size) {
+  constexpr std::size_t kHeader = sizeof kRecordingSignature + 8;
+  if (bytes.size() < kHeader || std::memcmp(bytes.data(), kRecordingSignature, sizeof kRecordingSignature) != 0)
+    return false;
+  size = QSize(ReadI32(bytes, 8), ReadI32(bytes, 12));
+  if (!SizeAllowed(size, maxSide)) return false;
+  QPicture recorded;
+  const std::string_view data = bytes.substr(kHeader);
+  // Empty recordings are stored with no QPicture data at all.
+  if (!data.empty()) {
+    recorded.setData(data.data(), static_cast<uint>(data.size()));
+    // setData accepts anything; a trial replay checks the format.
+    QPicture trial;
+    QPainter painter(&trial);
+    if (!recorded.play(&painter)) return false;
+  }
+  recorded.setBoundingRect(QRect(QPoint(0, 0), size));
+  picture = recorded;
+  return true;
+}
+
+}  // namespace
+
+bool DecodeMetafile(std::string_view bytes, int maxSide, QPicture& picture, QSize& size) {
+  return DecodeRecording(bytes, maxSide, picture, size) || DecodeEmf(bytes, maxSide, picture, size) ||
+         DecodePlaceableWmf(bytes, maxSide, picture, size);
+}
+
+std::string EncodeRecording(const QPicture& picture, QSize size) {
+  std::string out(kRecordingSignature, sizeof kRecordingSignature);
+  AppendI32(out, size.width());
+  AppendI32(out, size.height());
+  if (!picture.isNull()) out.append(picture.data(), picture.size());
+  return out;
+}
+
+}  // namespace wf

@@ -1,0 +1,189 @@
+#include "platform/Picture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QPicture>
+
+#include "platform/JpegCodec.h"
+#include "platform/Metafile.h"
+#include "util/Global.h"
+
+#include <algorithm>
+
+namespace wf {
+
+struct TPicture::Data {
+  PictureKind kind = PictureKind::None;
+  std::string bytes;
+  QSize size{0, 0};    // 0 x 0 when nothing decoded
+  QPicture recording;  // metafiles
+  QImage image;        // bitmaps and JPEG images
+  bool decoded = false;
+};
+
+namespace {
+
+const std::shared_ptr<const TPicture::Data>& NoPicture() {
+  static const auto none = std::make_shared<const TPicture::Data>();
+  return none;
+}
+
+// Qt's BMP reader, with the size read from the header first so that a damaged
+// header cannot make it allocate an enormous image.
+QImage DecodeBmp(std::string_view bytes) {
+  if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return {};
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "bmp");
+  const QSize size = reader.size();
+  if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) return {};
+  // The largest allowed picture is far above Qt's default allocation limit.
+  reader.setAllocationLimit(0);
+  QImage image;
+  if (!reader.read(&image)) return {};
+  return image;
+}
+
+}  // namespace
+
+PictureKind PictureKindOfExtension(std::string_view extension) {
+  const std::string upper = RusUpperCase(extension);
+  if (upper == "EMF" || upper == "WMF") return PictureKind::Metafile;
+  if (upper == "BMP") return PictureKind::Bitmap;
+  if (upper == "JPG" || upper == "JPEG") return PictureKind::Jpeg;
+  return PictureKind::None;
+}
+
+PictureKind PictureKindOfByte(int kindByte) {
+  return kindByte >= 0 && kindByte <= 2 ? static_cast<PictureKind>(kindByte) : PictureKind::None;
+}
+
+TPicture::TPicture() : data_(NoPicture()) {}
+TPicture::TPicture(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
+
+TPicture TPicture::MakeEmpty(PictureKind kind, int width, int height) {
+  auto data = std::make_shared<Data>();
+  data->kind = kind;
+  const QSize size(std::clamp(width, 0, kMaxPictureSide), std::clamp(height, 0, kMaxPictureSide));
+  switch (kind) {
+    case PictureKind::None:
+      return TPicture();
+    case PictureKind::Metafile:
+      data->recording.setBoundingRect(QRect(QPoint(0, 0), size));
+      data->bytes = EncodeRecording(data->recording, size);
+      data->size = size;
+      data->decoded = !size.isEmpty();
+      break;
+    case PictureKind::Bitmap:
+    case PictureKind::Jpeg:
+      if (!size.isEmpty()) {
+        data->image = QImage(size, QImage::Format_RGB888);
+        data->image.fill(Qt::white);
+        data->size = size;
+        data->decoded = true;
+        if (kind == PictureKind::Jpeg) {
+          data->bytes = EncodeJpeg(data->image, 90);
+        } else {
+          QBuffer buffer;
+          buffer.open(QIODevice::WriteOnly);
+          data->image.save(&buffer, "BMP");
+          data->bytes = buffer.data().toStdString();
+        }
+      }
+      break;
+  }
+  return TPicture(std::move(data));
+}
+
+TPicture TPicture::FromBytes(PictureKind kind, std::string_view bytes) {
+  auto data = std::make_shared<Data>();
+  data->kind = kind;
+  data->bytes = bytes;
+  switch (kind) {
+    case PictureKind::None:
+      break;
+    case PictureKind::Metafile: {
+      QSize size;
+      if (DecodeMetafile(bytes, kMaxPictureSide, data->recording, size)) {
+        data->size = size;
+        data->decoded = true;
+      } else {
+        data->recording = QPicture();
+      }
+      break;
+    }
+    case PictureKind::Bitmap:
+    case PictureKind::Jpeg:
+      data->image = kind == PictureKind::Jpeg ? DecodeJpeg(bytes, kMaxPictureSide) : DecodeBmp(bytes);
+      if (!data->image.isNull()) {
+        data->size = data->image.size();
+        data->decoded = true;
+      }
+      break;
+  }
+  return TPicture(std::move(data));
+}
+
+bool TPicture::FromFile(PictureKind kind, const std::string& path, TPicture& out) {
+  // Read directly rather than with the file helpers: picture files are
+  // optional decoration, and their failures stay silent.
+  out = TPicture();
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return false;
+  out = FromBytes(kind, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return true;
+}
+
+PictureKind TPicture::Kind() const { return data_->kind; }
+bool TPicture::IsEmpty() const { return !data_->decoded; }
+int TPicture::Width() const { return data_->size.width(); }
+int TPicture::Height() const { return data_->size.height(); }
+const std::string& TPicture::Bytes() const { return data_->bytes; }
+QImage TPicture::Image() const { return data_->image; }
+
+void TPicture::Draw(QPainter& painter, const QRectF& target) const {
+  if (!data_->decoded || target.isEmpty()) return;
+  if (data_->kind == PictureKind::Metafile) {
+    if (data_->recording.isNull()) return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / data_->size.width(), target.height() / data_->size.height());
+    painter.drawPicture(0, 0, data_->recording);
+    painter.restore();
+  } else if (!data_->image.isNull()) {
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, data_->image);
+    painter.restore();
+  }
+}
+
+TMetafileCanvas::TMetafileCanvas(TPicture& target)
+    : target_(target), picture_(std::make_unique<QPicture>()), painter_(std::make_unique<QPainter>(picture_.get())) {}
+
+TMetafileCanvas::~TMetafileCanvas() { Finish(); }
+
+QPainter& TMetafileCanvas::Painter() { return *painter_; }
+
+void TMetafileCanvas::Finish() {
+  if (!painter_) return;
+  painter_->end();
+  painter_.reset();
+  auto data = std::make_shared<TPicture::Data>();
+  data->kind = PictureKind::Metafile;
+  data->size = QSize(target_.Width(), target_.Height());
+  // Keep the recording's own coordinates: the frame is the picture's size.
+  picture_->setBoundingRect(QRect(QPoint(0, 0), data->size));
+  data->recording = *picture_;
+  data->bytes = EncodeRecording(data->recording, data->size);
+  data->decoded = !data->size.isEmpty();
+  target_ = TPicture(std::move(data));
+  picture_.reset();
+}
+
+}  // namespace wf

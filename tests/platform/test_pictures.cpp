@@ -1,0 +1,171 @@
+// Decoding the three picture kinds, damaged data, recordings and JPEG round trips.
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include "PictureFixtures.h"
+#include "platform/JpegCodec.h"
+#include "platform/Picture.h"
+
+namespace wf {
+namespace {
+
+using test::MakeBmp;
+using test::MakeEmf;
+using test::MakeJpeg;
+using test::MakeWmf;
+using test::Paint;
+
+
+// Colours survive JPEG only approximately.
+void ExpectColour(QRgb pixel, QColor expected) {
+  const QColor got(pixel);
+  EXPECT_NEAR(got.red(), expected.red(), 8);
+  EXPECT_NEAR(got.green(), expected.green(), 8);
+  EXPECT_NEAR(got.blue(), expected.blue(), 8);
+}
+
+struct KindCase {
+  const char* label;
+  PictureKind kind;
+  std::string (*make)(int, int, QColor);
+};
+
+class EachKind : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(EachKind, DecodesSizeAndStretchesOverTarget) {
+  const KindCase& c = GetParam();
+  const QColor red(220, 30, 30);
+  const std::string bytes = c.make(40, 20, red);
+  const TPicture picture = TPicture::FromBytes(c.kind, bytes);
+  ASSERT_FALSE(picture.IsEmpty()) << c.label;
+  EXPECT_EQ(picture.Kind(), c.kind);
+  EXPECT_EQ(picture.Width(), 40);
+  EXPECT_EQ(picture.Height(), 20);
+  EXPECT_EQ(picture.Bytes(), bytes);  // kept as loaded, for lossless copies
+
+  // Stretched 4x into the middle of a white image: inside red, outside white.
+  const QImage image = Paint(200, 120, [&](QPainter& p) { picture.Draw(p, QRectF(20, 20, 160, 80)); });
+  ExpectColour(image.pixel(100, 60), red);
+  ExpectColour(image.pixel(25, 25), red);
+  ExpectColour(image.pixel(175, 95), red);
+  EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(190, 110), qRgb(255, 255, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, EachKind,
+                         ::testing::Values(KindCase{"emf", PictureKind::Metafile, MakeEmf},
+                                           KindCase{"bmp", PictureKind::Bitmap, MakeBmp},
+                                           KindCase{"jpeg", PictureKind::Jpeg, MakeJpeg}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(Picture, MetafileStaysVectorWhenEnlarged) {
+  // A 4 x 2 metafile drawn 100x larger has a sharp edge: no blended pixels.
+  const TPicture picture = TPicture::FromBytes(PictureKind::Metafile, MakeEmf(4, 2, Qt::black));
+  ASSERT_FALSE(picture.IsEmpty());
+  const QImage image = Paint(600, 300, [&](QPainter& p) { picture.Draw(p, QRectF(100, 50, 400, 200)); });
+  int grey = 0;
+  for (int x = 90; x < 110; ++x) {
+    const int v = qRed(image.pixel(x, 150));
+    if (v > 20 && v < 235) ++grey;
+  }
+  EXPECT_LE(grey, 1);
+}
+
+std::string Replace(std::string s, std::size_t at, std::string_view with) {
+  s.replace(at, with.size(), with);
+  return s;
+}
+
+TEST(Picture, DamagedDataGivesEmptyPictureOfTheKind) {
+  const std::string jpeg = MakeJpeg(16, 16, Qt::blue);
+  const std::string emf = MakeEmf(16, 16, Qt::blue);
+  const std::string wmf = MakeWmf(16, 16, Qt::blue);
+  const std::string bmp = MakeBmp(16, 16, Qt::blue);
+  const struct {
+    const char* label;
+    PictureKind kind;
+    std::string bytes;
+  } cases[] = {
+      {"jpeg cut after the markers", PictureKind::Jpeg, jpeg.substr(0, 40)},
+      {"jpeg without its start marker", PictureKind::Jpeg, Replace(jpeg, 0, "\x12\x34")},
+      {"jpeg of zero width", PictureKind::Jpeg, std::string()},
+      {"emf with a wrong signature", PictureKind::Metafile, Replace(emf, 40, "XXXX")},
+      {"emf longer than its data", PictureKind::Metafile, emf.substr(0, emf.size() - 8)},
+      {"emf with an empty frame", PictureKind::Metafile, Replace(emf, 32, std::string(4, '\0'))},
+      {"wmf with zero units per inch", PictureKind::Metafile, Replace(wmf, 14, std::string(2, '\0'))},
+      {"random bytes as metafile", PictureKind::Metafile, "not a metafile at all, really not"},
+      {"bmp without its magic", PictureKind::Bitmap, Replace(bmp, 0, "XX")},
+      {"bmp cut inside the header", PictureKind::Bitmap, bmp.substr(0, 30)},
+      {"bmp claiming 100000 x 100000", PictureKind::Bitmap, Replace(Replace(bmp, 18, "\xA0\x86\x01\x00"), 22, "\xA0\x86\x01\x00")},
+      {"bmp of 16385 x 1", PictureKind::Bitmap, Replace(Replace(bmp, 18, "\x01\x40\x00\x00"), 22, "\x01\x00\x00\x00")},
+  };
+  for (const auto& c : cases) {
+    const TPicture picture = TPicture::FromBytes(c.kind, c.bytes);
+    EXPECT_TRUE(picture.IsEmpty()) << c.label;
+    EXPECT_EQ(picture.Kind(), c.kind) << c.label;
+    EXPECT_EQ(picture.Width(), 0) << c.label;
+    EXPECT_EQ(picture.Bytes(), c.bytes) << c.label;
+    const QImage image = Paint(20, 20, [&](QPainter& p) { picture.Draw(p, QRectF(0, 0, 20, 20)); });
+    EXPECT_EQ(image.pixel(10, 10), qRgb(255, 255, 255)) << c.label;
+  }
+}
+
+TEST(Picture, OversizedJpegAndMetafileAreRefused) {
+  EXPECT_TRUE(DecodeJpeg(MakeJpeg(40, 20, Qt::red), 39).isNull());
+  EXPECT_FALSE(DecodeJpeg(MakeJpeg(40, 20, Qt::red), 40).isNull());
+  // An EMF frame of 20 m by 20 m: far above 16384 pixels at 96 dpi.
+  std::string emf = MakeEmf(10, 10, Qt::red);
+  emf.replace(32, 4, std::string("\x80\x84\x1E\x00", 4));
+  emf.replace(36, 4, std::string("\x80\x84\x1E\x00", 4));
+  EXPECT_TRUE(TPicture::FromBytes(PictureKind::Metafile, emf).IsEmpty());
+}
+
+TEST(Picture, RecordingLoadsBackFromItsBytes) {
+  TPicture arrow = TPicture::MakeEmpty(PictureKind::Metafile, 100, 100);
+  EXPECT_EQ(arrow.Width(), 100);
+  ASSERT_FALSE(arrow.IsEmpty());
+  // An empty recording already saves as bytes that load back.
+  EXPECT_EQ(TPicture::FromBytes(PictureKind::Metafile, arrow.Bytes()).Width(), 100);
+  {
+    TMetafileCanvas canvas(arrow);
+    canvas.Painter().fillRect(QRect(0, 0, 50, 100), Qt::green);
+  }
+  const TPicture loaded = TPicture::FromBytes(PictureKind::Metafile, arrow.Bytes());
+  ASSERT_FALSE(loaded.IsEmpty());
+  EXPECT_EQ(loaded.Width(), 100);
+  EXPECT_EQ(loaded.Height(), 100);
+  // Drawn at twice the size: the left half green, the right half untouched.
+  const QImage image = Paint(200, 200, [&](QPainter& p) { loaded.Draw(p, QRectF(0, 0, 200, 200)); });
+  EXPECT_EQ(image.pixel(90, 100), QColor(Qt::green).rgb());
+  EXPECT_EQ(image.pixel(110, 100), qRgb(255, 255, 255));
+}
+
+TEST(Picture, DefaultIsNoPictureAndExtensionsMapToKinds) {
+  EXPECT_EQ(TPicture().Kind(), PictureKind::None);
+  EXPECT_TRUE(TPicture().IsEmpty());
+  const struct {
+    const char* extension;
+    PictureKind kind;
+  } cases[] = {{"emf", PictureKind::Metafile}, {"WMF", PictureKind::Metafile}, {"Bmp", PictureKind::Bitmap},
+               {"jpg", PictureKind::Jpeg},     {"JpEg", PictureKind::Jpeg},     {"gif", PictureKind::None},
+               {"", PictureKind::None},        {"jpe", PictureKind::None}};
+  for (const auto& c : cases) EXPECT_EQ(PictureKindOfExtension(c.extension), c.kind) << c.extension;
+}
+
+TEST(JpegCodec, EncodesAtQualityAndDecodesBack) {
+  QImage image(64, 32, QImage::Format_RGB32);
+  image.fill(QColor(10, 120, 240));
+  const std::string low = EncodeJpeg(image, 60);
+  ASSERT_GE(low.size(), 4u);
+  EXPECT_EQ(static_cast<unsigned char>(low[0]), 0xFF);
+  EXPECT_EQ(static_cast<unsigned char>(low[1]), 0xD8);
+  const QImage back = DecodeJpeg(low, kMaxPictureSide);
+  ASSERT_EQ(back.size(), QSize(64, 32));
+  ExpectColour(back.pixel(32, 16), QColor(10, 120, 240));
+  EXPECT_TRUE(EncodeJpeg(QImage(), 60).empty());
+}
+
+}  // namespace
+}  // namespace wf
