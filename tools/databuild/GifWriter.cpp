@@ -30,7 +30,7 @@ bool PutLoopForever(GifFileType* gif) {
 
 }  // namespace
 
-std::string EncodeGif(const std::vector<GifFrame>& frames) {
+std::string EncodeGif(const std::vector<GifFrame>& frames, const QColor& matte) {
   if (frames.empty() || frames.front().image.isNull()) return {};
   const int w = frames.front().image.width();
   const int h = frames.front().image.height();
@@ -41,23 +41,40 @@ std::string EncodeGif(const std::vector<GifFrame>& frames) {
   const std::size_t framePixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
   const std::size_t pixels = framePixels * frames.size();
   std::vector<GifByteType> red(pixels), green(pixels), blue(pixels), indexes(pixels);
+  std::vector<bool> clear(pixels, false);
+  bool anyClear = false;
   std::size_t k = 0;
   for (const GifFrame& f : frames) {
-    const QImage rgb = f.image.convertToFormat(QImage::Format_RGB888);
+    const QImage argb = f.image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < h; ++y) {
-      const uchar* line = rgb.constScanLine(y);
+      const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
       for (int x = 0; x < w; ++x, ++k) {
-        red[k] = line[3 * x];
-        green[k] = line[3 * x + 1];
-        blue[k] = line[3 * x + 2];
+        const QRgb p = line[x];
+        const int a = qAlpha(p);
+        const auto blend = [a](int c, int m) { return static_cast<GifByteType>((c * a + m * (255 - a) + 127) / 255); };
+        red[k] = blend(qRed(p), matte.red());
+        green[k] = blend(qGreen(p), matte.green());
+        blue[k] = blend(qBlue(p), matte.blue());
+        if (a < 128) {
+          clear[k] = true;
+          anyClear = true;
+        }
       }
     }
   }
-  int colours = 256;
+  // With transparency the last palette entry is kept for it.
+  int colours = anyClear ? 255 : 256;
   std::vector<GifColorType> palette(256);
   if (GifQuantizeBuffer(static_cast<unsigned>(w), static_cast<unsigned>(h) * static_cast<unsigned>(frames.size()),
                         &colours, red.data(), green.data(), blue.data(), indexes.data(), palette.data()) != GIF_OK)
     return {};
+  const int transparent = anyClear ? 255 : NO_TRANSPARENT_COLOR;
+  if (anyClear) {
+    palette[255] = GifColorType{static_cast<GifByteType>(matte.red()), static_cast<GifByteType>(matte.green()),
+                                static_cast<GifByteType>(matte.blue())};
+    for (std::size_t i = 0; i < pixels; ++i)
+      if (clear[i]) indexes[i] = 255;
+  }
   ColorMapObject* map = GifMakeMapObject(256, palette.data());
   if (map == nullptr) return {};
 
@@ -75,9 +92,10 @@ std::string EncodeGif(const std::vector<GifFrame>& frames) {
   if (frames.size() > 1 && !PutLoopForever(gif.get())) return {};
   for (std::size_t i = 0; i < frames.size(); ++i) {
     GraphicsControlBlock gcb{};
-    gcb.DisposalMode = DISPOSE_DO_NOT;
+    // Every frame is whole: with transparency the previous one must go first.
+    gcb.DisposalMode = anyClear ? DISPOSE_BACKGROUND : DISPOSE_DO_NOT;
     gcb.DelayTime = frames[i].delayMs / 10;
-    gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+    gcb.TransparentColor = transparent;
     GifByteType ext[4];
     const std::size_t extLength = EGifGCBToExtension(&gcb, ext);
     if (EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extLength), ext) != GIF_OK) return {};
@@ -91,6 +109,8 @@ std::string EncodeGif(const std::vector<GifFrame>& frames) {
   return out;
 }
 
-std::string EncodeGif(const QImage& image) { return EncodeGif(std::vector<GifFrame>{{image, 0}}); }
+std::string EncodeGif(const QImage& image, const QColor& matte) {
+  return EncodeGif(std::vector<GifFrame>{{image, 0}}, matte);
+}
 
 }  // namespace wf::databuild

@@ -3,6 +3,7 @@
 // colours chosen over all frames, frame delays, and the loop-for-ever
 // extension for animations.
 
+#include <QColor>
 #include <QImage>
 #include <string>
 #include <vector>
@@ -15,9 +16,11 @@ struct GifFrame {
 };
 
 // The GIF file bytes, or an empty string when giflib fails or the frames are
-// empty or of differing sizes.
-std::string EncodeGif(const std::vector<GifFrame>& frames);
+// empty or of differing sizes. Pixels less than half opaque become the
+// transparent colour; edges that are partly opaque are blended over `matte`,
+// the colour the picture is expected to lie on, so they show no dark fringe.
+std::string EncodeGif(const std::vector<GifFrame>& frames, const QColor& matte = Qt::white);
 // A still picture of one frame.
-std::string EncodeGif(const QImage& image);
+std::string EncodeGif(const QImage& image, const QColor& matte = Qt::white);
 
 }  // namespace wf::databuild
