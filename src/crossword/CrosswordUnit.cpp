@@ -1,0 +1,299 @@
+#include "crossword/CrosswordUnit.h"
+
+#include <algorithm>
+
+#include "media/GraphCollectionUnit.h"
+#include "util/ConstRus.h"
+#include "util/Cp1251.h"
+#include "util/Messages.h"
+
+namespace wf {
+
+namespace {
+
+int ClampSize(int n) { return std::clamp(n, 1, kMaxGridSize); }
+
+}  // namespace
+
+TCrossword::TCrossword(int kind)
+    : kind_(kind),
+      template_(CreateTemplate(kind)),
+      letters_(static_cast<std::size_t>(kMaxGridSize) * kMaxGridSize, std::string(" ")) {
+  ClueFormat.FontName = ClueStyle.FontName;
+  ClueFormat.FontSize = ClueStyle.FontSize;
+  ClueFormat.Color = ClueStyle.FontColor;
+  ClueFormat.Style = static_cast<std::uint8_t>((ClueStyle.Bold ? kFontBold : 0) | (ClueStyle.Italic ? kFontItalic : 0));
+}
+
+TCrossword::~TCrossword() = default;
+
+void TCrossword::SetWidth(int width) {
+  width = ClampSize(width);
+  if (width == width_) return;
+  for (int x = width_; x < width; ++x)
+    for (int y = 0; y < height_; ++y) SetLetter(x, y, " ");
+  width_ = width;
+  template_->SetWidth(width);
+}
+
+void TCrossword::SetHeight(int height) {
+  height = ClampSize(height);
+  if (height == height_) return;
+  for (int y = height_; y < height; ++y)
+    for (int x = 0; x < width_; ++x) SetLetter(x, y, " ");
+  height_ = height;
+  template_->SetHeight(height);
+}
+
+void TCrossword::BuildWordList() {
+  Words.Clear();
+  if (WordMode != 0) return;
+  TShablonWords here;
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) {
+      if (!template_->IsLetterCell(x, y)) continue;
+      WordsAtCell(x, y, here);
+      for (const std::string& w : here) {
+        const std::string_view path = WordEntryPath(w);
+        if (Words.FindWord(WordEntryX(w), WordEntryY(w), path) < 0)
+          Words.AddWordEntry(WordEntryX(w), WordEntryY(w), path, WordEntryLength(w));
+      }
+    }
+  }
+}
+
+void TCrossword::WordsAtCell(int x, int y, TShablonWords& out) const {
+  if (WordMode == 0) {
+    template_->WordsThroughCell(x, y, out);
+    return;
+  }
+  out.clear();
+  for (int i = 0; i < Words.Count(); ++i) {
+    if (Words.CellsOf(i, width_, height_).Find(x, y) >= 0)
+      out.push_back(MakeWordEntry(Words.X(i), Words.Y(i), Words.Path(i), Words.Cells(i)));
+  }
+}
+
+std::string TCrossword::MaskOfCells(const TCoord& cells, int excludeWord) const {
+  TMask mask(std::string(), Dictionary.UnitKind);
+  mask.SetUnitCount(cells.Count());
+  TShablonWords through;
+  for (int j = 0; j < cells.Count(); ++j) {
+    const int x = cells.X(j), y = cells.Y(j);
+    if (template_->OutOfRange(x, y) || IsCellEmpty(x, y)) continue;
+    WordsAtCell(x, y, through);
+    for (const std::string& w : through) {
+      const int k = Words.FindWord(WordEntryX(w), WordEntryY(w), WordEntryPath(w));
+      if (k >= 0 && k != excludeWord && Words.IsFilled(k)) {
+        mask.SetUnit(j, GetLetter(x, y));
+        break;
+      }
+    }
+  }
+  return mask.data;
+}
+
+std::string TCrossword::CrossingMask(int i) const {
+  if (i < 0 || i >= Words.Count()) return {};
+  return MaskOfCells(Words.CellsOf(i, width_, height_), i);
+}
+
+std::string TCrossword::CrossingMaskOfCells(const TCoord& cells) const {
+  const int self = cells.Count() > 0 ? Words.FindWord(cells.X(0), cells.Y(0), cells.Path()) : -1;
+  return MaskOfCells(cells, self);
+}
+
+void TCrossword::WriteUnits(const TCoord& cells, const std::string& answer) {
+  const TMask units(answer, Dictionary.UnitKind);
+  for (int j = 0; j < cells.Count(); ++j) {
+    const int x = cells.X(j), y = cells.Y(j);
+    if (template_->OutOfRange(x, y)) continue;
+    std::string unit = units.Unit(j);
+    SetLetter(x, y, unit.empty() ? std::string(" ") : std::move(unit));
+  }
+}
+
+void TCrossword::WriteWord(int i, const std::string& answer) {
+  if (i < 0 || i >= Words.Count()) return;
+  WriteUnits(Words.CellsOf(i, width_, height_), answer);
+  usedAnswers_.insert(answer);
+  Words.SetWordAnswer(i, answer);
+  Words.SetFixed(i, false);
+  Words.SetDictionaryState(i, 0);
+  Words.SetClueFlag(i, false);
+}
+
+int TCrossword::PlaceWord(int i, const std::string& answer) {
+  if (i < 0 || i >= Words.Count()) return kPlaceMismatch;
+  if (Words.IsFilled(i)) ClearWord(i);
+  if (!TMask(CrossingMask(i), Dictionary.UnitKind).Matches(answer)) return kPlaceMismatch;
+  if (IsAnswerUsed(answer)) return kPlaceAnswerUsed;
+  WriteWord(i, answer);
+  return kPlaceOk;
+}
+
+void TCrossword::ClearWord(int i) {
+  if (i < 0 || i >= Words.Count()) return;
+  const TCoord cells = Words.CellsOf(i, width_, height_);
+  const TMask mask(CrossingMask(i), Dictionary.UnitKind);
+  for (int j = 0; j < cells.Count(); ++j) {
+    if (template_->OutOfRange(cells.X(j), cells.Y(j))) continue;
+    // A cell keeps its letter only while a filled crossing word holds it.
+    SetLetter(cells.X(j), cells.Y(j), mask.IsUnknown(j) ? std::string(" ") : mask.Unit(j));
+  }
+  if (Words.IsFilled(i)) usedAnswers_.erase(Words.WordAnswer(i));
+  Words.SetDictionaryState(i, 0);
+  Words.SetFilled(i, false);
+  Words.SetFixed(i, false);
+  Words.SetClueFlag(i, false);
+}
+
+void TCrossword::DeleteWordByCells(const TCoord& cells) {
+  if (cells.Count() == 0) return;
+  const int i = Words.FindWord(cells.X(0), cells.Y(0), cells.Path());
+  if (i < 0) return;
+  ClearWord(i);
+  Words.Delete(i);
+}
+
+int TCrossword::AddWordByCells(const TCoord& cells, const std::string& answer, int* newIndex) {
+  if (cells.Count() == 0) return kPlaceMismatch;
+  DeleteWordByCells(cells);
+  if (!TMask(CrossingMaskOfCells(cells), Dictionary.UnitKind).Matches(answer)) return kPlaceMismatch;
+  if (IsAnswerUsed(answer)) return kPlaceAnswerUsed;
+  WriteUnits(cells, answer);
+  usedAnswers_.insert(answer);
+  const int i = Words.AddWordEntry(cells.X(0), cells.Y(0), cells.Path(), cells.Count());
+  Words.SetWordAnswer(i, answer);
+  Words.SetFixed(i, false);
+  Words.SetDictionaryState(i, 0);
+  Words.SetClueFlag(i, false);
+  if (newIndex) *newIndex = i;
+  return kPlaceOk;
+}
+
+bool TCrossword::ApplyWordRecord(std::string_view record, std::string& answer) {
+  TCrosswordWords one;
+  one.Add(std::string(record));
+  answer = one.StoredAnswer(0);
+  const int x = one.X(0), y = one.Y(0);
+  const std::string path = one.Path(0);
+  int i = -1;
+  if (WordMode == 0) {
+    i = Words.FindWord(x, y, path);
+    if (i < 0 || PlaceWord(i, answer) != kPlaceOk) return false;
+  } else {
+    // The first cell is used as stored: one outside the grid does not fit.
+    if (template_->OutOfRange(x, y)) return false;
+    if (AddWordByCells(TCoord::FromPath(x, y, path, width_, height_), answer, &i) != kPlaceOk) return false;
+  }
+  Words.SetFixed(i, one.IsFixed(0));
+  Words.SetClueFlag(i, one.HasClue(0));
+  if (one.HasClue(0)) Words.SetWordClue(i, one.StoredClue(0));
+  return true;
+}
+
+bool TCrossword::ApplyWordRecords(const std::vector<std::string>& records) {
+  std::string answer;
+  for (const std::string& record : records) {
+    if (record.size() <= 4) continue;
+    if (ApplyWordRecord(std::string_view(record).substr(4), answer)) continue;
+    if (!CurrentMessages().AskError(FormatMsg(msg::kWordNotPlaced, {FromCp1251(answer)}))) return false;
+  }
+  return true;
+}
+
+void TCrossword::LoadPictures(std::string_view section) {
+  template_->Pictures().Clear();
+  template_->Pictures().LoadFromString(section);
+  template_->ArrowPicturesStale = true;
+}
+
+void TCrossword::ClueOrder(std::vector<int>& out, int) const { out.clear(); }
+
+namespace {
+
+// The three characters after a W, S or L directive as a number; 100 when they
+// are not one. Stored in a byte.
+std::uint8_t DirectiveNumber(std::string_view digits) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < digits.size() && (digits[i] == '+' || digits[i] == '-')) negative = digits[i++] == '-';
+  if (i == digits.size()) return 100;
+  int value = 0;
+  for (; i < digits.size(); ++i) {
+    if (digits[i] < '0' || digits[i] > '9') return 100;
+    value = value * 10 + (digits[i] - '0');
+  }
+  return static_cast<std::uint8_t>(std::clamp(negative ? -value : value, 0, 255));
+}
+
+}  // namespace
+
+TParsedClue TCrossword::ParseClueText(std::string_view clue) const {
+  while (clue.size() >= 2 && clue.substr(clue.size() - 2) == "\r\n") clue.remove_suffix(2);
+  TParsedClue result;
+  result.format = ClueFormat;
+  std::string_view text = clue;
+  for (;;) {
+    if (text.size() <= 1 || text[0] != '&') break;
+    const char directive = static_cast<char>(text[1] >= 'a' && text[1] <= 'z' ? text[1] - 32 : text[1]);
+    text.remove_prefix(2);
+    if (directive == 'H') {
+      result.format.Hyphenation = !text.empty() && text[0] == '+';
+      if (!text.empty()) text.remove_prefix(1);
+    } else if (directive == 'I') {
+      result.isPicture = true;
+      break;
+    } else if (directive == 'W' || directive == 'S' || directive == 'L') {
+      if (text.size() < 4) {
+        text = {};
+        break;
+      }
+      const std::uint8_t value = DirectiveNumber(text.substr(0, 3));
+      text.remove_prefix(3);
+      if (directive == 'W') result.format.WidthPercent = value;
+      if (directive == 'S') result.format.LineLimit = value;
+      if (directive == 'L') result.format.LineSpacingPercent = value;
+    } else if (directive == 'Z') {
+      result.format.ManualBreaks = true;
+    }
+  }
+  result.text = std::string(text);
+  return result;
+}
+
+// --- TSkanword -----------------------------------------------------------------
+
+TSkanword::TSkanword() : TCrossword(kKindScanword) { ClueStyleFlag = 1; }
+
+void TSkanword::LoadPictures(std::string_view section) {
+  TCrossword::LoadPictures(section);
+  TSkanwordShablon& t = Template();
+  if (t.Pictures().IndexOfName("background") >= 0) t.Style.Addishen.BackgroundPicture = "background";
+  t.Style.Arrows.FileName = "saved";
+  t.ArrowPicturesStale = true;
+}
+
+void TSkanword::ClueOrder(std::vector<int>& out, int mode) const {
+  out.clear();
+  if (mode != 0) return;
+  const TSkanwordShablon& t = Template();
+  TCoordList clues;
+  t.ClueCellWords(clues);
+  for (int y = 0; y < Height(); ++y) {
+    for (int x = 0; x < Width(); ++x) {
+      if (t.IsLetterCell(x, y)) continue;
+      const int k = clues.Find(x, y);
+      if (k < 0) continue;
+      for (const std::string& s : clues.Strings(k)) {
+        if (s.size() < 2) continue;
+        const int i = FindWord(static_cast<unsigned char>(s[0]), static_cast<unsigned char>(s[1]),
+                               std::string_view(s).substr(2));
+        if (i >= 0) out.push_back(i);
+      }
+    }
+  }
+}
+
+}  // namespace wf

@@ -1,0 +1,233 @@
+#pragma once
+// TCrossword: a template plus everything that fills it (words with answers and
+// clue texts, the letter of every cell, the settings of letters and clues);
+// TSkanword is the scanword kind the game plays. No widget code.
+//
+// Text is Windows-1251 bytes. Word indexes are 0-based positions in the word
+// list; they are the word numbers the game and its saved games use.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "crossword/CrosswordStyle.h"
+#include "crossword/DictionaryUnit.h"
+#include "template/ShablonUnit.h"
+
+namespace wf {
+
+// Crossword kind codes of the file header.
+inline constexpr int kKindClassic = 0;
+inline constexpr int kKindScanword = 2;
+inline constexpr int kKindCount = 13;  // codes 0..12 name a crossword class
+
+// Result codes of PlaceWord and AddWordByCells.
+inline constexpr int kPlaceOk = 0;
+inline constexpr int kPlaceMismatch = 2;    // does not fit the crossing letters
+inline constexpr int kPlaceAnswerUsed = 4;  // the answer text is already in the grid
+
+// ---------------------------------------------------------------------------
+// The word list. Each entry is a byte string (the same bytes as a word record
+// of the crossword file), with n = the word's cell count:
+//   [0] chr(48 + n), [1] chr(48 + x), [2] chr(48 + y), [3 .. n+1] the path,
+//   [n+2] filled "1"/"0", [n+3] fixed, [n+4] dictionary state chr(48 + s),
+//   [n+5] has clue, [n+6 .. n+9] answer length L (PackInt),
+//   [n+10 .. n+9+L] the answer, [n+10+L ..] the clue text.
+// Every read is clipped at the end of the entry.
+class TCrosswordWords {
+ public:
+  int Count() const { return static_cast<int>(entries_.size()); }
+  const std::string& Entry(int i) const { return entries_[static_cast<std::size_t>(i)]; }
+  // Replaces entry i as a whole (the head may change).
+  void SetEntry(int i, std::string entry);
+  // Appends a raw entry and returns its index.
+  int Add(std::string entry);
+  // Appends a new unfilled entry: the head and path followed by nine "0".
+  int AddWordEntry(int x, int y, std::string_view path, int length);
+  void Delete(int i);
+  void Clear();
+
+  // The first entry whose first cell is (x, y) and whose path is `path`, or -1.
+  int FindWord(int x, int y, std::string_view path) const;
+
+  int Cells(int i) const { return WordEntryLength(Entry(i)); }
+  int X(int i) const { return WordEntryX(Entry(i)); }
+  int Y(int i) const { return WordEntryY(Entry(i)); }
+  std::string Path(int i) const { return std::string(WordEntryPath(Entry(i))); }
+  // The word's cells with the given grid size for wrapping.
+  TCoord CellsOf(int i, int width, int height) const;
+
+  bool IsFilled(int i) const { return Flag(i, 2) == '1'; }
+  bool IsFixed(int i) const { return Flag(i, 3) == '1'; }
+  bool HasClue(int i) const { return Flag(i, 5) == '1'; }
+  int DictionaryState(int i) const;
+  void SetFilled(int i, bool on) { SetFlag(i, 2, on ? '1' : '0'); }
+  void SetFixed(int i, bool on) { SetFlag(i, 3, on ? '1' : '0'); }
+  void SetDictionaryState(int i, int state) { SetFlag(i, 4, static_cast<char>(48 + state)); }
+  void SetClueFlag(int i, bool on) { SetFlag(i, 5, on ? '1' : '0'); }
+
+  // The answer when filled, else "".
+  std::string WordAnswer(int i) const;
+  // The clue text when the clue flag is set, else "".
+  std::string WordClue(int i) const;
+  // Non-empty s: the answer becomes s (the valid clue text is kept after it)
+  // and the word is filled. Empty s: only marks the word unfilled.
+  void SetWordAnswer(int i, std::string_view s);
+  // Non-empty s: the clue text becomes s and the clue flag is set. Empty s:
+  // only clears the clue flag.
+  void SetWordClue(int i, std::string_view s);
+
+  // Raw field reads (answer length field and text after it), clipped.
+  int StoredAnswerLength(int i) const;
+  std::string StoredAnswer(int i) const;
+  std::string StoredClue(int i) const;
+
+ private:
+  char Flag(int i, int offsetAfterPath) const;
+  void SetFlag(int i, int offsetAfterPath, char value);
+  void InvalidateIndex() const { indexValid_ = false; }
+  std::vector<std::string> entries_;
+  mutable std::unordered_map<std::string, int> index_;  // x, y, path -> first entry
+  mutable bool indexValid_ = true;
+};
+
+// The result of ParseClueText.
+struct TParsedClue {
+  std::string text;          // the clue text without its directives, or a picture name
+  bool isPicture = false;    // "&I": text names a picture
+  TFormatParameters format;  // the crossword's clue format changed by the directives
+};
+
+// ---------------------------------------------------------------------------
+class TCrossword {
+ public:
+  // An empty crossword of the kind: 1 x 1 with one blank cell, its template
+  // made by CreateTemplate(kind), style defaults, word mode 0.
+  explicit TCrossword(int kind);
+  virtual ~TCrossword();
+  TCrossword(const TCrossword&) = delete;
+  TCrossword& operator=(const TCrossword&) = delete;
+
+  // Path of the crossword file; set by the caller before LoadCrossword.
+  std::string FileName;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Resizing sets the letters of the added columns (rows) to " " and resizes
+  // the template. Values are clamped to 1..200.
+  void SetWidth(int width);
+  void SetHeight(int height);
+  int Kind() const { return kind_; }
+
+  TShablon& Template() { return *template_; }
+  const TShablon& Template() const { return *template_; }
+
+  // Letter string of a cell; a cell without a letter holds " ".
+  const std::string& GetLetter(int x, int y) const { return letters_[LetterIndex(x, y)]; }
+  void SetLetter(int x, int y, std::string s) { letters_[LetterIndex(x, y)] = std::move(s); }
+  bool IsCellEmpty(int x, int y) const { return GetLetter(x, y) == " "; }
+  bool IsAnswerUsed(const std::string& text) const { return usedAnswers_.count(text) != 0; }
+  const std::set<std::string>& UsedAnswers() const { return usedAnswers_; }
+
+  // Word list shortcuts.
+  int WordCount() const { return Words.Count(); }
+  int FindWord(int x, int y, std::string_view path) const { return Words.FindWord(x, y, path); }
+  std::string WordAnswer(int i) const { return Words.WordAnswer(i); }
+  std::string WordClue(int i) const { return Words.WordClue(i); }
+  void SetWordAnswer(int i, std::string_view s) { Words.SetWordAnswer(i, s); }
+  void SetWordClue(int i, std::string_view s) { Words.SetWordClue(i, s); }
+
+  // Rebuilds the word list from the template: first cells in reading order,
+  // an across word before a down word of the same first cell. In a word mode
+  // other than 0 the list stays empty.
+  virtual void BuildWordList();
+  // Writes the answer's units into the word's cells, adds it to the used
+  // answers and marks the word filled, not fixed, with no valid clue.
+  virtual void WriteWord(int i, const std::string& answer);
+  // Loads a picture section (the picture collection's record layout) into the
+  // template's pictures; marks the arrow pictures stale.
+  virtual void LoadPictures(std::string_view section);
+  // Reads the file named by FileName (see CrosswordFile.h for the layout).
+  // True when it was read; false after reporting (messages only when
+  // `showMessages`, except the reader's I/O errors and the record dialog).
+  virtual bool LoadCrossword(bool showMessages);
+  // Word indexes in clue order (mode 0); the base kind lists none.
+  virtual void ClueOrder(std::vector<int>& out, int mode) const;
+  // Mask data of word i: a cell's letter counts only while a filled crossing
+  // word holds it.
+  virtual std::string CrossingMask(int i) const;
+  // kPlaceOk, kPlaceMismatch or kPlaceAnswerUsed. A filled word is cleared first.
+  virtual int PlaceWord(int i, const std::string& answer);
+  // Clears word i (an index beyond the list does nothing): cells keep only the
+  // letters of filled crossing words.
+  virtual void ClearWord(int i);
+  virtual std::string CrossingMaskOfCells(const TCoord& cells) const;
+  // Replaces the word with the cells' first cell and path by a new word at the
+  // end of the list. Returns a result code; `newIndex` gets the index on kPlaceOk.
+  virtual int AddWordByCells(const TCoord& cells, const std::string& answer, int* newIndex);
+  virtual void DeleteWordByCells(const TCoord& cells);
+  // Applies word records (each with its 4-byte length prefix) in order; a
+  // record that fails asks "Слово %s не удалось поместить в кроссворд..." (OK
+  // goes on, Cancel skips the rest). True unless Cancel was pressed.
+  virtual bool ApplyWordRecords(const std::vector<std::string>& records);
+  // Applies one record (without its length prefix). False when it failed;
+  // `answer` gets the record's answer.
+  virtual bool ApplyWordRecord(std::string_view record, std::string& answer);
+  // Word mode 0: the template's words through the cell; otherwise the listed
+  // words whose cells contain it.
+  virtual void WordsAtCell(int x, int y, TShablonWords& out) const;
+
+  // Clue directives (&H, &I, &W, &S, &L, &Z) applied to a copy of ClueFormat.
+  TParsedClue ParseClueText(std::string_view clue) const;
+
+  TWorkDictionary Dictionary;
+  TCrosswordWords Words;
+  TCrosswordMainStyle LetterStyle;
+  TRtfParameters RtfFormats[2];
+  TSkanwordOpr ClueStyle;
+  TFormatParameters ClueFormat;
+  // 0: the words are those of the template; otherwise the file's records alone.
+  int WordMode = 0;
+  // 1 when the style file's SKANWORD_OPR section applies to this kind.
+  std::uint8_t ClueStyleFlag = 0;
+  // Stored from the file header; 1 or 2.
+  std::uint8_t FormatVersion = 2;
+
+ protected:
+  // Mask data of the cells: a letter counts while a filled word other than
+  // `excludeWord` passes through its cell.
+  std::string MaskOfCells(const TCoord& cells, int excludeWord) const;
+  void WriteUnits(const TCoord& cells, const std::string& answer);
+  static std::size_t LetterIndex(int x, int y) {
+    return static_cast<std::size_t>(x) * kMaxGridSize + static_cast<std::size_t>(y);
+  }
+
+ private:
+  int width_ = 1;
+  int height_ = 1;
+  int kind_;
+  std::unique_ptr<TShablon> template_;
+  std::vector<std::string> letters_;  // [x * 200 + y]
+  std::set<std::string> usedAnswers_;
+};
+
+// The scanword: clue cells inside the grid, a TSkanwordShablon template.
+class TSkanword : public TCrossword {
+ public:
+  TSkanword();
+
+  TSkanwordShablon& Template() { return static_cast<TSkanwordShablon&>(TCrossword::Template()); }
+  const TSkanwordShablon& Template() const { return static_cast<const TSkanwordShablon&>(TCrossword::Template()); }
+
+  // Also sets the background picture name when the section holds "background",
+  // and switches the arrow style to the stored pictures ("saved").
+  void LoadPictures(std::string_view section) override;
+  // Mode 0: the words named by the clue cells, clue cells row by row, left to
+  // right, in the order ClueCellWords files them.
+  void ClueOrder(std::vector<int>& out, int mode) const override;
+};
+
+}  // namespace wf

@@ -1,0 +1,296 @@
+#pragma once
+// Templates: the bare grid of a crossword (letter cells, blank cells and, for
+// scanwords, the arrows into the words), its word and cell lists, and the
+// scanword template with its clue cells and clue blocks. No widget code.
+//
+// Coordinates are 0-based; x is the column (left to right), y the row (top
+// to bottom). The cell store is a fixed 200 x 200 array; cells outside the
+// current width and height are ignored.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "template/TemplateStyle.h"
+
+namespace wf {
+
+class TGraphCollection;
+
+inline constexpr int kMaxGridSize = 200;
+
+// Template kind codes (the first character of a template text is '0' + kind).
+inline constexpr int kTemplateClassic = 0;
+inline constexpr int kTemplateScanword = 2;
+
+// Bits of TShablonCell::Flags.
+enum CellFlag : std::uint16_t {
+  cfLetter = 0x01,    // letter cell
+  cfEnclosed = 0x02,  // blank cell not reachable from the border (MarkEnclosedBlanks)
+  cfClue = 0x04,      // scanword clue cell (NormaliseArrows)
+  cfNumbered = 0x08,  // carries a Number (other kinds; never in scanwords)
+  cfArrows = 0x20,    // scanword: first letter of a word with a clue arrow; Data holds the arrow bits
+  cfExtra = 0x40,     // reserved for other kinds
+};
+
+struct TShablonCell {
+  std::uint16_t Flags = 0;
+  std::uint32_t Data = 0;
+  std::uint16_t Number = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Word entries: chr(48 + length), chr(48 + x), chr(48 + y), then the path of
+// length - 1 keypad step characters ("6" across, "2" down). Longer entries (the
+// crossword's word list) carry more text after the path; these read only the
+// head. Reads past the end of the entry give 0 / the characters present.
+
+// Path step characters follow the numeric keypad.
+inline constexpr char kStepAcross = '6';
+inline constexpr char kStepDown = '2';
+
+std::string MakeWordEntry(int x, int y, std::string_view path, int length);
+int WordEntryLength(std::string_view entry);
+int WordEntryX(std::string_view entry);
+int WordEntryY(std::string_view entry);
+std::string_view WordEntryPath(std::string_view entry);
+// x and y step of one path character ('5' and unknown characters do not move).
+std::pair<int, int> PathStep(char step);
+
+// A list of word entries, in order, duplicates allowed.
+using TShablonWords = std::vector<std::string>;
+
+// The cells of one word in order, with the grid size used for wrapping.
+class TCoord {
+ public:
+  TCoord() = default;
+  TCoord(int width, int height) : width_(width), height_(height) {}
+  // The first cell, then one cell per path character; every step wraps around
+  // modulo the width (x) and the height (y).
+  static TCoord FromPath(int x, int y, std::string_view path, int width, int height);
+
+  int Count() const { return static_cast<int>(cells_.size()); }
+  int X(int i) const { return cells_[static_cast<std::size_t>(i)].first; }
+  int Y(int i) const { return cells_[static_cast<std::size_t>(i)].second; }
+  void SetX(int i, int x) { cells_[static_cast<std::size_t>(i)].first = static_cast<std::uint8_t>(x); }
+  void SetY(int i, int y) { cells_[static_cast<std::size_t>(i)].second = static_cast<std::uint8_t>(y); }
+  void Add(int x, int y) { cells_.emplace_back(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)); }
+  // Index of the cell, or -1.
+  int Find(int x, int y) const;
+  // The step characters between consecutive cells (the inverse of FromPath;
+  // a step of width - 1 columns or height - 1 rows reads as a wrap-around step).
+  std::string Path() const;
+  int GridWidth() const { return width_; }
+  int GridHeight() const { return height_; }
+
+ private:
+  std::vector<std::pair<std::uint8_t, std::uint8_t>> cells_;
+  int width_ = 1;
+  int height_ = 1;
+};
+
+// A list of cells, each carrying an attached list of strings. Order of entries
+// is the order of first filing.
+class TCoordList {
+ public:
+  struct Entry {
+    std::uint8_t x = 0, y = 0;
+    std::vector<std::string> strings;
+  };
+
+  int Count() const { return static_cast<int>(entries_.size()); }
+  const Entry& At(int i) const { return entries_[static_cast<std::size_t>(i)]; }
+  int X(int i) const { return At(i).x; }
+  int Y(int i) const { return At(i).y; }
+  const std::vector<std::string>& Strings(int i) const { return At(i).strings; }
+  // Files s under (x, y): creates the entry when absent; s is appended unless
+  // the entry already holds it.
+  void Add(int x, int y, const std::string& s);
+  // Index of the entry for (x, y), or -1.
+  int Find(int x, int y) const;
+  // The first entry within one cell of (x, y) in both directions whose strings
+  // hold chr(x) + chr(y) + s, or -1.
+  int FindNear(int x, int y, std::string_view s) const;
+  void Delete(int i);
+  void Clear();
+
+ private:
+  std::vector<Entry> entries_;
+  std::vector<int> index_;  // 200 x 200 cell -> entry + 1; empty until the first Add
+};
+
+// The smallest rectangle of used cells: [MinX, MaxX1) x [MinY, MaxY1).
+struct TGridBox {
+  int MinX = 0, MinY = 0, MaxX1 = 1, MaxY1 = 1;
+  bool operator==(const TGridBox&) const = default;
+};
+
+// ---------------------------------------------------------------------------
+// The template of a crossword.
+class TShablon {
+ public:
+  TShablon(int width, int templateKind, int height);
+  virtual ~TShablon();
+  TShablon(const TShablon&) = delete;
+  TShablon& operator=(const TShablon&) = delete;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Growing clears the new columns (rows) in every row (column); shrinking
+  // leaves the cells beyond the new size untouched but invisible. Values are
+  // clamped to 1..200.
+  virtual void SetWidth(int width);
+  virtual void SetHeight(int height);
+  // Scale x Width of the style: the size of one cell in drawing units.
+  int CellWidth() const { return Style.Scale * Style.Width; }
+  int CellHeight() const { return Style.Scale * Style.Width; }
+
+  // Cell queries expect x < Width() and y < Height() (see OutOfRange), except
+  // SetLetterCell, which ignores cells outside the size.
+  virtual bool IsLetterCell(int x, int y) const;
+  virtual void SetLetterCell(int x, int y, bool on);
+  bool IsEnclosed(int x, int y) const;
+  void SetEnclosed(int x, int y, bool on);
+  // Clue cells and arrows: the base template has none (false, 0, writes ignored).
+  virtual bool IsClueCell(int x, int y) const;
+  virtual void SetClueCell(int x, int y, bool on);
+  virtual bool HasArrows(int x, int y) const;
+  virtual void SetArrowFlag(int x, int y, bool on);
+  virtual std::uint32_t ArrowData(int x, int y) const;
+  virtual void SetArrows(int x, int y, std::uint32_t bits);
+  // 1-based position of the cell in KeywordCells plus KeywordBeginNumber - 1,
+  // or -1 when the cell is not a key-word cell.
+  int KeywordNumber(int x, int y) const;
+
+  // Clears `out`, then lists the words through the cell (base template: none).
+  virtual void WordsThroughCell(int x, int y, TShablonWords& out) const;
+  // Reads a template text block with its top-left at (x0, y0): kind character
+  // ("2" or "0"), chr(48 + w), chr(48 + h), then the cells column by column,
+  // 0x02 blank, 0x04 + arrow byte letter with arrows, any other byte letter.
+  // Arrow bytes are stored unchecked (normalise afterwards). False after
+  // showing "Неверный формат шаблона!" or "Несовместимый тип шаблона!".
+  virtual bool LoadTemplateText(std::string_view text, int x0, int y0);
+  // The rectangle (x0, y0) .. (x1, y1), inclusive, as a template text block.
+  virtual std::string TemplateText(int x0, int y0, int x1, int y1) const;
+  // Recomputes the derived flags (scanword: NormaliseArrows).
+  virtual void Normalise();
+  // Sets cfEnclosed on exactly the blank cells that no 4-connected path of
+  // non-letter, non-clue cells joins to the border; clue cells keep it.
+  void MarkEnclosedBlanks();
+  // The rectangle of letter and clue cells; (0, 0, 1, 1) when there is none.
+  virtual TGridBox BoundingBox();
+
+  std::uint16_t Flags(int x, int y) const { return cell(x, y).Flags; }
+  void SetFlags(int x, int y, std::uint16_t flags) { cell(x, y).Flags = flags; }
+  std::uint32_t Data(int x, int y) const { return cell(x, y).Data; }
+  void SetData(int x, int y, std::uint32_t data) { cell(x, y).Data = data; }
+  std::uint16_t Number(int x, int y) const { return cell(x, y).Number; }
+  void SetNumber(int x, int y, std::uint16_t number) { cell(x, y).Number = number; }
+  // Resets every cell of (x0, y0) .. (x1, y1) (x1, y1 clamped to the size) and
+  // sets its letter flag to `on`. An empty range does nothing.
+  void ClearRect(int x0, int y0, int x1, int y1, bool on);
+  // True when the cell lies outside the current size.
+  bool OutOfRange(int x, int y) const { return x < 0 || y < 0 || x >= width_ || y >= height_; }
+
+  int TemplateKind() const { return templateKind_; }
+
+  // Template file name stored with the crossword; not used by the game.
+  std::string FileName;
+  // The key word's cells: two raw bytes (x, y) per letter, in key-word order.
+  std::string KeywordCells;
+  // Every looks setting; defaults are the built-in values.
+  TShablonStyle Style;
+
+  // Named pictures of this crossword ("background", clue pictures, stored arrows).
+  TGraphCollection& Pictures() { return *pictures_; }
+  const TGraphCollection& Pictures() const { return *pictures_; }
+  // The 14 prepared arrow pictures STRELKA_V_1..7 and STRELKA_H_1..7.
+  TGraphCollection& ArrowPictures() { return *arrowPictures_; }
+  const TGraphCollection& ArrowPictures() const { return *arrowPictures_; }
+  // Set whenever the arrow style or the stored pictures change; the renderer
+  // prepares the arrow pictures again before it draws and clears the flag.
+  bool ArrowPicturesStale = true;
+
+ protected:
+  TShablonCell& cell(int x, int y) { return cells_[static_cast<std::size_t>(x) * kMaxGridSize + static_cast<std::size_t>(y)]; }
+  const TShablonCell& cell(int x, int y) const {
+    return cells_[static_cast<std::size_t>(x) * kMaxGridSize + static_cast<std::size_t>(y)];
+  }
+
+ private:
+  int width_;
+  int height_;
+  int templateKind_;
+  std::vector<TShablonCell> cells_;  // [x][y], 200 x 200
+  std::unique_ptr<TGraphCollection> pictures_;
+  std::unique_ptr<TGraphCollection> arrowPictures_;
+};
+
+// ---------------------------------------------------------------------------
+// Scanword arrows. The low byte of Data of a word-start cell: bits 0..2 the
+// kind of the arrow into the down word starting there, bits 3..5 that of the
+// across word. The kind says where the word's clue cell lies.
+
+// Offset (dx, dy) from a word's first letter to its clue cell; kind 1..7.
+std::pair<int, int> DownClueOffset(int kind);
+std::pair<int, int> AcrossClueOffset(int kind);
+inline int DownArrowKind(std::uint32_t bits) { return static_cast<int>(bits & 7u); }
+inline int AcrossArrowKind(std::uint32_t bits) { return static_cast<int>((bits >> 3) & 7u); }
+inline std::uint32_t ArrowBits(int downKind, int acrossKind) {
+  return static_cast<std::uint32_t>(downKind) + 8u * static_cast<std::uint32_t>(acrossKind);
+}
+
+// One block of UniteClueAreas: a rectangle of cells and whether it is spare.
+// In the TCoordList form each block is a five-byte string x, y, w, h, marker
+// (0 = belongs to the clue cell it is filed under, 0xFF = spare).
+struct TClueBlock {
+  int x = 0, y = 0, w = 1, h = 1;
+  bool spare = false;
+};
+TClueBlock DecodeClueBlock(std::string_view s);
+std::string EncodeClueBlock(const TClueBlock& block);
+
+class TSkanwordShablon : public TShablon {
+ public:
+  // Scanword defaults: blank cells painted, filled with RGB 192, 192, 192.
+  TSkanwordShablon(int width, int height);
+
+  bool IsClueCell(int x, int y) const override;
+  void SetClueCell(int x, int y, bool on) override;
+  bool HasArrows(int x, int y) const override;
+  void SetArrowFlag(int x, int y, bool on) override;
+  std::uint32_t ArrowData(int x, int y) const override;
+  // Keeps only the kinds the grid allows at (x, y) (ArrowMask*); Data becomes
+  // the surviving bits and the arrow flag is set when they are not 0.
+  void SetArrows(int x, int y, std::uint32_t bits) override;
+  // The across run through a letter cell (if at least 2 long), then the down run.
+  void WordsThroughCell(int x, int y, TShablonWords& out) const override;
+  void Normalise() override { NormaliseArrows(); }
+  TGridBox BoundingBox() override;
+
+  // Bit k - 1 set when a down (across) word starts at (x, y) and the clue cell
+  // of kind k lies inside the grid and is not a letter cell; 0 when no such
+  // word starts there.
+  int ArrowMaskVertical(int x, int y) const;
+  int ArrowMaskHorizontal(int x, int y) const;
+  // Drops the arrows the grid does not allow and recomputes every cfClue.
+  void NormaliseArrows();
+  // Clue cells in order of filing (arrow cells row by row, left to right; down
+  // word before across word), each with chr(x) + chr(y) + path of its words.
+  // `out` is cleared first.
+  void ClueCellWords(TCoordList& out) const;
+  // Lets each clue of `clues` (a ClueCellWords list) grow into a block of free
+  // blank cells inside [x0, xLimit) x [y0, yLimit); fills `blocks` (cleared
+  // first) with one entry per block (EncodeClueBlock strings). The template is
+  // not changed.
+  void UniteClueAreas(int x0, int y0, TCoordList& blocks, const TCoordList& clues, int yLimit, int xLimit) const;
+};
+
+// The template of a crossword kind, 1 x 1: a TSkanwordShablon for kind 2, a
+// plain TShablon of that template kind for the others.
+std::unique_ptr<TShablon> CreateTemplate(int crosswordKind);
+
+}  // namespace wf
