@@ -10,9 +10,9 @@
 
 extern "C" {
 #include <emf2svg.h>
-#include <libwmf/api.h>
-#include <libwmf/svg.h>
 }
+
+#include "platform/WmfPlayer.h"
 
 namespace wf {
 namespace {
@@ -125,37 +125,7 @@ bool DecodePlaceableWmf(std::string_view bytes, int maxSide, QPicture& picture, 
   size = QSize(ToPixels(width, inch), ToPixels(height, inch));
   if (!SizeAllowed(size, maxSide)) return false;
 
-  std::string copy(bytes);
-  wmfAPI_Options options{};
-  options.function = wmf_svg_function;
-  wmfAPI* api = nullptr;
-  if (wmf_api_create(&api, WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG,
-                     &options) != wmf_E_None) {
-    if (api) wmf_api_destroy(api);
-    return false;
-  }
-  QByteArray svgText;
-  wmfD_Rect bbox{};
-  if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(copy.data()), static_cast<long>(copy.size())) ==
-          wmf_E_None &&
-      wmf_scan(api, 0, &bbox) == wmf_E_None) {
-    wmf_svg_t* device = WMF_SVG_GetData(api);
-    device->out = wmf_stream_create(api, nullptr);
-    device->Description = const_cast<char*>("");
-    device->bbox = bbox;
-    device->width = static_cast<unsigned>(size.width());
-    device->height = static_cast<unsigned>(size.height());
-    device->flags |= WMF_SVG_INLINE_IMAGES;
-    const bool played = wmf_play(api, 0, &bbox) == wmf_E_None;
-    char* svg = nullptr;
-    unsigned long svgLength = 0;
-    if (device->out) wmf_stream_destroy(api, device->out, &svg, &svgLength);
-    if (played && svg) svgText = QByteArray(svg, static_cast<qsizetype>(svgLength));
-    if (svg) wmf_free(api, svg);
-    wmf_mem_close(api);
-  }
-  wmf_api_destroy(api);
-  return !svgText.isEmpty() && SvgToPicture(svgText, size, QRectF(QPointF(0, 0), QSizeF(size)), picture);
+  return PlayPlaceableWmf(bytes, size, picture);
 }
 
 bool DecodeRecording(std::string_view bytes, int maxSide, QPicture& picture, QSize& size) {

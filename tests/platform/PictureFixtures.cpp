@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <cstdint>
+#include <vector>
 
 #include "platform/JpegCodec.h"
 
@@ -109,27 +110,46 @@ std::string MakeEmf(int width, int height, QColor color) {
   return out + records;
 }
 
-std::string MakeWmf(int width, int height, QColor color) {
+std::string MakeWmf(int width, int height, QColor color, int left, int top, const std::string& text, int textHeight) {
   std::string records;
-  const auto record = [&](int function, std::initializer_list<int> words) {
+  const auto record = [&](int function, const std::vector<int>& words) {
     Put32(records, 3 + static_cast<std::int64_t>(words.size()));
     Put16(records, function);
     for (int w : words) Put16(records, w);
   };
   const std::uint32_t ref = ColorRef(color);
-  record(0x020B, {0, 0});                                                       // SETWINDOWORG y, x
+  record(0x020B, {top, left});                                                  // SETWINDOWORG y, x
   record(0x020C, {height, width});                                              // SETWINDOWEXT y, x
   record(0x02FC, {0, static_cast<int>(ref & 0xFFFF), static_cast<int>(ref >> 16), 0});  // CREATEBRUSHINDIRECT
   record(0x012D, {0});                                                          // SELECTOBJECT
-  record(0x01FA, {5, 0, 0, 0, 0});                                              // CREATEPENINDIRECT PS_NULL
+  record(0x02FA, {5, 0, 0, 0, 0});                                              // CREATEPENINDIRECT PS_NULL
   record(0x012D, {1});                                                          // SELECTOBJECT
-  record(0x041B, {height, width, 0, 0});                                        // RECTANGLE b, r, t, l
+  record(0x041B, {top + height, left + width, top, left});                      // RECTANGLE b, r, t, l
+  if (!text.empty()) {
+    // CREATEFONTINDIRECT: height, width, escapement, orientation, weight, then
+    // italic/underline, strikeout/charset, precisions, quality/pitch, face.
+    std::vector<int> font = {-textHeight, 0, 0, 0, 400, 0, 0xCC << 8, 0, 0};
+    const std::string face = "Liberation Sans";
+    for (std::size_t i = 0; i < 32; i += 2)
+      font.push_back((i < face.size() ? static_cast<unsigned char>(face[i]) : 0) |
+                     (i + 1 < face.size() ? static_cast<unsigned char>(face[i + 1]) : 0) << 8);
+    record(0x02FB, font);
+    record(0x012D, {2});                                                        // SELECTOBJECT font
+    record(0x012E, {0x18});                                                     // SETTEXTALIGN TA_BASELINE
+    std::vector<int> words = {static_cast<int>(text.size())};
+    for (std::size_t i = 0; i < text.size(); i += 2)
+      words.push_back(static_cast<unsigned char>(text[i]) |
+                      (i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0) << 8);
+    words.push_back(top + height * 3 / 4);
+    words.push_back(left + 2);
+    record(0x0521, words);  // TEXTOUT count, string, y, x
+  }
   record(0x0000, {});                                                           // EOF
 
   std::string out;
   Put32(out, 0x9AC6CDD7);
   Put16(out, 0);
-  Put16(out, 0), Put16(out, 0), Put16(out, width), Put16(out, height);
+  Put16(out, left), Put16(out, top), Put16(out, left + width), Put16(out, top + height);
   Put16(out, 96);
   Put32(out, 0);
   int checksum = 0;
@@ -139,8 +159,8 @@ std::string MakeWmf(int width, int height, QColor color) {
   // METAHEADER: type, header words, version, total words, objects, largest record, 0.
   Put16(out, 1), Put16(out, 9), Put16(out, 0x300);
   Put32(out, 9 + static_cast<std::int64_t>(records.size()) / 2);
-  Put16(out, 2);
-  Put32(out, 8);
+  Put16(out, 3);
+  Put32(out, 64);
   Put16(out, 0);
   return out + records;
 }

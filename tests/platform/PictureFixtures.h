@@ -17,8 +17,10 @@ std::string MakeJpeg(int width, int height, QColor color);
 // with one colour by a rectangle record.
 std::string MakeEmf(int width, int height, QColor color);
 // A placeable WMF of width x height units at 96 units per inch, filled with
-// one colour by a rectangle record.
-std::string MakeWmf(int width, int height, QColor color);
+// one colour by a rectangle record; its logical frame starts at (left, top).
+// With `text`, the text follows in black Liberation Sans of the given height.
+std::string MakeWmf(int width, int height, QColor color, int left = 0, int top = 0, const std::string& text = {},
+                    int textHeight = 0);
 
 // Draws `draw` onto a white image of the size and returns it.
 template <typename Draw>
