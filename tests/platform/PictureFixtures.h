@@ -1,25 +1,42 @@
 #pragma once
-// Picture files built in code for the tests: BMP, JPEG, EMF and placeable WMF
-// showing a filled rectangle over the whole picture. Linking
-// PictureFixtures.cpp also starts a QGuiApplication for the test run.
+// Picture files built in code for tests and benchmarks: BMP, JPEG, EMF and
+// placeable WMF showing a filled rectangle over the whole picture. Tests that
+// draw also link GuiEnvironment.cpp, which starts a QGuiApplication.
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/JpegCodec.h"
 
 namespace wf::test {
 
+namespace detail {
+inline void Put16(std::string& out, int value) {
+  out.push_back(static_cast<char>(value & 0xFF));
+  out.push_back(static_cast<char>(value >> 8 & 0xFF));
+}
+inline void Put32(std::string& out, std::int64_t value) {
+  const auto v = static_cast<std::uint32_t>(value);
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(v >> shift & 0xFF));
+}
+inline std::uint32_t ColorRef(QColor c) { return static_cast<std::uint32_t>(c.red() | c.green() << 8 | c.blue() << 16); }
+}  // namespace detail
+
 // A 24-bit bottom-up BMP file of one colour.
-std::string MakeBmp(int width, int height, QColor color);
+inline std::string MakeBmp(int width, int height, QColor color);
 // A JPEG file (quality 90) of one colour.
-std::string MakeJpeg(int width, int height, QColor color);
+inline std::string MakeJpeg(int width, int height, QColor color);
 // An enhanced metafile whose frame is width x height pixels at 96 dpi, filled
 // with one colour by a rectangle record.
-std::string MakeEmf(int width, int height, QColor color);
+inline std::string MakeEmf(int width, int height, QColor color);
 // A placeable WMF of width x height units at 96 units per inch, filled with
 // one colour by a rectangle record; its logical frame starts at (left, top).
 // With `text`, the text follows in black Liberation Sans of the given height.
-std::string MakeWmf(int width, int height, QColor color, int left = 0, int top = 0, const std::string& text = {},
+inline std::string MakeWmf(int width, int height, QColor color, int left = 0, int top = 0, const std::string& text = {},
                     int textHeight = 0);
 
 // Draws `draw` onto a white image of the size and returns it.
@@ -28,10 +45,137 @@ QImage Paint(int width, int height, Draw draw);
 
 }  // namespace wf::test
 
-#include <QPainter>
+// Definitions.
+namespace wf::test {
+
+inline std::string MakeBmp(int width, int height, QColor color) {
+  const int rowSize = (width * 3 + 3) / 4 * 4;
+  std::string out = "BM";
+  detail::Put32(out, 54 + rowSize * height);
+  detail::Put32(out, 0);
+  detail::Put32(out, 54);
+  detail::Put32(out, 40);  // BITMAPINFOHEADER
+  detail::Put32(out, width);
+  detail::Put32(out, height);
+  detail::Put16(out, 1);
+  detail::Put16(out, 24);
+  detail::Put32(out, 0);  // BI_RGB
+  detail::Put32(out, rowSize * height);
+  detail::Put32(out, 3780);
+  detail::Put32(out, 3780);
+  detail::Put32(out, 0);
+  detail::Put32(out, 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      out.push_back(static_cast<char>(color.blue()));
+      out.push_back(static_cast<char>(color.green()));
+      out.push_back(static_cast<char>(color.red()));
+    }
+    out.append(static_cast<std::size_t>(rowSize - width * 3), '\0');
+  }
+  return out;
+}
+
+inline std::string MakeJpeg(int width, int height, QColor color) {
+  QImage image(width, height, QImage::Format_RGB888);
+  image.fill(color);
+  return EncodeJpeg(image, 90);
+}
+
+inline std::string MakeEmf(int width, int height, QColor color) {
+  // Frame in 0.01 mm, chosen so that it rounds back to the size at 96 dpi.
+  const auto frame = [](int pixels) { return (pixels * 2540 + 48) / 96; };
+  std::string records;
+  // EMR_CREATEBRUSHINDIRECT: handle 1, solid brush.
+  detail::Put32(records, 39), detail::Put32(records, 24), detail::Put32(records, 1), detail::Put32(records, 0), detail::Put32(records, detail::ColorRef(color)),
+      detail::Put32(records, 0);
+  // EMR_SELECTOBJECT handle 1, then the stock NULL_PEN (no outline).
+  detail::Put32(records, 37), detail::Put32(records, 12), detail::Put32(records, 1);
+  detail::Put32(records, 37), detail::Put32(records, 12), detail::Put32(records, 0x80000008);
+  // EMR_RECTANGLE over the whole picture.
+  detail::Put32(records, 43), detail::Put32(records, 24), detail::Put32(records, 0), detail::Put32(records, 0), detail::Put32(records, width),
+      detail::Put32(records, height);
+  // EMR_EOF.
+  detail::Put32(records, 14), detail::Put32(records, 20), detail::Put32(records, 0), detail::Put32(records, 16), detail::Put32(records, 20);
+
+  constexpr int kHeaderSize = 108;
+  std::string out;
+  detail::Put32(out, 1);  // EMR_HEADER
+  detail::Put32(out, kHeaderSize);
+  detail::Put32(out, 0), detail::Put32(out, 0), detail::Put32(out, width - 1), detail::Put32(out, height - 1);               // bounds
+  detail::Put32(out, 0), detail::Put32(out, 0), detail::Put32(out, frame(width) - 1), detail::Put32(out, frame(height) - 1);  // frame
+  detail::Put32(out, 0x464D4520);
+  detail::Put32(out, 0x10000);
+  detail::Put32(out, kHeaderSize + static_cast<std::int64_t>(records.size()));
+  detail::Put32(out, 6);  // records, the header included
+  detail::Put16(out, 2);  // handles
+  detail::Put16(out, 0);
+  detail::Put32(out, 0), detail::Put32(out, 0), detail::Put32(out, 0);  // description, palette
+  detail::Put32(out, 1920), detail::Put32(out, 1080);           // device in pixels
+  detail::Put32(out, 508), detail::Put32(out, 286);             // device in mm (96 dpi)
+  detail::Put32(out, 0), detail::Put32(out, 0), detail::Put32(out, 0);  // pixel format, OpenGL
+  detail::Put32(out, 508000), detail::Put32(out, 285750);       // device in micrometres
+  return out + records;
+}
+
+inline std::string MakeWmf(int width, int height, QColor color, int left, int top, const std::string& text,
+                           int textHeight) {
+  std::string records;
+  const auto record = [&](int function, const std::vector<int>& words) {
+    detail::Put32(records, 3 + static_cast<std::int64_t>(words.size()));
+    detail::Put16(records, function);
+    for (int w : words) detail::Put16(records, w);
+  };
+  const std::uint32_t ref = detail::ColorRef(color);
+  record(0x020B, {top, left});                                                  // SETWINDOWORG y, x
+  record(0x020C, {height, width});                                              // SETWINDOWEXT y, x
+  record(0x02FC, {0, static_cast<int>(ref & 0xFFFF), static_cast<int>(ref >> 16), 0});  // CREATEBRUSHINDIRECT
+  record(0x012D, {0});                                                          // SELECTOBJECT
+  record(0x02FA, {5, 0, 0, 0, 0});                                              // CREATEPENINDIRECT PS_NULL
+  record(0x012D, {1});                                                          // SELECTOBJECT
+  record(0x041B, {top + height, left + width, top, left});                      // RECTANGLE b, r, t, l
+  if (!text.empty()) {
+    // CREATEFONTINDIRECT: height, width, escapement, orientation, weight, then
+    // italic/underline, strikeout/charset, precisions, quality/pitch, face.
+    std::vector<int> font = {-textHeight, 0, 0, 0, 400, 0, 0xCC << 8, 0, 0};
+    const std::string face = "Liberation Sans";
+    for (std::size_t i = 0; i < 32; i += 2)
+      font.push_back((i < face.size() ? static_cast<unsigned char>(face[i]) : 0) |
+                     (i + 1 < face.size() ? static_cast<unsigned char>(face[i + 1]) : 0) << 8);
+    record(0x02FB, font);
+    record(0x012D, {2});                                                        // SELECTOBJECT font
+    record(0x012E, {0x18});                                                     // SETTEXTALIGN TA_BASELINE
+    std::vector<int> words = {static_cast<int>(text.size())};
+    for (std::size_t i = 0; i < text.size(); i += 2)
+      words.push_back(static_cast<unsigned char>(text[i]) |
+                      (i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0) << 8);
+    words.push_back(top + height * 3 / 4);
+    words.push_back(left + 2);
+    record(0x0521, words);  // TEXTOUT count, string, y, x
+  }
+  record(0x0000, {});                                                           // EOF
+
+  std::string out;
+  detail::Put32(out, 0x9AC6CDD7);
+  detail::Put16(out, 0);
+  detail::Put16(out, left), detail::Put16(out, top), detail::Put16(out, left + width), detail::Put16(out, top + height);
+  detail::Put16(out, 96);
+  detail::Put32(out, 0);
+  int checksum = 0;
+  for (std::size_t i = 0; i < out.size(); i += 2)
+    checksum ^= static_cast<unsigned char>(out[i]) | static_cast<unsigned char>(out[i + 1]) << 8;
+  detail::Put16(out, checksum);
+  // METAHEADER: type, header words, version, total words, objects, largest record, 0.
+  detail::Put16(out, 1), detail::Put16(out, 9), detail::Put16(out, 0x300);
+  detail::Put32(out, 9 + static_cast<std::int64_t>(records.size()) / 2);
+  detail::Put16(out, 3);
+  detail::Put32(out, 64);
+  detail::Put16(out, 0);
+  return out + records;
+}
 
 template <typename Draw>
-QImage wf::test::Paint(int width, int height, Draw draw) {
+QImage Paint(int width, int height, Draw draw) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -39,3 +183,5 @@ QImage wf::test::Paint(int width, int height, Draw draw) {
   painter.end();
   return image;
 }
+
+}  // namespace wf::test
