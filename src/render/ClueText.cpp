@@ -1,0 +1,283 @@
+#include "render/ClueText.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QString>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "crossword/CrosswordStyle.h"
+#include "render/Units.h"
+#include "util/Cp1251.h"
+#include "util/HypenUnit.h"
+
+namespace wf {
+
+namespace {
+
+QFont BaseFont(const TFormatParameters& format) {
+  QFont font(FromCp1251(format.FontName));
+  font.setBold((format.Style & kFontBold) != 0);
+  font.setItalic((format.Style & kFontItalic) != 0);
+  font.setKerning(false);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+// Cell height over character height of a family, from a large sample.
+double CellRatio(const QFont& base) {
+  static std::map<std::tuple<QString, bool, bool>, double> cache;
+  const std::tuple<QString, bool, bool> key{base.family(), base.bold(), base.italic()};
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  QFont sample = base;
+  sample.setPixelSize(1000);
+  const QFontMetricsF fm(sample);
+  const double ratio = fm.height() > 0 ? fm.height() / 1000.0 : 1.15;
+  cache.emplace(key, ratio);
+  return ratio;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i) out += "\r\n";
+    out += lines[i];
+  }
+  return out;
+}
+
+// One trial of FitClueText at a font height; false when the text does not fit.
+class Trial {
+ public:
+  Trial(const TFormatParameters& format, int height, int maxWidth, int maxHeight)
+      : format_(format), measure_(format, height), maxWidth_(maxWidth), maxHeight_(maxHeight) {}
+
+  bool Run(const std::vector<std::string>& words) {
+    const int mHeight = measure_.CellHeight();
+    lineHeight_ = RoundEven(mHeight * format_.LineSpacingPercent / 100.0);
+    used_ = mHeight;
+    if (mHeight > maxHeight_) return false;
+    for (const std::string& word : words) {
+      if (!AddWord(word)) return false;
+    }
+    lines_.push_back(line_);
+    return true;
+  }
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+ private:
+  bool Fits(std::size_t length, double width) const {
+    return length <= format_.LineLimit && RoundEven(width * format_.WidthPercent / 100.0) <= maxWidth_;
+  }
+
+  bool CloseLine() {
+    lines_.push_back(line_);
+    line_.clear();
+    lineWidth_ = 0;
+    used_ += lineHeight_;
+    return used_ <= maxHeight_;
+  }
+
+  bool AddWord(const std::string& word) {
+    std::string part;        // characters of the word written so far on this line
+    double partWidth = 0;
+    int breakAt = -1;        // characters of `part` before the remembered break point
+    bool breakIsHyphen = false;
+    for (std::size_t k = 0; k < word.size();) {
+      const char ch = word[k];
+      if (ch == '~') {
+        breakAt = static_cast<int>(part.size());
+        breakIsHyphen = false;
+        ++k;
+        continue;
+      }
+      const bool space = !line_.empty();
+      const std::size_t length = line_.size() + (space ? 1 : 0) + part.size() + 1;
+      const double width =
+          lineWidth_ + (space ? measure_.Advance(' ') : 0) + partWidth + measure_.Advance(static_cast<unsigned char>(ch));
+      if (Fits(length, width)) {
+        if (ch == '-') {
+          breakAt = static_cast<int>(part.size());
+          breakIsHyphen = true;
+        }
+        part += ch;
+        partWidth += measure_.Advance(static_cast<unsigned char>(ch));
+        ++k;
+        continue;
+      }
+      if (breakAt <= 1) {  // a break before the first character or after a single one does not count
+        if (line_.empty()) return false;  // the word is too long for any line
+        if (!CloseLine()) return false;
+        continue;  // the character is tried again, the word so far moves to the new line
+      }
+      // Break at the remembered point: its first part and a hyphen end the line.
+      if (space) line_ += ' ';
+      line_ += part.substr(0, breakAt);
+      line_ += '-';
+      part.erase(0, breakAt + (breakIsHyphen ? 1 : 0));
+      partWidth = measure_.Width(part);
+      breakAt = -1;
+      if (!CloseLine()) return false;
+    }
+    if (!line_.empty()) {
+      line_ += ' ';
+      lineWidth_ += measure_.Advance(' ');
+    }
+    line_ += part;
+    lineWidth_ += partWidth;
+    return true;
+  }
+
+  const TFormatParameters& format_;
+  FontMeasure measure_;
+  int maxWidth_, maxHeight_;
+  int lineHeight_ = 0;
+  int used_ = 0;
+  std::string line_;
+  double lineWidth_ = 0;
+  std::vector<std::string> lines_;
+};
+
+
+}  // namespace
+
+QFont FormatFont(const TFormatParameters& format, int height) {
+  QFont font = BaseFont(format);
+  const int pixels = height >= 0 ? RoundEven(height / CellRatio(font)) : -height;
+  font.setPixelSize(std::max(1, pixels));
+  return font;
+}
+
+const FontMetricsCache::Metrics& FontMetricsCache::Get(const TFormatParameters& format, int height) {
+  static std::map<std::tuple<std::string, int, int>, std::unique_ptr<Metrics>> cache;
+  const std::tuple<std::string, int, int> key{format.FontName, format.Style & (kFontBold | kFontItalic), height};
+  auto it = cache.find(key);
+  if (it != cache.end()) return *it->second;
+  auto m = std::make_unique<Metrics>();
+  m->font = FormatFont(format, height);
+  const QFontMetricsF fm(m->font);
+  m->cellHeight = RoundEven(fm.ascent() + fm.descent());
+  m->ascent = fm.ascent();
+  m->internalLeading = std::max(0, m->cellHeight - m->font.pixelSize());
+  for (int c = 32; c < 256; ++c) {
+    const char byte = static_cast<char>(c);
+    const QString ch = FromCp1251(std::string_view(&byte, 1));
+    if (!ch.isEmpty()) m->advances[c] = fm.horizontalAdvance(ch.at(0));
+  }
+  return *cache.emplace(key, std::move(m)).first->second;
+}
+
+double FontMeasure::Width(std::string_view text) const {
+  double w = 0;
+  for (char c : text) w += Advance(static_cast<unsigned char>(c));
+  return w;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      return lines;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+}
+
+std::string FitClueText(std::string_view text, int width, int height, const TFormatParameters& format) {
+  std::string s = TrimBytes(text);
+  if (s.size() <= 3) return s;
+  if (s.size() >= 2 && s.compare(s.size() - 2, 2, "\r\n") == 0) s.resize(s.size() - 2);
+  if (format.ManualBreaks) {
+    std::string out;
+    for (char c : s) {
+      if (c == '~') out += "\r\n";
+      else out += c;
+    }
+    return out;
+  }
+  std::vector<std::string> words;
+  std::size_t pos = 0;
+  while (pos < s.size()) {
+    const std::size_t end = s.find(' ', pos);
+    const std::size_t stop = end == std::string::npos ? s.size() : end;
+    if (stop > pos) {
+      // Syllable marks once for all trials.
+      const std::string word = s.substr(pos, stop - pos);
+      words.push_back(format.Hyphenation ? HyphenateText(word) : word);
+    }
+    pos = stop + 1;
+  }
+  const int maxWidth = 4 * width, maxHeight = 4 * height;
+  auto attempt = [&](int h, std::vector<std::string>& lines) {
+    Trial trial(format, h, maxWidth, maxHeight);
+    if (!trial.Run(words)) return false;
+    lines = trial.Lines();
+    return true;
+  };
+  std::vector<std::string> best;
+  int hi = 4 * format.FontSize;
+  if (attempt(hi, best)) return Join(best);
+  int lo = 3;
+  if (!attempt(lo, best)) return {};
+  // Keep the breaking of the largest height that fits.
+  while (hi - lo >= 2) {
+    const int mid = (hi + lo) / 2;
+    std::vector<std::string> lines;
+    if (attempt(mid, lines)) {
+      lo = mid;
+      best = std::move(lines);
+    } else {
+      hi = mid;
+    }
+  }
+  return Join(best);
+}
+
+void DrawTextBlock(QPainter& painter, std::string_view text, const QRect& rect, double& outSize, bool fit,
+                   bool centre, const TFormatParameters& format) {
+  const std::string broken = fit ? FitClueText(text, rect.width(), rect.height(), format) : std::string(text);
+  if (broken.empty() || format.FontSize <= 0) return;
+  const std::vector<std::string> lines = SplitLines(broken);
+  const FontMeasure measure(format, -format.FontSize);
+  double widest = 0;
+  for (const std::string& line : lines) widest = std::max(widest, measure.Width(line));
+  const int lineHeight = measure.CellHeight();
+  const int blockWidth = static_cast<int>(std::ceil(widest));
+  const int blockHeight = RoundEven((lines.size() - 1) * lineHeight * format.LineSpacingPercent / 100.0) + lineHeight -
+                          measure.InternalLeading();
+  const int w = static_cast<int>(format.WidthPercent * static_cast<long long>(blockWidth) / 100);
+  const int h = blockHeight;
+  if (w <= 0 || h <= 0) return;
+  double f = 1;
+  if (w > rect.width() + 1 || h > rect.height() + 1)
+    f = std::max(static_cast<double>(w) / (rect.width() + 1), static_cast<double>(h) / (rect.height() + 1));
+  outSize = format.FontSize / (f * kUnitsPerPoint);
+  const int outW = RoundEven(w / f), outH = RoundEven(h / f);
+  int x = rect.left(), y = rect.top();
+  if (centre) {
+    x += (rect.width() - outW) / 2;
+    y += (rect.height() - outH) / 2;
+  }
+  const int step = RoundEven(format.LineSpacingPercent * lineHeight / 100.0);
+  painter.save();
+  painter.translate(x, y);
+  painter.scale(static_cast<double>(outW) / blockWidth, static_cast<double>(outH) / blockHeight);
+  painter.setFont(measure.Font());
+  painter.setPen(ScreenColour(format.Color));
+  painter.setBrush(Qt::NoBrush);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int lx = centre ? (blockWidth - static_cast<int>(std::ceil(measure.Width(lines[i])))) / 2 : 0;
+    painter.drawText(QPointF(lx, static_cast<double>(i) * step + measure.Ascent()), FromCp1251(lines[i]));
+  }
+  painter.restore();
+}
+
+}  // namespace wf

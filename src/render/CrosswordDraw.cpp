@@ -1,0 +1,258 @@
+#include "render/CrosswordDraw.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <exception>
+
+#include "crossword/CrosswordUnit.h"
+#include "platform/DrawFitted.h"
+#include "platform/Picture.h"
+#include "render/ArrowPictures.h"
+#include "render/ClueText.h"
+#include "render/ComExport.h"
+#include "render/GridCommands.h"
+#include "render/Replay.h"
+#include "render/Units.h"
+#include "util/ConstRus.h"
+#include "util/Cp1251.h"
+#include "util/Global.h"
+
+namespace wf {
+
+namespace {
+
+// Letters of `answer` that are not left out; the set is compared without
+// regard to letter case, as answers are stored in capitals.
+std::string WithoutLetters(const std::string& answer, const std::string& letters) {
+  const std::string lower = RusLowerCase(letters);
+  std::string out;
+  for (char c : answer)
+    if (lower.find(RusLowerChar(c)) == std::string::npos) out += c;
+  return out;
+}
+
+std::vector<std::string> SparePictureNames(const std::string& names) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start <= names.size()) {
+    const std::size_t bar = std::min(names.find('|', start), names.size());
+    if (bar > start) out.push_back(names.substr(start, bar - start));
+    start = bar + 1;
+  }
+  return out;
+}
+
+struct Area {
+  std::int32_t x, y, w, h;  // command coordinates and size (thousandths)
+  int measureW, measureH;   // the measuring rectangle in drawing units
+};
+
+class ClueCommandBuilder {
+ public:
+  ClueCommandBuilder(TSkanword& scanword, TComExport& out)
+      : sw_(scanword), t_(scanword.Template()), out_(out), cell_(t_.CellWidth()),
+        pw_(t_.Style.Scale * t_.Style.PenWidth), canUnite_(t_.Style.Addishen.CanUnite) {}
+
+  void Build() {
+    sw_.ClueOrder(order_, 0);
+    t_.ClueCellWords(clues_);
+    if (canUnite_) t_.UniteClueAreas(0, 0, blocks_, clues_, t_.Height(), t_.Width());
+    out_.AddCaption(Cp1251(msg::kCdrExportTemplate));
+    for (int c = 0; c < clues_.Count(); ++c) {
+      const std::vector<std::string>& words = clues_.Strings(c);
+      if (words.size() == 1) OneWord(clues_.X(c), clues_.Y(c), words[0]);
+      else if (words.size() == 2) TwoWords(clues_.X(c), clues_.Y(c), words[0], words[1]);
+    }
+    SparePictures();
+  }
+
+ private:
+  std::int32_t CornerX(int x) const { return x * cell_ * 1000; }
+  std::int32_t CornerY(int y) const { return -(y * cell_ * 1000); }
+
+  Area BlockArea(int x, int y, int w, int h) const {
+    return {CornerX(x), CornerY(y), w * cell_ * 1000 - 2 * pw_ * 1000, h * cell_ * 1000 - 2 * pw_ * 1000,
+            w * cell_ - 2 * pw_, h * cell_ - 2 * pw_};
+  }
+
+  void OneWord(int x, int y, const std::string& word) {
+    Area area = BlockArea(x, y, 1, 1);
+    if (canUnite_) {
+      const int b = blocks_.Find(x, y);
+      if (b >= 0 && !blocks_.Strings(b).empty()) {
+        const TClueBlock block = DecodeClueBlock(blocks_.Strings(b).front());
+        if (!block.spare) area = BlockArea(block.x, block.y, block.w, block.h);
+      }
+    }
+    AddWord(area, word);
+  }
+
+  void TwoWords(int x, int y, const std::string& first, const std::string& second) {
+    const std::int32_t half = cell_ * 1000 / 2;
+    Area area{CornerX(x), CornerY(y), cell_ * 1000 - 2 * pw_ * 1000, cell_ * 1000 / 2 - 2 * pw_ * 1000,
+              cell_ - 2 * pw_, cell_ / 2 - 2 * pw_};
+    AddWord(area, first);
+    out_.AddLine(area.x, area.y - half, area.x + cell_ * 1000, area.y - half, "CHAR_POLE");
+    area.y -= half;
+    AddWord(area, second);
+  }
+
+  void AddWord(const Area& area, const std::string& word) {
+    if (word.size() < 2) return;
+    const int index = sw_.FindWord(static_cast<unsigned char>(word[0]), static_cast<unsigned char>(word[1]),
+                                   std::string_view(word).substr(2));
+    if (index < 0) return;
+    std::string text = ShownClueText(sw_, index, order_);
+    if (text.empty()) return;
+    const TParsedClue parsed = sw_.ParseClueText(text);
+    const bool centre = sw_.ClueStyle.Center;
+    const std::int32_t x = area.x + pw_ * 1000, y = area.y - pw_ * 1000;
+    if (parsed.isPicture) {
+      out_.AddPicture(x, y, area.w, area.h, centre, parsed.text);
+      return;
+    }
+    std::string shown = parsed.text;
+    const int type = sw_.ClueStyle.OprShowType;
+    if (type == kShowNumberedClue) shown = NumberOf(index) + ". " + shown;
+    if (type == kShowClueWithLength)
+      shown += " (" + std::to_string(sw_.WordAnswer(index).size()) + ")";
+    TFormatParameters measuring = parsed.format;
+    measuring.FontSize = RoundEven(parsed.format.FontSize * t_.Style.Scale * kUnitsPerPoint);
+    const std::string broken = FitClueText(shown, area.measureW, area.measureH, measuring);
+    if (broken.empty()) return;
+    out_.AddText(x, y, area.w, area.h, "SKANWORD_OPR", centre, pw_ * 1000 / 2, pw_ * 1000 / 2, parsed.format, broken);
+  }
+
+  std::string NumberOf(int index) const {
+    const auto it = std::find(order_.begin(), order_.end(), index);
+    return it == order_.end() ? std::string() : std::to_string(it - order_.begin() + 1);
+  }
+
+  void AddSpare(int x, int y, int w, int h, const std::string& name) {
+    const Area a = BlockArea(x, y, w, h);
+    out_.AddPicture(a.x + pw_ * 1000, a.y - pw_ * 1000, a.w, a.h, sw_.ClueStyle.Center, name);
+  }
+
+  void SparePictures() {
+    if (!sw_.ClueStyle.EmptyOpr) return;
+    const std::vector<std::string> names = SparePictureNames(sw_.ClueStyle.EmptyOprFileName);
+    if (names.empty()) return;
+    if (canUnite_) {
+      std::size_t next = 1;  // rotation over the second name onwards
+      for (int b = 0; b < blocks_.Count(); ++b)
+        for (const std::string& s : blocks_.Strings(b)) {
+          const TClueBlock block = DecodeClueBlock(s);
+          if (!block.spare) continue;
+          std::string name = names[0];
+          if ((block.w > 1 || block.h > 1) && names.size() >= 2) {
+            name = names[next];
+            next = next + 1 < names.size() ? next + 1 : 1;
+          }
+          AddSpare(block.x, block.y, block.w, block.h, name);
+        }
+      return;
+    }
+    for (int x = 0; x < t_.Width(); ++x)
+      for (int y = 0; y < t_.Height(); ++y) {
+        if (t_.IsLetterCell(x, y) || t_.IsClueCell(x, y)) continue;
+        if (!t_.IsEnclosed(x, y) && !t_.Style.ShowOutside) continue;
+        AddSpare(x, y, 1, 1, names[0]);
+      }
+  }
+
+  TSkanword& sw_;
+  TSkanwordShablon& t_;
+  TComExport& out_;
+  int cell_, pw_;
+  bool canUnite_;
+  std::vector<int> order_;
+  TCoordList clues_, blocks_;
+};
+
+}  // namespace
+
+std::string ShownClueText(const TCrossword& crossword, int index, const std::vector<int>& order) {
+  const std::string answer = crossword.WordAnswer(index);
+  switch (crossword.ClueStyle.OprShowType) {
+    case kShowNumber: {
+      const auto it = std::find(order.begin(), order.end(), index);
+      return it == order.end() ? std::string() : std::to_string(it - order.begin() + 1);
+    }
+    case kShowConsonants:
+      return answer.empty() ? std::string() : WithoutLetters(answer, crossword.ClueStyle.LettersOut);
+    case kShowShuffled:
+      return answer.empty() ? std::string() : ShuffleChars(answer);
+    default:
+      if (answer.empty() || !crossword.Words.HasClue(index)) return {};
+      return TrimBytes(crossword.WordClue(index));
+  }
+}
+
+void BuildClueCommands(TSkanword& scanword, TComExport& out) {
+  if (scanword.ClueStyle.NoPaint) return;
+  ClueCommandBuilder(scanword, out).Build();
+}
+
+void BuildCrosswordCommands(TCrossword& crossword, TComExport& out) {
+  BuildTemplateCommands(crossword.Template(), out);
+  if (auto* scanword = dynamic_cast<TSkanword*>(&crossword)) BuildClueCommands(*scanword, out);
+}
+
+void PaintCrossword(TCrossword& crossword, QPainter& painter) {
+  TShablon& shablon = crossword.Template();
+  const QSize units = DrawingSizeUnits(shablon);
+  if (shablon.Style.Arrows.Show) PrepareArrowPictures(shablon);
+  TComExport commands;
+  BuildCrosswordCommands(crossword, commands);
+  ReplayCommands(commands, painter, shablon, units);
+}
+
+QSize DrawCrossword(TCrossword& crossword, TPicture& metafile) {
+  const QSize size = DrawingSize(crossword.Template());
+  metafile = TPicture::MakeEmpty(PictureKind::Metafile, size.width(), size.height());
+  TMetafileCanvas canvas(metafile);
+  canvas.Painter().setRenderHint(QPainter::Antialiasing);
+  canvas.Painter().setRenderHint(QPainter::TextAntialiasing);
+  PaintCrossword(crossword, canvas.Painter());
+  canvas.Finish();
+  return size;
+}
+
+void DrawSingleClue(QPainter& painter, const QRect& target, double& outSize, const TCrossword& crossword,
+                    const std::string& clueText, bool wholeCell, int hCells, int wCells) {
+  const TShablon& t = crossword.Template();
+  const int cell = t.CellWidth();
+  const int pw = t.Style.Scale * t.Style.PenWidth;
+  wCells = std::max(1, wCells);
+  hCells = std::max(1, hCells);
+  TPicture clue = TPicture::MakeEmpty(PictureKind::Metafile, wCells * cell, hCells * cell);
+  {
+    TMetafileCanvas canvas(clue);
+    QPainter& p = canvas.Painter();
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawCell(p, t, 0, 0, kStyleBlank, wCells, hCells);
+    const int textHeight = wholeCell ? hCells * cell - 2 * pw : cell / 2 - 2 * pw;
+    const QRect textRect(pw, pw, wCells * cell - 2 * pw, textHeight);
+    if (!wholeCell) {
+      // The blank-cell pen colour, black when blank cells are not painted.
+      const TColorValue pen = t.Style.BlankCells.NoPaint ? TColorValue{} : t.Style.BlankCells.PenColor;
+      QPen line(ScreenColour(pen));
+      line.setWidth(pw);
+      p.setPen(line);
+      p.drawLine(0, cell / 2, wCells * cell, cell / 2);
+    }
+    const TParsedClue parsed = crossword.ParseClueText(clueText);
+    if (parsed.isPicture) {
+      DrawNamedPicture(p, t, parsed.text, true, textRect);
+      outSize = -1;
+    } else {
+      TFormatParameters format = parsed.format;
+      format.FontSize = RoundEven(crossword.ClueStyle.FontSize * kUnitsPerPoint * t.Style.Scale);
+      DrawTextBlock(p, parsed.text, textRect, outSize, true, crossword.ClueStyle.Center, format);
+    }
+    canvas.Finish();
+  }
+  DrawGraphicFitted(painter, clue, target, crossword.ClueStyle.Center);
+}
+
+}  // namespace wf

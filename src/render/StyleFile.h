@@ -1,0 +1,34 @@
+#pragma once
+// The style file (an INI file such as default.st2): every look of a drawn
+// crossword. Keys that a section lists replace the current values; a listed
+// key that is not a whole number takes the key's read default.
+
+#include <string>
+
+namespace wf {
+
+class IniFile;
+class TCrossword;
+class TShablon;
+
+// The name itself when such a file exists, else the name inside the program
+// folder when that exists, else "".
+std::string FindDataFile(const std::string& fileName);
+
+// Reads the template's sections (SHABLON_MAIN, WIDE_ABRIS, KEYWORD,
+// SHABLON_STRELKI) and marks the arrow pictures stale. A missing or
+// unreadable file shows "Ошибка чтения файла стилей %s" with `fileName` as
+// passed and returns false; the values stay as they were.
+bool ReadTemplateStyleFile(TShablon& shablon, const std::string& fileName);
+
+// What the game calls: resolves the name, then reads the template's sections
+// and the crossword's (RTF_PARAMETERS, CROSSWORD_MAIN and, for kinds with
+// clues in cells, SKANWORD_OPR, whose font, size, style and colour also go to
+// the clue format). Failure as above, with one message.
+bool ReadCrosswordStyleFile(TCrossword& crossword, const std::string& fileName);
+
+// The sections from an INI file already loaded.
+void ApplyTemplateStyle(TShablon& shablon, const IniFile& ini);
+void ApplyCrosswordStyle(TCrossword& crossword, const IniFile& ini);
+
+}  // namespace wf

@@ -1,0 +1,66 @@
+#pragma once
+// Scanwords for the rendering tests, made through the template text the
+// crossword file carries: rows of '#' (blank) and '.' (letter), arrows on the
+// first letters of words.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "crossword/CrosswordUnit.h"
+
+namespace wf::test {
+
+struct FixtureArrow {
+  int x, y;
+  std::uint32_t bits;  // down kind + 8 x across kind
+};
+
+inline std::unique_ptr<TSkanword> MakeScanword(const std::vector<std::string>& rows,
+                                               const std::vector<FixtureArrow>& arrows = {}) {
+  auto sw = std::make_unique<TSkanword>();
+  const int h = static_cast<int>(rows.size()), w = static_cast<int>(rows[0].size());
+  sw->SetWidth(w);
+  sw->SetHeight(h);
+  std::string text = "2";
+  text += static_cast<char>(48 + w);
+  text += static_cast<char>(48 + h);
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) {
+      if (rows[y][x] == '#') {
+        text += '\x02';
+        continue;
+      }
+      std::uint32_t bits = 0;
+      for (const FixtureArrow& a : arrows)
+        if (a.x == x && a.y == y) bits = a.bits;
+      if (bits) {
+        text += '\x04';
+        text += static_cast<char>(bits);
+      } else {
+        text += '\x01';
+      }
+    }
+  sw->Template().LoadTemplateText(text, 0, 0);
+  sw->Template().NormaliseArrows();
+  sw->BuildWordList();
+  return sw;
+}
+
+// Gives the word starting at (x, y) in direction '6' or '2' an answer and a
+// clue (UTF-8 in, Windows-1251 stored). Returns its index, -1 when absent.
+inline int SetWord(TCrossword& crossword, int x, int y, char direction, const char* answer, const char* clue) {
+  for (int i = 0; i < crossword.WordCount(); ++i) {
+    if (crossword.Words.X(i) != x || crossword.Words.Y(i) != y) continue;
+    const std::string path = crossword.Words.Path(i);
+    if (path.empty() || path[0] != direction) continue;
+    crossword.SetWordAnswer(i, W(answer));
+    crossword.SetWordClue(i, W(clue));
+    return i;
+  }
+  return -1;
+}
+
+}  // namespace wf::test

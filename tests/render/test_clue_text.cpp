@@ -1,0 +1,81 @@
+// Line breaking of clue texts. The assertions hold for any font: widths are
+// either generous or hopeless, and the line limit decides the breaks.
+
+#include <gtest/gtest.h>
+
+
+#include "TestSupport.h"
+#include "render/ClueText.h"
+#include "crossword/CrosswordStyle.h"
+
+namespace wf {
+namespace {
+
+using test::W;
+
+TFormatParameters Format(int size = 25) {
+  TFormatParameters f;
+  f.FontSize = size;
+  f.Hyphenation = false;
+  return f;
+}
+
+std::string Unbroken(const std::string& broken) {
+  std::string out;
+  for (const std::string& line : SplitLines(broken)) out += (out.empty() ? "" : " ") + line;
+  return out;
+}
+
+TEST(FitClueText, ShortTextsComeBackTrimmed) {
+  EXPECT_EQ(FitClueText("  ab \r\n", 1, 1, Format()), "ab");
+}
+
+TEST(FitClueText, HyphenatedWordBreaksAfterTheHyphen) {
+  TFormatParameters f = Format();
+  f.LineLimit = 10;
+  EXPECT_EQ(test::U(FitClueText(W("пароход-теплоход"), 10000, 10000, f)), "пароход-\r\nтеплоход");
+}
+
+TEST(FitClueText, LineLimitMovesWordsToNewLines) {
+  TFormatParameters f = Format();
+  f.LineLimit = 9;
+  EXPECT_EQ(test::U(FitClueText(W("река в  Сибири"), 10000, 10000, f)), "река в\r\nСибири");
+}
+
+TEST(FitClueText, SyllableBreaksAddAHyphen) {
+  TFormatParameters f = Format();
+  f.LineLimit = 6;
+  f.Hyphenation = true;
+  const std::vector<std::string> lines = SplitLines(FitClueText(W("молоко"), 10000, 10000, f));
+  ASSERT_EQ(lines.size(), 1u);
+  f.LineLimit = 5;
+  const std::vector<std::string> broken = SplitLines(FitClueText(W("молоко"), 10000, 10000, f));
+  ASSERT_EQ(broken.size(), 2u);
+  EXPECT_EQ(broken[0].back(), '-');
+  EXPECT_EQ(test::U(broken[0].substr(0, broken[0].size() - 1) + broken[1]), "молоко");
+}
+
+TEST(FitClueText, ManualBreaksReplaceTildes) {
+  TFormatParameters f = Format();
+  f.ManualBreaks = true;
+  EXPECT_EQ(FitClueText("one~two~three", 1, 1, f), "one\r\ntwo\r\nthree");
+}
+
+TEST(FitClueText, WordWiderThanEveryTrialGivesNoText) {
+  EXPECT_EQ(FitClueText(W("Сверхдлинноеслово"), 2, 1000, Format()), "");
+  EXPECT_EQ(FitClueText(W("Слово"), 1000, 0, Format()), "");
+}
+
+TEST(FitClueText, ShrinkingKeepsEveryWord) {
+  // A narrow area forces smaller trial heights; the result is the breaking of a
+  // height that fits, so no word is lost.
+  const std::string text = W("Столица государства на берегу большой реки");
+  for (int width : {40, 60, 90, 200}) {
+    const std::string broken = FitClueText(text, width, 90, Format());
+    ASSERT_FALSE(broken.empty()) << width;
+    EXPECT_EQ(Unbroken(broken), text) << width;
+  }
+}
+
+}  // namespace
+}  // namespace wf

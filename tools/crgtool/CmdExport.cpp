@@ -1,0 +1,46 @@
+// crgtool export FILE.crg OUT.jpg [--dpmm X]: the game's JPEG export (built-in
+// style, 0.1 mm per unit at X pixels per millimetre, 96 dpi by default).
+
+#include <cstdio>
+
+#include "CommandRegistry.h"
+#include "platform/Fonts.h"
+#include "render/JpegExport.h"
+#include "util/Global.h"
+#include "util/Messages.h"
+
+namespace {
+
+int RunExport(const QStringList& args) {
+  double pixelsPerMm = wf::kDefaultPixelsPerMm;
+  QStringList files;
+  for (int i = 0; i < args.size(); ++i) {
+    if (args[i] == "--dpmm" && i + 1 < args.size()) {
+      bool ok = false;
+      pixelsPerMm = args[++i].toDouble(&ok);
+      if (!ok || pixelsPerMm <= 0) return crgtool::UsageError("export");
+    } else {
+      files << args[i];
+    }
+  }
+  if (files.size() != 2) return crgtool::UsageError("export");
+  wf::InstallFontSubstitutions();
+  wf::ScriptedMessages messages;
+  wf::ScopedMessages scope(messages);
+  std::string jpeg;
+  QSize pixels;
+  const wf::ExportResult result = wf::ExportCrosswordJpeg(files[0].toLocal8Bit().toStdString(), pixelsPerMm, jpeg, pixels);
+  bool written = result == wf::ExportResult::Ok && wf::WriteStringToFile(files[1].toLocal8Bit().toStdString(), jpeg);
+  if (!written) {
+    for (const QString& text : messages.Texts()) std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    if (result == wf::ExportResult::NotExported) std::fprintf(stderr, "crgtool export: not a crossword file\n");
+    return crgtool::kExitFailed;
+  }
+  crgtool::PrintJson(QJsonObject{{"width", pixels.width()}, {"height", pixels.height()}});
+  return crgtool::kExitOk;
+}
+
+const crgtool::Registrar registrar("export", {"export FILE.crg OUT.jpg [--dpmm X]",
+                                              "the game's JPEG export of a crossword file", RunExport});
+
+}  // namespace
