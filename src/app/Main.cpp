@@ -4,7 +4,6 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -12,7 +11,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "app/WordListDelegate.h"
+#include "app/WordList.h"
 #include "platform/Fonts.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
@@ -161,17 +160,15 @@ void TfmMain::BuildControls() {
 
   pnWords = new Panel(Panel1, Panel::Bevel::Raised);
   pnWords->setFixedWidth(kWordsWidth);
-  lbWords = new QListWidget(pnWords);
-  lbWords->setGeometry(kWordsMargin, kWordsMargin, kWordListWidth, kWordRowHeight);
-  lbWords->setUniformItemSizes(true);
-  lbWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  lbWords->setItemDelegate(new WordListDelegate(
+  lbWords = new WordList(
       kWordRowHeight, [this](QPainter& p, int i, QStyle::State s, const QRect& r) { lbWordsDrawItem(p, i, s, r); },
-      lbWords));
+      pnWords);
+  lbWords->setGeometry(kWordsMargin, kWordsMargin, kWordListWidth, kWordRowHeight);
+  lbWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette faces = lbWords->palette();
   faces.setColor(QPalette::Base, faces.color(QPalette::Button));
   lbWords->setPalette(faces);
-  connect(lbWords, &QListWidget::currentRowChanged, this, [this] { lbWordsClick(); });
+  lbWords->onChoose = [this] { lbWordsClick(); };
   pnOpr = new Panel(pnWords);
   pnOprInfo = new Panel(pnOpr, Panel::Bevel::Lowered);
   pnOprInfo->setGeometry(kWordsMargin, kWordsMargin, kOprInfoWidth, kOprInfoHeight);

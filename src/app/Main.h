@@ -15,7 +15,6 @@
 
 class QAction;
 class QLabel;
-class QListWidget;
 class QMenu;
 class QScrollBar;
 class QStatusBar;
@@ -25,6 +24,7 @@ namespace wf {
 
 class PaintBox;
 class Panel;
+class WordList;
 
 class TfmMain : public QMainWindow {
   Q_OBJECT
@@ -68,7 +68,7 @@ class TfmMain : public QMainWindow {
   PaintBox* pbReklama = nullptr;
   Panel* Panel1 = nullptr;
   Panel* pnWords = nullptr;
-  QListWidget* lbWords = nullptr;
+  WordList* lbWords = nullptr;
   Panel* pnOpr = nullptr;
   Panel* pnOprInfo = nullptr;
   PaintBox* pbOprInfo = nullptr;

@@ -3,7 +3,7 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QListWidget>
+#include "app/WordList.h"
 #include <QMenu>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -187,6 +187,28 @@ class TestMainWindow : public QObject {
     QCOMPARE(w.pnWords->width(), 180);
     QCOMPARE(w.pnReklama->height(), 65);
     QCOMPARE(w.pbShow->width(), w.pnCrossword->width() - 20);
+  }
+
+  // Every choice of a row reaches the window exactly once, also a second
+  // press on the highlighted row; emptying the list is no choice.
+  void wordListChoices() {
+    int chosen = 0;
+    WordList list(13, [](QPainter&, int, QStyle::State, const QRect&) {});
+    list.onChoose = [&] { ++chosen; };
+    list.resize(165, 200);
+    list.addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
+    list.show();
+    QCOMPARE(chosen, 0);
+    auto press = [&](int row) { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center()); };
+    press(1);
+    QCOMPARE(chosen, 1);
+    press(1);
+    QCOMPARE(chosen, 2);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.currentRow(), 2);
+    QCOMPARE(chosen, 3);
+    list.clear();
+    QCOMPARE(chosen, 3);
   }
 
   void timerGameTick_data() {
