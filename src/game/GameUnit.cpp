@@ -1,0 +1,502 @@
+#include "game/GameUnit.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QSaveFile>
+#include <algorithm>
+#include <filesystem>
+
+#include "crossword/CrosswordFile.h"
+#include "game/SavedGameFile.h"
+#include "game/TurnClock.h"
+#include "media/GraphCollectionUnit.h"
+#include "platform/Clock.h"
+#include "platform/ProgramFolders.h"
+#include "render/CrosswordDraw.h"
+#include "render/StyleFile.h"
+#include "util/ConstRus.h"
+#include "util/Cp1251.h"
+#include "util/Global.h"
+#include "util/Messages.h"
+#include "util/Random.h"
+
+namespace wf {
+namespace {
+
+constexpr int kUnitsPerCell = 100;
+constexpr const char* kStyleFileName = "default.st2";
+constexpr const char* kAdvertisingPrefix = "rekl";
+// Font size 20 on a canvas of 96 pixels per inch: -MulDiv(20, 96, 72).
+constexpr int kLetterPixelSize = 27;
+
+void ShowFileMessage(const char* format, const std::string& path) {
+  CurrentMessages().ShowMessage(FormatMsg(format, {QString::fromStdString(path)}));
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+// Writes the file beside the old one and puts it in place only when it is
+// complete, so a failure never destroys an earlier saved game. Unbuffered, so
+// a short write shows at once: a buffered QSaveFile may still commit after its
+// final flush failed.
+bool WriteFileSafely(const std::string& path, const std::string& data) {
+  QSaveFile file(QString::fromStdString(path));
+  bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  ok = ok && file.write(data.data(), static_cast<qint64>(data.size())) == static_cast<qint64>(data.size()) &&
+       file.error() == QFileDevice::NoError;
+  if (ok)
+    ok = file.commit();
+  else
+    file.cancelWriting();
+  if (!ok) ShowFileMessage(msg::kFileWriteError, path);
+  return ok;
+}
+
+std::string NewWordState() { return std::string("\x02\x00\x00", 3); }
+
+}  // namespace
+
+TCrossGame::TCrossGame() {
+  CertainLetters.fill(' ');
+  DoubtfulLetters.fill(' ');
+}
+
+TCrossGame::~TCrossGame() = default;
+
+// --- Word states -------------------------------------------------------------
+
+std::uint8_t TCrossGame::AnswerState(int i) const {
+  return ValidWord(i) ? static_cast<std::uint8_t>(WordStates[static_cast<std::size_t>(i)][0]) : kNoAnswer;
+}
+bool TCrossGame::AutoFilled(int i) const { return ValidWord(i) && WordStates[static_cast<std::size_t>(i)][1] == 1; }
+std::uint8_t TCrossGame::Owner(int i) const {
+  return ValidWord(i) ? static_cast<std::uint8_t>(WordStates[static_cast<std::size_t>(i)][2]) : 0;
+}
+std::string TCrossGame::Answer(int i) const {
+  return ValidWord(i) ? WordStates[static_cast<std::size_t>(i)].substr(3) : std::string();
+}
+void TCrossGame::SetAnswerState(int i, std::uint8_t state) {
+  if (ValidWord(i)) WordStates[static_cast<std::size_t>(i)][0] = static_cast<char>(state);
+}
+void TCrossGame::SetAutoFilled(int i, bool on) {
+  if (ValidWord(i)) WordStates[static_cast<std::size_t>(i)][1] = on ? 1 : 0;
+}
+void TCrossGame::SetOwner(int i, std::uint8_t owner) {
+  if (ValidWord(i)) WordStates[static_cast<std::size_t>(i)][2] = static_cast<char>(owner);
+}
+void TCrossGame::SetAnswer(int i, const std::string& text) {
+  if (!ValidWord(i)) return;
+  std::string& s = WordStates[static_cast<std::size_t>(i)];
+  s.resize(3);
+  s += text;
+}
+
+const std::vector<int>& TCrossGame::WordCells(int i) const {
+  static const std::vector<int> kNone;
+  return i >= 0 && i < static_cast<int>(wordCells_.size()) ? wordCells_[static_cast<std::size_t>(i)] : kNone;
+}
+
+std::string TCrossGame::CorrectAnswer(int i) const {
+  return Crossword && i >= 0 && i < Crossword->WordCount() ? Crossword->WordAnswer(i) : std::string();
+}
+
+void TCrossGame::BuildWordCells() {
+  wordCells_.clear();
+  if (!Crossword) return;
+  const int count = Crossword->WordCount();
+  wordCells_.resize(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const TCoord cells = Crossword->Words.CellsOf(i, Crossword->Width(), Crossword->Height());
+    std::vector<int>& out = wordCells_[static_cast<std::size_t>(i)];
+    out.reserve(static_cast<std::size_t>(cells.Count()));
+    for (int k = 0; k < cells.Count(); ++k)
+      out.push_back(static_cast<int>(GridIndex(cells.X(k), cells.Y(k))));
+  }
+}
+
+void TCrossGame::FillLetterGrids(char* certain, char* doubtful, int skipWord) const {
+  const int width = Crossword ? Crossword->Width() : 0;
+  const int height = Crossword ? Crossword->Height() : 0;
+  for (int x = 0; x < width; ++x) {
+    std::fill_n(certain + GridIndex(x, 0), height, ' ');
+    std::fill_n(doubtful + GridIndex(x, 0), height, ' ');
+  }
+  for (int i = 0; i < WordCount(); ++i) {
+    const std::string& state = WordStates[static_cast<std::size_t>(i)];
+    const char answerState = state[0];
+    if (answerState == kNoAnswer || i == skipWord) continue;
+    // A certain letter meets the certain grid first, a doubtful one the
+    // doubtful grid; a different letter already there sends it to the other.
+    char* own = answerState == kAnswerCertain ? certain : doubtful;
+    char* other = answerState == kAnswerCertain ? doubtful : certain;
+    const std::vector<int>& cells = WordCells(i);
+    const std::size_t letters = std::min(cells.size(), state.size() - 3);
+    for (std::size_t k = 0; k < letters; ++k) {
+      const auto cell = static_cast<std::size_t>(cells[k]);
+      const char letter = state[3 + k];
+      if (own[cell] != ' ' && own[cell] != letter)
+        other[cell] = letter;
+      else
+        own[cell] = letter;
+    }
+  }
+}
+
+void TCrossGame::RebuildLetterGrids() { FillLetterGrids(CertainLetters.data(), DoubtfulLetters.data(), -1); }
+
+CompletedWord TCrossGame::FindCompletedWord() const {
+  for (int i = 0; i < WordCount(); ++i) {
+    if (WordStates[static_cast<std::size_t>(i)][0] != kNoAnswer) continue;
+    const std::vector<int>& cells = WordCells(i);
+    std::string letters;
+    letters.reserve(cells.size());
+    bool full = true;
+    for (int cell : cells) {
+      const char c = CertainLetters[static_cast<std::size_t>(cell)];
+      const char d = DoubtfulLetters[static_cast<std::size_t>(cell)];
+      if (c != ' ')
+        letters += c;
+      else if (d != ' ')
+        letters += d;
+      else {
+        full = false;
+        break;
+      }
+    }
+    if (full) return CompletedWord{true, i, std::move(letters)};
+  }
+  return {};
+}
+
+void TCrossGame::PlaceAnswer(int i, const std::string& answer, bool autoFilled, std::uint8_t state) {
+  if (!ValidWord(i)) return;
+  int word = i;
+  std::string letters = answer;
+  bool automatic = autoFilled;
+  for (;;) {
+    SetAnswerState(word, state);
+    SetAnswer(word, letters);
+    SetAutoFilled(word, automatic);
+    SetOwner(word, CurrentPlayer);
+    RebuildLetterGrids();
+    CompletedWord next = FindCompletedWord();
+    if (!next.found) break;
+    word = next.word;
+    letters = std::move(next.letters);
+    automatic = true;
+  }
+}
+
+void TCrossGame::ClearAnswer(int i) {
+  SetAnswerState(i, kNoAnswer);
+  SetOwner(i, 0);
+  SetAnswer(i, std::string());
+  RebuildLetterGrids();
+}
+
+void TCrossGame::ResetAnswers() {
+  WordStates.clear();
+  if (Crossword) DrawCrossword(*Crossword, GridPicture);
+  BuildWordCells();
+  WordStates.assign(wordCells_.size(), NewWordState());
+  RebuildLetterGrids();
+}
+
+namespace {
+
+void AppendMaskCell(std::string& mask, char c, char d) {
+  if (c == ' ' && d == ' ') {
+    mask += static_cast<char>(mkEmpty);
+    mask += ' ';
+  } else if (c == ' ') {
+    mask += static_cast<char>(mkDoubtful);
+    mask += d;
+  } else if (d == ' ' || c == d) {
+    mask += static_cast<char>(mkCertain);
+    mask += c;
+  } else {
+    mask += static_cast<char>(mkConflict);
+    mask += c;
+  }
+}
+
+}  // namespace
+
+std::string TCrossGame::MaskOf(int i, const char* certain, const char* doubtful) const {
+  std::string mask;
+  for (int cell : WordCells(i))
+    AppendMaskCell(mask, certain[static_cast<std::size_t>(cell)], doubtful[static_cast<std::size_t>(cell)]);
+  return mask;
+}
+
+std::string TCrossGame::Mask(int i) const { return MaskOf(i, CertainLetters.data(), DoubtfulLetters.data()); }
+
+std::string TCrossGame::MaskWithoutOwnAnswer(int i) const {
+  if (AnswerState(i) == kNoAnswer) return Mask(i);
+  // The grids as they would be with the word cleared, built on scratch grids
+  // so that asking changes no state, owner or letter of the game.
+  std::vector<char> certain(kGridCells, ' '), doubtful(kGridCells, ' ');
+  FillLetterGrids(certain.data(), doubtful.data(), i);
+  return MaskOf(i, certain.data(), doubtful.data());
+}
+
+// --- Starting, saving, resuming -------------------------------------------------
+
+bool TCrossGame::StartGame(const std::string& path, const TGraphCollection& pictures) {
+  if (!FileExists(path)) {
+    ShowFileMessage(msg::kCannotOpenFile, path);
+    return false;
+  }
+  CrosswordFile = path;
+  const TCrosswordHeader header = ReadCrosswordHeader(path);
+  if (!header.ok || header.kind != kKindScanword) return false;
+
+  Crossword = std::make_unique<TSkanword>();
+  Crossword->FileName = path;
+  ReadCrosswordStyleFile(*Crossword, ProgramFolder() + kStyleFileName);
+  // The crossword draws the clues but no letters: the game draws the players' letters.
+  Crossword->LetterStyle.NoPaint = true;
+  Crossword->ClueStyle.NoPaint = false;
+
+  const bool loaded = Crossword->LoadCrossword(false);
+
+  Crossword->ClueStyle.EmptyOpr = true;
+  if (Crossword->ClueStyle.EmptyOprFileName.empty()) FillAdvertisingPictures(pictures);
+  BuildComputerPlan();
+  Crossword->Template().ClueCellWords(ClueCells);
+  Crossword->Template().UniteClueAreas(0, 0, ClueAreas, ClueCells, Crossword->Height(), Crossword->Width());
+  ResetAnswers();
+  return loaded;
+}
+
+void TCrossGame::FillAdvertisingPictures(const TGraphCollection& pictures) {
+  TGraphCollection& own = Crossword->Template().Pictures();
+  std::string names;
+  const auto place = [&](int index) {
+    const std::string name = own.UniqueName(kAdvertisingPrefix);
+    own.AddCopy(name, pictures.PictureAt(index));
+    names += name + "|";
+  };
+  if (pictures.Count() >= 1) place(0);
+  if (pictures.Count() > 2)
+    for (int k = 0; k < 3; ++k) place(1 + RandomBelow(pictures.Count() - 1));
+  Crossword->ClueStyle.EmptyOprFileName = names;
+}
+
+std::string TCrossGame::SavedGameBytes() const {
+  SavedGame g;
+  g.hints = HintsTaken;
+  g.seconds = ElapsedSeconds();
+  g.timed = TimedGame;
+  g.mode = TwoPlayerMode;
+  g.current = CurrentPlayer;
+  g.crosswordFile = CrosswordFile;
+  const TPlayer* players[2] = {&Player1, &Player2};
+  for (int p = 0; p < 2; ++p)
+    g.players[static_cast<std::size_t>(p)] = {players[p]->Name,     players[p]->PictureFile, players[p]->Colour,
+                                              players[p]->TimeUsed, players[p]->HintsTaken,  players[p]->Kind};
+  g.words.reserve(WordStates.size());
+  for (int i = 0; i < WordCount(); ++i) g.words.push_back({Answer(i), AnswerState(i), AutoFilled(i), Owner(i)});
+  return ComposeSavedGame(g);
+}
+
+bool TCrossGame::SaveGame() const { return WriteFileSafely(SaveFile, SavedGameBytes()); }
+
+bool TCrossGame::LoadGame(const TGraphCollection& pictures) {
+  std::string data;
+  if (SaveFile.empty() || !ReadFileToString(SaveFile, data)) return false;
+  const auto formatError = [&] {
+    ShowFileMessage(msg::kFileFormatError, SaveFile);
+    return false;
+  };
+
+  SavedGameReader reader(data);
+  SavedGame g;
+  if (!reader.ReadStart(g) || !StartGame(g.crosswordFile, pictures)) return formatError();
+  HintsTaken = g.hints;
+  SavedSeconds = g.seconds;
+  TimedGame = g.timed;
+  TwoPlayerMode = g.mode;
+  CurrentPlayer = g.current;
+
+  if (TwoPlayerMode == 1) {
+    if (!reader.ReadPlayers(g)) return formatError();
+    TPlayer* players[2] = {&Player1, &Player2};
+    for (int p = 0; p < 2; ++p) {
+      const SavedPlayer& saved = g.players[static_cast<std::size_t>(p)];
+      players[p]->SetName(saved.name);
+      players[p]->SetPicture(saved.picture);
+      players[p]->SetColour(saved.colour);
+      players[p]->TimeUsed = saved.timeUsed;
+      players[p]->HintsTaken = saved.hints;
+      players[p]->Kind = saved.kind;
+    }
+    BuildComputerPlan();
+  }
+
+  if (!reader.ReadWords(g, WordCount())) return formatError();
+  for (int i = 0; i < WordCount(); ++i) {
+    const SavedWord& w = g.words[static_cast<std::size_t>(i)];
+    SetAnswer(i, w.answer);
+    SetAnswerState(i, w.state);
+    SetAutoFilled(i, w.autoFilled);
+    if (TwoPlayerMode == 1) SetOwner(i, w.owner);
+  }
+  RebuildLetterGrids();
+  return true;
+}
+
+// --- Clock and counts ------------------------------------------------------------
+
+AnswerCountsResult TCrossGame::AnswerCounts() const {
+  AnswerCountsResult r;
+  r.words = WordCount();
+  for (int i = 0; i < r.words; ++i) {
+    const std::uint8_t s = AnswerState(i);
+    if (s == kAnswerCertain) ++r.certain;
+    if (s == kAnswerDoubtful) ++r.doubtful;
+  }
+  return r;
+}
+
+int TCrossGame::TickClock(const QTime& turnStart, const QTime& now) {
+  const int seconds = SecondsSince(turnStart, now);
+  if (TwoPlayerMode == 0) {
+    RunSeconds = seconds;
+    return ElapsedSeconds();
+  }
+  return PlayerOnTurn().TimeUsed + seconds;
+}
+
+// --- Drawing ---------------------------------------------------------------------
+
+void TCrossGame::PaintLetters(QPainter& painter, const QRectF& target, int selected) const {
+  if (!Crossword) return;
+  const int width = Crossword->Width();
+  const int height = Crossword->Height();
+  painter.save();
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / (width * kUnitsPerCell), target.height() / (height * kUnitsPerCell));
+  painter.setBrush(Qt::NoBrush);
+
+  if (ValidWord(selected)) {
+    QPen ring(QColor(0, 0, 128));
+    ring.setWidth(4);
+    painter.setPen(ring);
+    for (int cell : WordCells(selected)) {
+      const int x = cell / kGridSide, y = cell % kGridSide;
+      painter.drawEllipse(QRect(x * kUnitsPerCell + 20, y * kUnitsPerCell + 20, 60, 60));
+    }
+  }
+
+  QFont font(QStringLiteral("Arial Cyr"));
+  font.setPixelSize(kLetterPixelSize);
+  const auto drawGrid = [&](const std::array<char, kGridCells>& grid, const QColor& colour) {
+    painter.setFont(font);
+    painter.setPen(colour);
+    const QFontMetrics metrics(font);
+    for (int x = 0; x < width; ++x)
+      for (int y = 0; y < height; ++y) {
+        const char letter = RusUpperChar(grid[GridIndex(x, y)]);
+        if (letter == ' ') continue;
+        const QString text = FromCp1251(std::string_view(&letter, 1));
+        const int left = x * kUnitsPerCell + kUnitsPerCell / 2 - metrics.horizontalAdvance(text) / 2;
+        const int top = y * kUnitsPerCell + kUnitsPerCell / 2 - metrics.height() / 2;
+        painter.drawText(QPoint(left, top + metrics.ascent()), text);
+      }
+  };
+  drawGrid(DoubtfulLetters, QColor(255, 255, 0));
+  font.setBold(true);
+  drawGrid(CertainLetters, QColor(0, 0, 0));
+  painter.restore();
+}
+
+void TCrossGame::DrawLetters(TPicture& target, int selected) const {
+  const QRectF whole(0, 0, target.Width(), target.Height());
+  TMetafileCanvas canvas(target);
+  PaintLetters(canvas.Painter(), whole, selected);
+  canvas.Finish();
+}
+
+// --- Computer opponents and turns --------------------------------------------------
+
+void TCrossGame::BuildComputerPlan() {
+  const int level = Player2.Kind != kPersonPlayer ? Player2.Kind : Player1.Kind;
+  Plan = wf::BuildComputerPlan(level, Crossword ? Crossword->WordCount() : 0);
+}
+
+ComputerMove TCrossGame::ChooseComputerMove() const {
+  return wf::ChooseComputerMove(Plan, WordCount(), [this](int n) { return static_cast<int>(Owner(n)); });
+}
+
+void TCrossGame::MakeComputerAnswer(const ComputerMove& move) {
+  if (!ValidWord(move.word)) return;
+  PlaceAnswer(move.word, ComputerAnswer(CorrectAnswer(move.word), move.doubtful), false,
+              move.doubtful ? kAnswerDoubtful : kAnswerCertain);
+}
+
+void TCrossGame::BookTurnTime(QTime& turnStart) {
+  const QTime now = Now();
+  PlayerOnTurn().TimeUsed += SecondsSince(turnStart, now);
+  turnStart = now;
+}
+
+void TCrossGame::PassTurn(QTime& turnStart) {
+  BookTurnTime(turnStart);
+  CurrentPlayer = CurrentPlayer == 1 ? 2 : 1;
+}
+
+// --- Scoring -----------------------------------------------------------------------
+
+WordClass TCrossGame::ClassOf(int i) const { return ClassifyWord(AnswerState(i), Answer(i), CorrectAnswer(i)); }
+
+OnePlayerScore TCrossGame::OnePlayerResult() const {
+  std::vector<WordClass> classes;
+  classes.reserve(WordStates.size());
+  for (int i = 0; i < WordCount(); ++i) classes.push_back(ClassOf(i));
+  return ScoreOnePlayer(classes, HintsTaken, ElapsedSeconds(), TimedGame);
+}
+
+void TCrossGame::WriteResultReport(RichTextSink& sink) const { wf::WriteResultReport(OnePlayerResult(), sink); }
+
+void TCrossGame::WriteAnswersPage(RichTextSink& sink) const {
+  std::vector<AnsweredWord> words;
+  words.reserve(WordStates.size());
+  for (int i = 0; i < WordCount(); ++i) words.push_back({CorrectAnswer(i), ClassOf(i)});
+  wf::WriteAnswersPage(words, sink);
+}
+
+TwoPlayerResult TCrossGame::TwoPlayerResults() const {
+  std::vector<OwnedWord> words;
+  words.reserve(WordStates.size());
+  for (int i = 0; i < WordCount(); ++i)
+    words.push_back({ClassOf(i), Owner(i), static_cast<int>(WordCells(i).size())});
+  return ScoreTwoPlayers(words, {Player1.HintsTaken, Player1.TimeUsed}, {Player2.HintsTaken, Player2.TimeUsed},
+                         TimedGame);
+}
+
+PlayerTally TCrossGame::CurrentPlayerTally() const {
+  PlayerTally t;
+  for (int i = 0; i < WordCount(); ++i) {
+    if (Owner(i) != CurrentPlayer) continue;
+    if (AnswerState(i) == kAnswerCertain) ++t.certain;
+    if (AnswerState(i) == kAnswerDoubtful) ++t.doubtful;
+    t.letters += static_cast<int>(WordCells(i).size());
+  }
+  t.hints = PlayerOnTurn().HintsTaken;
+  return t;
+}
+
+int TCrossGame::ExpectedPoints() const {
+  if (TwoPlayerMode == 0) {
+    const AnswerCountsResult c = AnswerCounts();
+    return ExpectedPointsOnePlayer(c.certain, c.doubtful, HintsTaken);
+  }
+  return ExpectedPointsTwoPlayer(CurrentPlayerTally());
+}
+
+}  // namespace wf

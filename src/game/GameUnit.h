@@ -1,0 +1,219 @@
+#pragma once
+// TCrossGame: one game of a scanword. It owns the crossword being played,
+// every word's answer and how it was entered, the two letter grids that show
+// the entered letters, the two players, whose turn it is, the clock and the
+// hint count. The main window creates one per game and drives it; the word
+// entry dialog, the computer opponents, scoring and the saved game file all
+// work through the operations here. No widget code.
+
+#include <QTime>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "crossword/CrosswordUnit.h"
+#include "game/ComputerPlan.h"
+#include "game/Player.h"
+#include "game/Scoring.h"
+#include "platform/Picture.h"
+#include "template/ShablonUnit.h"
+
+class QPainter;
+class QRectF;
+
+namespace wf {
+
+class TGraphCollection;
+class RichTextSink;
+
+// Kinds of a cell in a mask (pairs of kind byte and letter).
+enum MaskKind : std::uint8_t {
+  mkEmpty = 0,     // no letter in either grid
+  mkCertain = 1,   // a certain letter (or both grids agree)
+  mkDoubtful = 2,  // only a doubtful letter
+  mkConflict = 3,  // the grids hold different letters
+};
+
+// Answer states of a word (position 1 of its state string).
+inline constexpr std::uint8_t kAnswerCertain = 0;
+inline constexpr std::uint8_t kAnswerDoubtful = 1;
+inline constexpr std::uint8_t kNoAnswer = 2;
+
+inline constexpr int kGridSide = 200;
+inline constexpr std::size_t kGridCells = static_cast<std::size_t>(kGridSide) * kGridSide;
+
+struct AnswerCountsResult {
+  int certain = 0;   // words with AnswerState 0
+  int doubtful = 0;  // words with AnswerState 1
+  int words = 0;     // all words
+};
+
+struct CompletedWord {
+  bool found = false;
+  int word = -1;
+  std::string letters;  // certain letter, or the doubtful one where the certain grid is empty
+};
+
+class TCrossGame {
+ public:
+  TCrossGame();
+  ~TCrossGame();
+  TCrossGame(const TCrossGame&) = delete;
+  TCrossGame& operator=(const TCrossGame&) = delete;
+
+  // --- Starting, saving, resuming -------------------------------------------
+
+  // Prepares a new game on the scanword file at `path`: style file, letters off
+  // and clues on, the crossword content, advertising pictures from `pictures`
+  // into empty clue blocks, the computer plan, clue cells and areas, fresh
+  // answers. False for a missing file ("Не могу открыть файл %s!"), a file of
+  // another kind or one that fails to load; the caller then discards the game.
+  bool StartGame(const std::string& path, const TGraphCollection& pictures);
+  // Resumes the game stored in SaveFile. False after a message ("Ошибка
+  // формата файла %s" for a damaged file or a crossword that cannot be started;
+  // the file routine's read error); the caller then discards the game.
+  bool LoadGame(const TGraphCollection& pictures);
+  // Writes the game to SaveFile. The new file is written beside the old one and
+  // replaces it only when complete. False after "Ошибка записи в файл %s".
+  bool SaveGame() const;
+  // The saved game file's bytes for this game.
+  std::string SavedGameBytes() const;
+
+  // --- Word states ----------------------------------------------------------
+  // Readers take a word index; an index outside the list gives 2, false, 0, "".
+  // Writers do nothing for such an index.
+
+  int WordCount() const { return static_cast<int>(WordStates.size()); }
+  std::uint8_t AnswerState(int i) const;
+  bool AutoFilled(int i) const;
+  std::uint8_t Owner(int i) const;
+  std::string Answer(int i) const;
+  void SetAnswerState(int i, std::uint8_t state);
+  void SetAutoFilled(int i, bool on);
+  void SetOwner(int i, std::uint8_t owner);
+  // Keeps the three state bytes and replaces the answer.
+  void SetAnswer(int i, const std::string& text);
+
+  // The one way an answer is entered: sets the word's state, answer and
+  // AutoFilled, the owner to CurrentPlayer, rebuilds the grids and then
+  // completes, one after another, every unanswered word whose cells all hold
+  // letters, with the same state and owner and AutoFilled set.
+  void PlaceAnswer(int i, const std::string& answer, bool autoFilled, std::uint8_t state);
+  // Removes a word's answer: state 2, owner 0, no answer; AutoFilled stays,
+  // and nothing is completed.
+  void ClearAnswer(int i);
+  // The first unanswered word every cell of which holds a letter.
+  CompletedWord FindCompletedWord() const;
+  // Refills both grids from the answered words in index order; where two
+  // answers of the same kind disagree the later one goes to the other grid.
+  void RebuildLetterGrids();
+  // Empties every answer, draws the grid picture, rebuilds the grids.
+  void ResetAnswers();
+
+  // Pairs (kind byte, letter) for the word's cells in order (MaskKind).
+  std::string Mask(int i) const;
+  // The mask as the crossing words give it, without the word's own letters.
+  // Changes nothing.
+  std::string MaskWithoutOwnAnswer(int i) const;
+
+  char CertainLetter(int x, int y) const { return CertainLetters[GridIndex(x, y)]; }
+  char DoubtfulLetter(int x, int y) const { return DoubtfulLetters[GridIndex(x, y)]; }
+  void SetCertainLetter(int x, int y, char c) { CertainLetters[GridIndex(x, y)] = c; }
+  void SetDoubtfulLetter(int x, int y, char c) { DoubtfulLetters[GridIndex(x, y)] = c; }
+
+  // Cells of word i as grid indexes x * 200 + y, in the word's order.
+  const std::vector<int>& WordCells(int i) const;
+  // The crossword's correct answer of word i ("" outside the list).
+  std::string CorrectAnswer(int i) const;
+
+  // --- Clock and counts -----------------------------------------------------
+
+  // SavedSeconds + RunSeconds.
+  int ElapsedSeconds() const { return SavedSeconds + RunSeconds; }
+  AnswerCountsResult AnswerCounts() const;
+  // The seconds the clock shows at `now` for a turn or run that began at
+  // `turnStart`. One-player game: sets RunSeconds to the seconds since
+  // turnStart and returns ElapsedSeconds(). Two-player game: the current
+  // player's TimeUsed plus the seconds since turnStart.
+  int TickClock(const QTime& turnStart, const QTime& now);
+
+  // --- Drawing --------------------------------------------------------------
+
+  // Paints the entered letters (and rings in the cells of `selected`, unless
+  // it is -1) over the grid, scaled from 100 units per cell onto `target`.
+  void PaintLetters(QPainter& painter, const QRectF& target, int selected) const;
+  // Records the letters into `target` (a metafile), stretched over its size.
+  void DrawLetters(TPicture& target, int selected) const;
+
+  // --- Computer opponents and turns -----------------------------------------
+
+  // Draws the computer plan from the players' kinds: the second player's kind
+  // when it is not 0, else the first player's.
+  void BuildComputerPlan();
+  // The current player as an object (Player1 when CurrentPlayer is 1, else Player2).
+  TPlayer& PlayerOnTurn() { return CurrentPlayer == 1 ? Player1 : Player2; }
+  const TPlayer& PlayerOnTurn() const { return CurrentPlayer == 1 ? Player1 : Player2; }
+  // The move a computer on turn would make now: the first plan entry whose
+  // word has no owner; word -1 when none is left.
+  ComputerMove ChooseComputerMove() const;
+  // Answers the chosen word with its correct answer (for a doubtful move
+  // perhaps with one letter wrong), certain or doubtful as planned.
+  void MakeComputerAnswer(const ComputerMove& move);
+  // Books the seconds from `turnStart` to Now() to the current player's
+  // TimeUsed and sets `turnStart` to Now().
+  void BookTurnTime(QTime& turnStart);
+  // BookTurnTime, then the turn goes to the other player (2 after 1, else 1).
+  void PassTurn(QTime& turnStart);
+
+  // --- Scoring --------------------------------------------------------------
+
+  WordClass ClassOf(int i) const;
+  OnePlayerScore OnePlayerResult() const;
+  void WriteResultReport(RichTextSink& sink) const;
+  void WriteAnswersPage(RichTextSink& sink) const;
+  TwoPlayerResult TwoPlayerResults() const;
+  // The current player's certain and doubtful words, letters of all owned
+  // words and hints.
+  PlayerTally CurrentPlayerTally() const;
+  // The status bar's estimate: the game's in a one-player game, the current
+  // player's in a two-player game.
+  int ExpectedPoints() const;
+
+  // --- Fields ---------------------------------------------------------------
+
+  std::int32_t SavedSeconds = 0;            // seconds of play before this run
+  std::unique_ptr<TSkanword> Crossword;     // none until a game is started
+  std::vector<std::string> WordStates;      // per word: state, AutoFilled, owner, answer
+  std::array<char, kGridCells> CertainLetters;   // [x * 200 + y], ' ' = no letter
+  std::array<char, kGridCells> DoubtfulLetters;
+  TCoordList ClueAreas;                     // merged clue areas
+  TCoordList ClueCells;                     // clue cells with the words they define
+  std::uint8_t HintsTaken = 0;              // one-player hints
+  std::string CrosswordFile;                // exactly as passed to StartGame
+  std::string SaveFile;
+  std::int32_t RunSeconds = 0;              // one-player seconds of this run
+  bool TimedGame = true;
+  std::uint8_t TwoPlayerMode = 0;           // 0 one player, 1 two players
+  TPlayer Player1;
+  TPlayer Player2;
+  std::uint8_t CurrentPlayer = 0;           // 0 one-player; 1 or 2
+  TPicture GridPicture;                     // the crossword drawn once, without letters
+  ComputerPlan Plan;
+
+ private:
+  static std::size_t GridIndex(int x, int y) {
+    return static_cast<std::size_t>(x) * kGridSide + static_cast<std::size_t>(y);
+  }
+  void FillAdvertisingPictures(const TGraphCollection& pictures);
+  // Fills the two grids (200 x 200 each) from the answered words, leaving out `skipWord`.
+  void FillLetterGrids(char* certain, char* doubtful, int skipWord) const;
+  std::string MaskOf(int i, const char* certain, const char* doubtful) const;
+  void BuildWordCells();
+  bool ValidWord(int i) const { return i >= 0 && i < WordCount(); }
+
+  std::vector<std::vector<int>> wordCells_;
+};
+
+}  // namespace wf

@@ -1,0 +1,346 @@
+// One game on a real scanword file: states, automatic completion, grids and
+// masks, computer turns, clock, scoring figures and drawing of letters.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "GameFixture.h"
+#include "game/GameUnit.h"
+#include "media/GraphCollectionUnit.h"
+#include "platform/Clock.h"
+#include "platform/ProgramFolders.h"
+#include "util/Global.h"
+#include "util/Random.h"
+
+namespace wf {
+namespace {
+
+using test::W;
+
+class GameTest : public test::ScanwordGameTest {
+ protected:
+  void Start(TCrossGame& game) {
+    ASSERT_TRUE(game.StartGame(crossword_, pictures_));
+    ASSERT_EQ(game.WordCount(), 8);
+  }
+};
+
+TEST_F(GameTest, NewGameHasNoAnswers) {
+  TCrossGame game;
+  Start(game);
+  EXPECT_EQ(game.CrosswordFile, crossword_);
+  EXPECT_EQ(game.HintsTaken, 0);
+  EXPECT_EQ(game.CurrentPlayer, 0);
+  EXPECT_TRUE(game.TimedGame);
+  for (int i = 0; i < game.WordCount(); ++i) {
+    EXPECT_EQ(game.WordStates[static_cast<std::size_t>(i)], std::string("\2\0\0", 3)) << i;
+    std::string blank;
+    for (std::size_t k = 0; k < game.WordCells(i).size(); ++k) blank += std::string("\0 ", 2);
+    EXPECT_EQ(game.Mask(i), blank) << i;
+  }
+  for (int x = 0; x < 4; ++x)
+    for (int y = 0; y < 4; ++y) {
+      EXPECT_EQ(game.CertainLetter(x, y), ' ');
+      EXPECT_EQ(game.DoubtfulLetter(x, y), ' ');
+    }
+  EXPECT_EQ(game.CorrectAnswer(1), W("клен"));
+  EXPECT_FALSE(game.ClueCells.Count() == 0);
+  EXPECT_TRUE(messages_->Texts().isEmpty());
+}
+
+TEST_F(GameTest, IndexesOutsideTheListReadAsNoAnswerAndWriteNothing) {
+  TCrossGame game;
+  Start(game);
+  const auto before = game.WordStates;
+  for (int i : {-1, 8, 1000}) {
+    EXPECT_EQ(game.AnswerState(i), 2);
+    EXPECT_FALSE(game.AutoFilled(i));
+    EXPECT_EQ(game.Owner(i), 0);
+    EXPECT_EQ(game.Answer(i), "");
+    game.SetAnswerState(i, 0);
+    game.SetAutoFilled(i, true);
+    game.SetOwner(i, 1);
+    game.SetAnswer(i, "x");
+    game.PlaceAnswer(i, "x", false, 0);
+  }
+  EXPECT_EQ(game.WordStates, before);
+}
+
+TEST_F(GameTest, LastAcrossAnswerCompletesEveryDownWordWithItsStateAndOwner) {
+  TCrossGame game;
+  Start(game);
+  game.TwoPlayerMode = 1;
+  game.CurrentPlayer = 1;
+  for (int w : {0, 4, 6}) game.PlaceAnswer(w, game.CorrectAnswer(w), false, kAnswerCertain);
+  for (int w : {1, 2, 3, 5}) EXPECT_EQ(game.AnswerState(w), kNoAnswer) << w;
+
+  game.CurrentPlayer = 2;
+  game.PlaceAnswer(7, game.CorrectAnswer(7), false, kAnswerDoubtful);
+  for (int w : {1, 2, 3, 5}) {
+    SCOPED_TRACE(w);
+    EXPECT_EQ(game.AnswerState(w), kAnswerDoubtful);
+    EXPECT_TRUE(game.AutoFilled(w));
+    EXPECT_EQ(game.Owner(w), 2);
+    EXPECT_EQ(game.Answer(w), game.CorrectAnswer(w));
+  }
+  EXPECT_FALSE(game.AutoFilled(7));
+  EXPECT_EQ(game.Owner(0), 1);
+  // Letters of the doubtful row and the completed columns: the certain grid keeps
+  // the rows answered as certain, the column letters of row 3 stay doubtful.
+  EXPECT_EQ(game.CertainLetter(1, 1), W("л")[0]);
+  EXPECT_EQ(game.DoubtfulLetter(0, 3), W("м")[0]);
+  EXPECT_EQ(game.CertainLetter(0, 3), ' ');
+
+  // Clearing an automatically completed word keeps the mark and completes nothing.
+  game.ClearAnswer(2);
+  EXPECT_EQ(game.AnswerState(2), kNoAnswer);
+  EXPECT_EQ(game.Owner(2), 0);
+  EXPECT_EQ(game.Answer(2), "");
+  EXPECT_TRUE(game.AutoFilled(2));
+  const auto counts = game.AnswerCounts();
+  EXPECT_EQ(counts.certain, 3);
+  EXPECT_EQ(counts.doubtful, 4);
+  EXPECT_EQ(counts.words, 8);
+}
+
+TEST_F(GameTest, CompletionTakesDoubtfulLettersWhereNoCertainOne) {
+  TCrossGame game;
+  Start(game);
+  // Word 5 (down at (0,1), "срм") crosses rows 1, 2 and 3.
+  game.PlaceAnswer(4, game.CorrectAnswer(4), false, kAnswerDoubtful);
+  game.PlaceAnswer(6, W("жжжж"), false, kAnswerCertain);
+  game.PlaceAnswer(7, game.CorrectAnswer(7), false, kAnswerCertain);
+  EXPECT_EQ(game.Answer(5), W("сжм"));
+  EXPECT_EQ(game.AnswerState(5), kAnswerCertain);
+  EXPECT_EQ(game.ClassOf(5), WordClass::CertainWrong);
+}
+
+TEST_F(GameTest, DisagreeingCertainAnswersEarlierWordWins) {
+  for (const bool downFirst : {false, true}) {
+    SCOPED_TRACE(downFirst);
+    TCrossGame game;
+    Start(game);
+    // Words 0 ("кот") and 1 ("клен") share the cell (1, 0).
+    if (downFirst) game.PlaceAnswer(1, W("жлен"), false, kAnswerCertain);
+    game.PlaceAnswer(0, W("кот"), false, kAnswerCertain);
+    if (!downFirst) game.PlaceAnswer(1, W("жлен"), false, kAnswerCertain);
+    EXPECT_EQ(game.CertainLetter(1, 0), W("к")[0]);
+    EXPECT_EQ(game.DoubtfulLetter(1, 0), W("ж")[0]);
+    EXPECT_EQ(game.Mask(1).substr(0, 4), std::string("\3") + W("к") + "\1" + W("л"));
+    EXPECT_EQ(game.Mask(0).substr(0, 2), std::string("\3") + W("к"));
+  }
+}
+
+TEST_F(GameTest, MaskWithoutOwnAnswerShowsCrossingLettersAndChangesNothing) {
+  TCrossGame game;
+  Start(game);
+  game.TwoPlayerMode = 1;
+  game.CurrentPlayer = 1;
+  game.PlaceAnswer(4, game.CorrectAnswer(4), false, kAnswerDoubtful);  // "слон" through (1,1)
+  game.PlaceAnswer(1, W("клен"), false, kAnswerCertain);
+  game.CurrentPlayer = 2;
+  const auto states = game.WordStates;
+  const auto certain = game.CertainLetters;
+  // Of word 1 only (1,1) is held by a crossing answer (doubtful "л").
+  EXPECT_EQ(game.MaskWithoutOwnAnswer(1), std::string("\0 \2", 3) + W("л") + std::string("\0 \0 ", 4));
+  EXPECT_EQ(game.MaskWithoutOwnAnswer(2), game.Mask(2));
+  EXPECT_EQ(game.WordStates, states);
+  EXPECT_EQ(game.CertainLetters, certain);
+}
+
+TEST_F(GameTest, AdvertisingPicturesFillEmptyClueBlocks) {
+  struct Case {
+    int pictures;
+    std::string names;
+  };
+  for (const Case& c : {Case{0, ""}, Case{1, "rekl|"}, Case{2, "rekl|"}, Case{3, "rekl|rekl_0|rekl_1|rekl_2|"}}) {
+    SCOPED_TRACE(c.pictures);
+    TGraphCollection pictures;
+    for (int p = 0; p < c.pictures; ++p) pictures.AddEmpty("ad" + std::to_string(p), 1, 8, 8);
+    TCrossGame game;
+    ASSERT_TRUE(game.StartGame(crossword_, pictures));
+    EXPECT_TRUE(game.Crossword->ClueStyle.EmptyOpr);
+    EXPECT_EQ(game.Crossword->ClueStyle.EmptyOprFileName, c.names);
+    EXPECT_EQ(game.Crossword->Template().Pictures().Count(), c.pictures == 0 ? 0 : (c.pictures > 2 ? 4 : 1));
+    EXPECT_TRUE(game.Crossword->LetterStyle.NoPaint);
+    EXPECT_FALSE(game.Crossword->ClueStyle.NoPaint);
+  }
+  // Names brought by the crossword file stay.
+  const std::string own = folder_.Path("own.crg");
+  ASSERT_TRUE(test::WriteScanword(own, test::SmallGrid(), test::SmallGridArrows(), "pic|"));
+  TGraphCollection pictures;
+  pictures.AddEmpty("ad", 1, 8, 8);
+  TCrossGame game;
+  ASSERT_TRUE(game.StartGame(own, pictures));
+  EXPECT_EQ(game.Crossword->ClueStyle.EmptyOprFileName, "pic|");
+}
+
+TEST_F(GameTest, StartRefusesMissingFilesAndOtherKinds) {
+  TCrossGame game;
+  const std::string missing = folder_.Path("none.crg");
+  EXPECT_FALSE(game.StartGame(missing, pictures_));
+  EXPECT_EQ(messages_->Texts(), QStringList{QString::fromUtf8("Не могу открыть файл %1!").arg(QString::fromStdString(missing))});
+
+  messages_->Clear();
+  const std::string junk = folder_.Path("junk.crg");
+  ASSERT_TRUE(WriteStringToFile(junk, "not a crossword at all"));
+  TCrossGame other;
+  EXPECT_FALSE(other.StartGame(junk, pictures_));
+  EXPECT_FALSE(other.Crossword);
+}
+
+TEST_F(GameTest, PlanLevelComesFromTheSecondPlayerElseTheFirst) {
+  struct Case {
+    std::uint8_t first, second;
+    std::size_t entries;
+  };
+  for (const Case& c : {Case{0, 0, 0}, Case{3, 0, 8}, Case{0, 3, 8}, Case{1, 3, 8}}) {
+    TCrossGame game;
+    game.Player1.Kind = c.first;
+    game.Player2.Kind = c.second;
+    SeedRandom(24);
+    Start(game);
+    EXPECT_EQ(game.Plan.size(), c.entries) << int(c.first) << "/" << int(c.second);
+  }
+  // A fixed seed fixes the plan.
+  TCrossGame a, b;
+  a.Player2.Kind = b.Player2.Kind = 2;
+  SeedRandom(7);
+  Start(a);
+  SeedRandom(7);
+  Start(b);
+  EXPECT_EQ(a.Plan, b.Plan);
+}
+
+TEST_F(GameTest, StrongComputerAnswersFreeWordsTurnByTurnThenPasses) {
+  FixedClock clock(QTime(12, 0));
+  SetClock(&clock);
+  TCrossGame game;
+  game.TwoPlayerMode = 1;
+  game.Player2.Kind = kStrongComputer;
+  game.CurrentPlayer = 1;
+  SeedRandom(24);
+  Start(game);
+  ASSERT_EQ(game.Plan.size(), 8u);
+  QTime turnStart = Now();
+
+  // The person takes the computer's first planned word.
+  const int first = std::stoi(game.Plan[0].substr(1));
+  game.PlaceAnswer(first, game.CorrectAnswer(first), false, kAnswerCertain);
+  clock.AddSeconds(10);
+  game.PassTurn(turnStart);
+  EXPECT_EQ(game.Player1.TimeUsed, 10);
+
+  int moves = 0;
+  while (game.CurrentPlayer == 2) {
+    const ComputerMove move = game.ChooseComputerMove();
+    if (move.word < 0) break;
+    EXPECT_EQ(game.Owner(move.word), 0);
+    EXPECT_NE(move.word, first);
+    game.MakeComputerAnswer(move);
+    EXPECT_EQ(game.AnswerState(move.word), kAnswerCertain);
+    EXPECT_EQ(game.ClassOf(move.word), WordClass::CertainRight);
+    EXPECT_EQ(game.Owner(move.word), 2);
+    clock.AddSeconds(1);
+    game.PassTurn(turnStart);  // to the person
+    ++moves;
+    game.PassTurn(turnStart);  // the person passes back
+  }
+  EXPECT_GE(moves, 1);
+  for (int i = 0; i < game.WordCount(); ++i) EXPECT_NE(game.AnswerState(i), kNoAnswer) << i;
+  EXPECT_EQ(game.ChooseComputerMove().word, -1);
+  EXPECT_EQ(game.Player2.TimeUsed, moves);
+
+  // A word the person clears again can be taken by the computer.
+  game.ClearAnswer(first);
+  EXPECT_EQ(game.ChooseComputerMove().word, first);
+  SetClock(nullptr);
+}
+
+TEST_F(GameTest, ClockAndTurnTimeDoNotWrap) {
+  FixedClock clock(QTime(23, 59, 30));
+  SetClock(&clock);
+  TCrossGame game;
+  Start(game);
+  game.SavedSeconds = 70000;
+  EXPECT_EQ(game.TickClock(QTime(0, 0), QTime(20, 0)), 70000 + 72000);
+  EXPECT_EQ(game.RunSeconds, 72000);
+  EXPECT_EQ(game.ElapsedSeconds(), 142000);
+
+  game.TwoPlayerMode = 1;
+  game.CurrentPlayer = 1;
+  QTime turnStart = Now();
+  clock.Set(QTime(0, 0, 45));  // the turn ran across midnight
+  game.PassTurn(turnStart);
+  EXPECT_EQ(game.Player1.TimeUsed, 75);
+  EXPECT_EQ(game.CurrentPlayer, 2);
+  EXPECT_EQ(turnStart, QTime(0, 0, 45));
+  game.Player2.TimeUsed = 5;
+  EXPECT_EQ(game.TickClock(turnStart, QTime(0, 1, 0)), 20);
+  SetClock(nullptr);
+}
+
+TEST_F(GameTest, ScoringFiguresOfTheGame) {
+  TCrossGame game;
+  Start(game);
+  game.PlaceAnswer(0, game.CorrectAnswer(0), false, kAnswerCertain);
+  game.PlaceAnswer(4, W("жжжж"), false, kAnswerDoubtful);
+  game.HintsTaken = 1;
+  EXPECT_EQ(game.ExpectedPoints(), 20 + 10 - 100);
+  const OnePlayerScore s = game.OnePlayerResult();
+  EXPECT_EQ(s.words, 8);
+  EXPECT_EQ(s.certainRight, 1);
+  EXPECT_EQ(s.doubtfulWrong, 1);
+
+  RecordingRichText answers;
+  game.WriteAnswersPage(answers);
+  EXPECT_EQ(answers.Runs().size(), 8u);
+  EXPECT_EQ(answers.Runs()[0].text, QString::fromUtf8("кот, "));
+
+  game.TwoPlayerMode = 1;
+  game.CurrentPlayer = 2;
+  game.PlaceAnswer(7, game.CorrectAnswer(7), false, kAnswerCertain);
+  game.Player2.HintsTaken = 1;
+  const PlayerTally t = game.CurrentPlayerTally();
+  EXPECT_EQ(t.certain, 1);
+  EXPECT_EQ(t.letters, 4);
+  EXPECT_EQ(game.ExpectedPoints(), 20 + 4 - 100);
+  // Words answered before the two-player switch have owner 0 and count for the second player.
+  const TwoPlayerResult r = game.TwoPlayerResults();
+  EXPECT_EQ(r.certainRight[1], 2);
+  EXPECT_EQ(r.doubtfulWrong[1], 1);
+  EXPECT_EQ(r.score[1], 3 + 4 + 40 - 100);
+}
+
+TEST_F(GameTest, LettersAreDrawnCentredBlackOverYellow) {
+  TCrossGame game;
+  Start(game);
+  game.PlaceAnswer(0, W("кот"), false, kAnswerCertain);
+  game.PlaceAnswer(7, W("мнаа"), false, kAnswerDoubtful);
+  QImage image(400, 400, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    game.PaintLetters(painter, QRectF(0, 0, 400, 400), 5);
+  }
+  const auto count = [&](int cx, int cy, auto pred) {
+    int n = 0;
+    for (int x = cx * 100; x < cx * 100 + 100; ++x)
+      for (int y = cy * 100; y < cy * 100 + 100; ++y) n += pred(image.pixelColor(x, y)) ? 1 : 0;
+    return n;
+  };
+  const auto dark = [](const QColor& c) { return c.red() < 80 && c.green() < 80 && c.blue() < 80; };
+  const auto yellow = [](const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; };
+  const auto navy = [](const QColor& c) { return c.red() < 40 && c.green() < 40 && c.blue() > 90 && c.blue() < 170; };
+  EXPECT_GT(count(1, 0, dark), 20);
+  EXPECT_EQ(count(1, 0, yellow), 0);
+  EXPECT_GT(count(2, 3, yellow), 20);
+  EXPECT_EQ(count(2, 2, dark) + count(2, 2, yellow), 0);
+  EXPECT_GT(count(0, 2, navy), 20) << "rings mark the selected word";
+  EXPECT_EQ(count(1, 2, navy), 0);
+}
+
+}  // namespace
+}  // namespace wf
