@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the tests.
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <string>
 
@@ -23,6 +24,15 @@ class TempFolder {
  private:
   QTemporaryDir dir_;
 };
+
+// Puts into `folder` what a main window needs to start without a message: the
+// built graph.rek and an empty graph2.dat. No banner is provided, so a
+// cross.ini of the test needs no [MAIN] KEY.
+inline bool ProvideStartupFiles(const TempFolder& folder) {
+  const QString built = qEnvironmentVariable("WF_PROGRAM_DIR") + QStringLiteral("/graph.rek");
+  QFile empty(QString::fromStdString(folder.Path("graph2.dat")));
+  return QFile::copy(built, QString::fromStdString(folder.Path("graph.rek"))) && empty.open(QIODevice::WriteOnly);
+}
 
 // Installs a recording message seam for the lifetime of a test.
 class CapturedMessages {

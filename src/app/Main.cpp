@@ -11,12 +11,19 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "app/BannerStrip.h"
+#include "app/StartupData.h"
 #include "app/WordList.h"
+#include "game/Player.h"
+#include "media/GraphCollectionUnit.h"
+#include "media/ReklamaUnit.h"
+#include "platform/Shell.h"
 #include "platform/Fonts.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/ProgramFolders.h"
 #include "util/ConstRus.h"
+#include "util/Cp1251.h"
 #include "util/IniFile.h"
 #include "util/Messages.h"
 #include "util/Random.h"
@@ -227,8 +234,13 @@ void TfmMain::FormCreate() {
   Mode = mdNoGame;
   Changed = false;
   ViewScale = kMaxViewScale;
-  // The objects of the data files and the player profiles are created here,
-  // in the order IntroPictures, Banner, Pictures, Player1Settings, Player2Settings.
+  IntroPictures = std::make_unique<TReklama>();
+  Banner = std::make_unique<TReklama>();
+  Banner->SetBackground(palette().color(QPalette::Button));
+  bannerStrip_ = std::make_unique<BannerStrip>(pbReklama);
+  Pictures = std::make_unique<TGraphCollection>();
+  Player1Settings = std::make_unique<TPlayer>();
+  Player2Settings = std::make_unique<TPlayer>();
   ClearViewPicture();
   UpdateMenu();
 }
@@ -243,13 +255,27 @@ void TfmMain::showEvent(QShowEvent* event) {
 
 void TfmMain::FormShow() {
   ViewDirty = true;
-  // Intro pictures from graph.rek are loaded and checked here (LoadIntroPictures).
-  IniFile ini(ProgramFolder() + "cross.ini");
-  // The banner (reklama.rek, checked against [MAIN] KEY) and the picture
-  // collection (graph2.dat) are loaded here.
+  const std::string& folder = ProgramFolder();
+  const bool introUsable = LoadIntroPictures(*IntroPictures, folder);
+  if (introUsable) {
+    Timer->start();
+    BuildIntroBackground();
+    RefreshAll();
+  }
+  bool dataUsable = false;
+  IniFile ini(folder + "cross.ini");
+  if (LoadBannerFile(*Banner, ini, folder)) {
+    Banner->Attach(bannerStrip_.get());
+    bannerStrip_->FollowBoxSize(Banner->Background());
+    Banner->SetRectangle(QRect(QPoint(0, 0), pbReklama->size()));
+    Banner->Start(0, TReklama::kModeRotating);
+    dataUsable = true;
+  }
+  if (!LoadPictureCollection(*Pictures, folder)) dataUsable = false;
   miTimerGame->setChecked(ini.ReadBool("MAIN", "TIMERGAME", true));
-  // The player profiles are read here (ReadPlayerProfiles), and a failed
-  // start-up check asks the window to close.
+  ReadPlayerProfiles(ini, *Player1Settings, *Player2Settings);
+  // A failed check ends the program once every step has run and shown its message.
+  if (!introUsable || !dataUsable) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
@@ -278,9 +304,16 @@ void TfmMain::FormClose() {
 }
 
 void TfmMain::FormDestroy() {
-  // The player profiles are written to cross.ini here (WritePlayerProfiles).
+  // Profiles are written only once they were read: a window that was never
+  // shown would overwrite them with the defaults.
+  if (shown_) WritePlayerProfiles(ProgramFolder() + "cross.ini", *Player1Settings, *Player2Settings);
   Timer->stop();
-  // The objects of the data files and the player profiles are destroyed here.
+  Banner.reset();
+  bannerStrip_.reset();
+  IntroPictures.reset();
+  Pictures.reset();
+  Player1Settings.reset();
+  Player2Settings.reset();
 }
 
 // ---- Modes and menu ----
@@ -302,7 +335,7 @@ void TfmMain::SetMode(TMode mode) {
       RefreshAll();
       break;
     case mdClosing:
-      // The banner stops here.
+      Banner->Stop();
       RefreshAll();
       break;
     case mdNoGame:
@@ -475,14 +508,34 @@ QString TfmMain::StatusText(int panel) const { return StatusPanels[panel]->text(
 // ---- Banner strip ----
 
 void TfmMain::pbReklamaPaint(QPainter& painter) {
-  painter.fillRect(pbReklama->rect(), palette().color(QPalette::Button));
+  if (Mode == mdClosing) return;
+  if (Banner && Banner->Canvas() != nullptr)
+    bannerStrip_->Paint(painter);
+  else
+    painter.fillRect(pbReklama->rect(), palette().color(QPalette::Button));
 }
 
-void TfmMain::pbReklamaClick() {}
+void TfmMain::pbReklamaClick() {
+  if (!Banner || Banner->Current() < 0) return;
+  // The link when there is one, else the mail address; only web and mail
+  // addresses are ever opened.
+  const QString address = Banner->ClickAddress(Banner->Current());
+  if (!address.isEmpty()) OpenAddress(address);
+}
 
-void TfmMain::pbReklamaMouseMove(Qt::KeyboardModifiers, int, int) {}
+void TfmMain::pbReklamaMouseMove(Qt::KeyboardModifiers, int, int) {
+  if (!Banner || Banner->Current() < 0) return;
+  pbReklama->setToolTip(FromCp1251(Banner->Hint(Banner->Current())));
+}
 
-void TfmMain::pnReklamaResize() {}
+void TfmMain::pnReklamaResize() {
+  if (!Banner || Banner->Canvas() == nullptr) return;
+  bannerStrip_->FollowBoxSize(Banner->Background());
+  Banner->SetRectangle(QRect(QPoint(0, 0), pbReklama->size()));
+  Banner->FillBackground();
+  // The strip's copy keeps no picture at the new place: paint it again there.
+  if (Mode != mdClosing) Banner->PaintCurrent();
+}
 
 // ---- Timer and menu commands ----
 

@@ -9,6 +9,7 @@
 #include <QPicture>
 #include <QStyle>
 #include <QTime>
+#include <memory>
 
 #include "app/MainRules.h"
 #include "platform/FileDialogs.h"
@@ -22,8 +23,12 @@ class QTimer;
 
 namespace wf {
 
+class BannerStrip;
 class PaintBox;
 class Panel;
+class TGraphCollection;
+class TPlayer;
+class TReklama;
 class WordList;
 
 class TfmMain : public QMainWindow {
@@ -97,6 +102,14 @@ class TfmMain : public QMainWindow {
   QAction* miTimerGame = nullptr;
   QAction* miJPGExport = nullptr;
   QAction* miAbout = nullptr;
+
+  // The objects of the data files and the player profiles, created in
+  // FormCreate (in this order) and destroyed in FormDestroy.
+  std::unique_ptr<TReklama> IntroPictures;        // graph.rek: 0 background tile, 1 title, 2 start menu
+  std::unique_ptr<TReklama> Banner;               // reklama.rek, shown on pbReklama
+  std::unique_ptr<TGraphCollection> Pictures;     // graph2.dat, copied into new crosswords
+  std::unique_ptr<TPlayer> Player1Settings;       // remembered profiles, read at start-up, written at the end
+  std::unique_ptr<TPlayer> Player2Settings;
 
   // The file dialogs, shown through CurrentFileDialogs().
   FileDialogRequest OpenDialog;
@@ -180,10 +193,7 @@ class TfmMain : public QMainWindow {
   QPicture ViewPicture;           // the scaled crossword, or the tiled intro background
   QImage ViewBitmap;              // off-screen copy of the view
   bool shown_ = false;            // FormShow has run
-
-  // The objects of the data files and the player profiles (IntroPictures,
-  // Banner, Pictures, Player1Settings, Player2Settings) are created at the end
-  // of FormCreate and destroyed in FormDestroy.
+  std::unique_ptr<BannerStrip> bannerStrip_;  // what pbReklama shows; outlives Banner
 };
 
 }  // namespace wf

@@ -8,6 +8,7 @@
 #include "platform/Fonts.h"
 #include "platform/QtMessages.h"
 #include "platform/QtTranslation.h"
+#include "platform/Shell.h"
 #include "util/ConstRus.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
   wf::SetMessages(&messages);
   wf::QtFileDialogs dialogs;
   wf::SetFileDialogs(&dialogs);
+  wf::DesktopShell shell;  // banner, intro and about box open web and mail addresses through it
+  wf::SetShell(&shell);
 
   wf::TfmMain fmMain;
   messages.SetParent(&fmMain);

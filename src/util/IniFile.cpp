@@ -30,7 +30,13 @@ bool IniFile::LoadFromFile(const std::string& path) {
     ini_->Reset();
     return false;
   }
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string data;
+  try {
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {  // a folder or a read error: unreadable, so empty
+    ini_->Reset();
+    return false;
+  }
   return LoadFromData(data);
 }
 

@@ -46,6 +46,7 @@ QString Bits(const TfmMain& w) {
 struct Fixture {
   explicit Fixture(const std::string& crossIni = {}, bool withIni = false) {
     SetProgramFolder(folder.Root());
+    wf::test::ProvideStartupFiles(folder);
     if (withIni) WriteStringToFile(folder.Path("cross.ini"), crossIni);
     window = std::make_unique<TfmMain>();
     window->show();
@@ -181,7 +182,7 @@ class TestMainWindow : public QObject {
     const int widths[] = {100, 150, 50, 100};
     for (int i = 0; i < 4; ++i) QCOMPARE(w.StatusPanels[i]->width(), widths[i]);
     QCOMPARE(w.Timer->interval(), 125);
-    QVERIFY(!w.Timer->isActive());
+    QVERIFY(w.Timer->isActive());  // graph.rek passed its check: the intro animation runs
     // Growing the window keeps the right column and the banner strip their size.
     w.resize(900, 700);
     QCOMPARE(w.pnWords->width(), 180);

@@ -1,0 +1,45 @@
+#pragma once
+// The main window's start-up data files and remembered player profiles:
+// graph.rek (intro pictures), reklama.rek (the banner, checked against
+// [MAIN] KEY of cross.ini), graph2.dat (pictures for new crosswords) and the
+// PLAYERS section of cross.ini. Each operation shows its own messages; the
+// window only decides from the results whether it must close.
+
+#include <string>
+
+namespace wf {
+
+class IniFile;
+class TGraphCollection;
+class TPlayer;
+class TReklama;
+
+// Loads `folder` + "graph.rek" into `intro`. True when it loaded and its check
+// value is the program's own; otherwise shows "Ошибка загрузки файла
+// графики %s!..." (load failure) or "Файл графики %s поврежден!..." with the
+// full path and returns false.
+bool LoadIntroPictures(TReklama& intro, const std::string& folder);
+
+// Loads `folder` + "reklama.rek" into `banner`. True when it loaded and its
+// check value equals [MAIN] KEY of `settings` (0 when absent); on a mismatch
+// shows "Ошибка открытия рекламного файла %s!..." with the full path. A load
+// failure returns false without a further message (the loader reported it).
+bool LoadBannerFile(TReklama& banner, const IniFile& settings, const std::string& folder);
+
+// Loads `folder` + "graph2.dat" into `pictures`. When it cannot be read shows
+// "Ошибка открытия рекламного файла %s!..." with its full path and returns false.
+bool LoadPictureCollection(TGraphCollection& pictures, const std::string& folder);
+
+// Section PLAYERS of `settings`: names (first 10 characters; defaults
+// "Игрок 1", "Игрок 2"), pictures, colours (defaults 1 and 2; outside 0..9
+// white) and kinds (default 0, a person).
+void ReadPlayerProfiles(const IniFile& settings, TPlayer& player1, TPlayer& player2);
+
+// Writes section PLAYERS of the settings file at `path` (NAME1, PICT1, COLOR1,
+// TYPE1, then the same for player 2), keeping the rest of the file. The file
+// is replaced only when written whole. On failure shows "Unable to write to %s"
+// with the path and returns false; an existing file that cannot be read is
+// left alone.
+bool WritePlayerProfiles(const std::string& path, const TPlayer& player1, const TPlayer& player2);
+
+}  // namespace wf
