@@ -152,6 +152,22 @@ void TfmMain::BuildControls() {
   row->setSpacing(0);
   panelLayout->addLayout(row, 1);
 
+  BuildCrosswordPanel();
+  row->addWidget(pnCrossword, 1);
+  BuildWordColumn();
+  row->addWidget(pnWords);
+  BuildStatusBar();
+  panelLayout->addWidget(StatusBar);
+  clientLayout->addWidget(Panel1, 1);
+  BuildBannerStrip(client);
+  clientLayout->addWidget(pnReklama);
+
+  Timer = new QTimer(this);
+  Timer->setInterval(kTimerInterval);
+  connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+}
+
+void TfmMain::BuildCrosswordPanel() {
   pnCrossword = new Panel(Panel1);
   pnCrossword->setMinimumSize(2 * kScrollBarThickness + 2 * kShowOffset, 2 * kScrollBarThickness + 2 * kShowOffset);
   pbShow = new PaintBox(pnCrossword);
@@ -163,8 +179,9 @@ void TfmMain::BuildControls() {
   pnCrossword->onResize = [this] { pnCrosswordResize(); };
   connect(sbHor, &QScrollBar::valueChanged, this, [this] { sbHorChange(); });
   connect(sbVer, &QScrollBar::valueChanged, this, [this] { sbVerChange(); });
-  row->addWidget(pnCrossword, 1);
+}
 
+void TfmMain::BuildWordColumn() {
   pnWords = new Panel(Panel1, Panel::Bevel::Raised);
   pnWords->setFixedWidth(kWordsWidth);
   lbWords = new WordList(
@@ -183,19 +200,27 @@ void TfmMain::BuildControls() {
   pbOprInfo->setGeometry(pnOprInfo->contentsRect());
   pbOprInfo->onPaint = [this](QPainter& p) { pbOprInfoPaint(p); };
   pnWords->onResize = [this] { pnWordsResize(); };
-  row->addWidget(pnWords);
+}
 
+void TfmMain::BuildStatusBar() {
   StatusBar = new QStatusBar(Panel1);
   StatusBar->setSizeGripEnabled(false);
   for (int i = 0; i < 4; ++i) {
     StatusPanels[i] = new QLabel(StatusBar);
-    StatusPanels[i]->setFixedWidth(kStatusWidths[i]);
     StatusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusBar->addWidget(StatusPanels[i]);
+    // As in every status bar of the desktop the program comes from, the last
+    // panel reaches to the right edge, so the long texts of panel 3 fit.
+    if (i < 3) {
+      StatusPanels[i]->setFixedWidth(kStatusWidths[i]);
+      StatusBar->addWidget(StatusPanels[i]);
+    } else {
+      StatusPanels[i]->setMinimumWidth(kStatusWidths[i]);
+      StatusBar->addWidget(StatusPanels[i], 1);
+    }
   }
-  panelLayout->addWidget(StatusBar);
-  clientLayout->addWidget(Panel1, 1);
+}
 
+void TfmMain::BuildBannerStrip(QWidget* client) {
   pnReklama = new Panel(client, Panel::Bevel::Raised);
   pnReklama->setFixedHeight(kBannerHeight);
   auto* bannerLayout = new QVBoxLayout(pnReklama);
@@ -207,11 +232,6 @@ void TfmMain::BuildControls() {
   pbReklama->onClick = [this] { pbReklamaClick(); };
   pbReklama->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { pbReklamaMouseMove(s, x, y); };
   pnReklama->onResize = [this] { pnReklamaResize(); };
-  clientLayout->addWidget(pnReklama);
-
-  Timer = new QTimer(this);
-  Timer->setInterval(kTimerInterval);
-  connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
 }
 
 // ---- Window events ----

@@ -132,6 +132,10 @@ class TfmMain : public QMainWindow {
 
   void BuildMenu();
   void BuildControls();
+  void BuildCrosswordPanel();
+  void BuildWordColumn();
+  void BuildStatusBar();
+  void BuildBannerStrip(QWidget* client);
 
   // Crossword view.
   void pbShowPaint(QPainter& painter);

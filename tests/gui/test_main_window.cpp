@@ -179,8 +179,10 @@ class TestMainWindow : public QObject {
       QCOMPARE(bar->maximum(), 20);
       QCOMPARE(bar->pageStep(), 1);
     }
-    const int widths[] = {100, 150, 50, 100};
-    for (int i = 0; i < 4; ++i) QCOMPARE(w.StatusPanels[i]->width(), widths[i]);
+    const int widths[] = {100, 150, 50};
+    for (int i = 0; i < 3; ++i) QCOMPARE(w.StatusPanels[i]->width(), widths[i]);
+    QVERIFY(w.StatusPanels[3]->width() >= 100);  // the last panel reaches to the right edge
+    QVERIFY(w.StatusBar->width() - w.StatusPanels[3]->geometry().right() < 12);
     QCOMPARE(w.Timer->interval(), 125);
     QVERIFY(w.Timer->isActive());  // graph.rek passed its check: the intro animation runs
     // Growing the window keeps the right column and the banner strip their size.
