@@ -1,7 +1,6 @@
 #include "game/GameUnit.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QSaveFile>
 #include <algorithm>
@@ -268,7 +267,11 @@ bool TCrossGame::StartGame(const std::string& path, const TGraphCollection& pict
   if (Crossword->ClueStyle.EmptyOprFileName.empty()) FillAdvertisingPictures(pictures);
   BuildComputerPlan();
   Crossword->Template().ClueCellWords(ClueCells);
-  Crossword->Template().UniteClueAreas(0, 0, ClueAreas, ClueCells, Crossword->Height(), Crossword->Width());
+  // Clue cells are merged into areas only where the template allows it; without
+  // areas a click on a clue cell selects no word.
+  ClueAreas.Clear();
+  if (Crossword->Template().Style.Addishen.CanUnite)
+    Crossword->Template().UniteClueAreas(0, 0, ClueAreas, ClueCells, Crossword->Height(), Crossword->Width());
   ResetAnswers();
   return loaded;
 }
@@ -398,7 +401,7 @@ void TCrossGame::PaintLetters(QPainter& painter, const QRectF& target, int selec
   const auto drawGrid = [&](const std::array<char, kGridCells>& grid, const QColor& colour) {
     painter.setFont(font);
     painter.setPen(colour);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics = painter.fontMetrics();
     for (int x = 0; x < width; ++x)
       for (int y = 0; y < height; ++y) {
         const char letter = RusUpperChar(grid[GridIndex(x, y)]);

@@ -99,6 +99,7 @@ bool SavedGameReader::ReadPlayers(SavedGame& game) {
     if (!Skip(1) || !Text(p.name) || !Text(p.picture) || !Byte(p.colour) || !Int(p.timeUsed) || !Byte(p.hints) ||
         !Byte(p.kind) || !Skip(3))
       return false;
+    if (p.kind > 3) return false;
     if (p.name.size() > 10) p.name.resize(10);
   }
   return true;

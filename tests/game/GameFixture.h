@@ -26,7 +26,8 @@ struct Arrow {
 
 // Writes the scanword to `path`; `rows` are UTF-8, one character per cell.
 inline bool WriteScanword(const std::string& path, const std::vector<std::string>& rows,
-                          const std::vector<Arrow>& arrows = {}, const std::string& emptyOprNames = "") {
+                          const std::vector<Arrow>& arrows = {}, const std::string& emptyOprNames = "",
+                          bool canUnite = true) {
   std::vector<std::string> cells;
   for (const std::string& r : rows) cells.push_back(W(r.c_str()));
   const int height = static_cast<int>(cells.size());
@@ -47,6 +48,7 @@ inline bool WriteScanword(const std::string& path, const std::vector<std::string
     s.SetWordClue(i, "clue " + std::to_string(i));
   }
   s.ClueStyle.EmptyOprFileName = emptyOprNames;
+  s.Template().Style.Addishen.CanUnite = canUnite;
   return WriteCrosswordFile(s, path);
 }
 

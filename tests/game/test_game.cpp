@@ -46,7 +46,9 @@ TEST_F(GameTest, NewGameHasNoAnswers) {
       EXPECT_EQ(game.DoubtfulLetter(x, y), ' ');
     }
   EXPECT_EQ(game.CorrectAnswer(1), W("клен"));
-  EXPECT_FALSE(game.ClueCells.Count() == 0);
+  ASSERT_EQ(game.ClueCells.Count(), 1);
+  EXPECT_EQ(game.ClueCells.Strings(0).size(), 2u) << "the clue cell defines a down and an across word";
+  EXPECT_GE(game.ClueAreas.Count(), 1);
   EXPECT_TRUE(messages_->Texts().isEmpty());
 }
 
@@ -175,6 +177,15 @@ TEST_F(GameTest, AdvertisingPicturesFillEmptyClueBlocks) {
   TCrossGame game;
   ASSERT_TRUE(game.StartGame(own, pictures));
   EXPECT_EQ(game.Crossword->ClueStyle.EmptyOprFileName, "pic|");
+}
+
+TEST_F(GameTest, ClueAreasOnlyWhereClueCellsMayBeMerged) {
+  const std::string separate = folder_.Path("separate.crg");
+  ASSERT_TRUE(test::WriteScanword(separate, test::SmallGrid(), test::SmallGridArrows(), "", false));
+  TCrossGame game;
+  ASSERT_TRUE(game.StartGame(separate, pictures_));
+  EXPECT_EQ(game.ClueCells.Count(), 1);
+  EXPECT_EQ(game.ClueAreas.Count(), 0);
 }
 
 TEST_F(GameTest, StartRefusesMissingFilesAndOtherKinds) {

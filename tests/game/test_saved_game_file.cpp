@@ -117,6 +117,11 @@ TEST(SavedGameFile, DamagedDataIsRefused) {
   negativeName.replace(256 + 4 + 11 + 2, 4, PackInt(-1));
   std::string badMode = good;
   badMode[23] = 7;
+  std::string badKind = good;
+  const std::size_t secondPlayer = 256 + 4 + 11 + 1 + (10 + 6 + 19);
+  const std::size_t secondKind = secondPlayer + 1 + 4 + 4 + 4 + 8 + 1 + 4 + 1;
+  ASSERT_EQ(badKind[secondKind], 3);
+  badKind[secondKind] = 4;
   std::string badState = good;
   badState[good.size() - 3] = 9;
 
@@ -127,6 +132,7 @@ TEST(SavedGameFile, DamagedDataIsRefused) {
   EXPECT_FALSE(reads(hugePath, 2));
   EXPECT_FALSE(reads(negativeName, 2));
   EXPECT_FALSE(reads(badMode, 2));
+  EXPECT_FALSE(reads(badKind, 2));
   EXPECT_FALSE(reads(badState, 2));
 }
 
