@@ -2,7 +2,10 @@
 
 #include <gif_lib.h>
 
-#include <cstring>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <span>
 #include <memory>
 
 namespace wf::databuild {
@@ -26,6 +29,42 @@ bool PutLoopForever(GifFileType* gif) {
   return EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
          EGifPutExtensionBlock(gif, sizeof app, app) == GIF_OK &&
          EGifPutExtensionBlock(gif, sizeof loop, loop) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
+}
+
+// Maps the pixels to the palette again with a 4 x 4 ordered dither, so soft
+// gradients show no bands. An ordered pattern stays put from frame to frame,
+// where error diffusion would make still parts of an animation shimmer.
+void Dither(int width, int height, const std::vector<GifByteType>& red, const std::vector<GifByteType>& green,
+            const std::vector<GifByteType>& blue, std::span<const GifColorType> palette,
+            std::vector<GifByteType>& indexes) {
+  static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  // Nearest palette entry per colour at 6 bits a channel, found once.
+  std::vector<std::int16_t> nearest(1 << 18, -1);
+  const auto lookup = [&](int r, int g, int b) {
+    const int key = (r >> 2) << 12 | (g >> 2) << 6 | (b >> 2);
+    std::int16_t& cached = nearest[static_cast<std::size_t>(key)];
+    if (cached < 0) {
+      int best = 0, bestDistance = INT_MAX;
+      for (std::size_t i = 0; i < palette.size(); ++i) {
+        const int dr = palette[i].Red - r, dg = palette[i].Green - g, db = palette[i].Blue - b;
+        const int distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+        if (distance < bestDistance) {
+          bestDistance = distance;
+          best = static_cast<int>(i);
+        }
+      }
+      cached = static_cast<std::int16_t>(best);
+    }
+    return static_cast<GifByteType>(cached);
+  };
+  const std::size_t frameWidth = static_cast<std::size_t>(width);
+  for (std::size_t k = 0; k < indexes.size(); ++k) {
+    const int x = static_cast<int>(k % frameWidth);
+    const int y = static_cast<int>((k / frameWidth) % static_cast<std::size_t>(height));
+    const int offset = (kBayer[y & 3][x & 3] - 8) / 2;  // -4 .. +3
+    const auto shift = [offset](int c) { return std::clamp(c + offset, 0, 255); };
+    indexes[k] = lookup(shift(red[k]), shift(green[k]), shift(blue[k]));
+  }
 }
 
 }  // namespace
@@ -68,6 +107,7 @@ std::string EncodeGif(const std::vector<GifFrame>& frames, const QColor& matte) 
   if (GifQuantizeBuffer(static_cast<unsigned>(w), static_cast<unsigned>(h) * static_cast<unsigned>(frames.size()),
                         &colours, red.data(), green.data(), blue.data(), indexes.data(), palette.data()) != GIF_OK)
     return {};
+  Dither(w, h, red, green, blue, {palette.data(), static_cast<std::size_t>(colours)}, indexes);
   const int transparent = anyClear ? 255 : NO_TRANSPARENT_COLOR;
   if (anyClear) {
     palette[255] = GifColorType{static_cast<GifByteType>(matte.red()), static_cast<GifByteType>(matte.green()),
