@@ -43,6 +43,19 @@ TEST(ComputerPlan, LevelsKeepWordsWithTheirChances) {
   EXPECT_NEAR(normal.at('1'), 0.10 * 4000, 70);
 }
 
+TEST(ComputerPlan, GoldenPlansOfEachLevelWithSeed24) {
+  // With seed 24 the ten draws are 0.960, 0.700, 0.9999, 0.220, 0.361, 0.740, 0.996, 0.316, 0.137, 0.384.
+  const std::map<int, ComputerPlan> golden = {
+      {1, {"07", "09", "08", "15", "11", "03", "04"}},
+      {2, {"07", "09", "08", "05", "01", "03", "04"}},
+      {3, {"04", "00", "01", "08", "09", "05", "06", "02", "07", "03"}},
+  };
+  for (const auto& [level, plan] : golden) {
+    SeedRandom(24);
+    EXPECT_EQ(BuildComputerPlan(level, 10), plan) << "level " << level;
+  }
+}
+
 TEST(ComputerPlan, FixedSeedGivesTheSamePlan) {
   SeedRandom(24);
   const ComputerPlan first = BuildComputerPlan(2, 12);

@@ -114,6 +114,14 @@ TEST_F(CrgtoolGameTest, ReportsADamagedFile) {
   EXPECT_EQ(Run({"score", "bad.sve"}, out), 1);
   EXPECT_FALSE(out["loaded"].toBool());
   EXPECT_EQ(out["messages"].toArray(), (QJsonArray{QString::fromUtf8("Ошибка формата файла bad.sve")}));
+  // Cut in the last word record: the crossword loads, the game does not.
+  TCrossGame game;
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_));
+  const std::string bytes = game.SavedGameBytes();
+  ASSERT_TRUE(WriteStringToFile(folder_.Path("cut.sve"), bytes.substr(0, bytes.size() - 1)));
+  EXPECT_EQ(Run({"score", "cut.sve"}, out), 1);
+  EXPECT_EQ(out["messages"].toArray(), (QJsonArray{QString::fromUtf8("Ошибка формата файла cut.sve")}));
+  EXPECT_TRUE(out["words"].toArray().isEmpty()) << "a game that failed to load is not shown half-built";
   EXPECT_EQ(Run({"resave", "bad.sve", "out.sve"}, out), 1);
   EXPECT_FALSE(out["saved"].toBool());
   QJsonObject none;

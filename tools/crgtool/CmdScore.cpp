@@ -45,10 +45,13 @@ int RunScore(const QStringList& args) {
   wf::ScriptedMessages messages(answer);
   wf::ScopedMessages scope(messages);
   wf::TGraphCollection pictures;
-  wf::TCrossGame game;
-  game.SaveFile = file.toStdString();
-  const bool loaded = game.LoadGame(pictures);
+  wf::TCrossGame loading;
+  loading.SaveFile = file.toStdString();
+  const bool loaded = loading.LoadGame(pictures);
 
+  // A game that failed to load is shown as an empty one, not half-built.
+  wf::TCrossGame none;
+  const wf::TCrossGame& game = loaded ? loading : none;
   QJsonObject out{{"loaded", loaded}, {"messages", QJsonArray::fromStringList(messages.Texts())}};
   const bool two = game.TwoPlayerMode == 1;
   out["twoPlayer"] = two;
