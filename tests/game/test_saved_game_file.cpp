@@ -125,8 +125,7 @@ TEST(SavedGameFile, DamagedDataIsRefused) {
   std::string badState = good;
   badState[good.size() - 3] = 9;
 
-  EXPECT_FALSE(reads(good.substr(0, 200), 2)) << "shorter than the header";
-  EXPECT_FALSE(reads(good.substr(0, good.size() - 1), 2)) << "last record cut";
+  for (std::size_t n = 0; n < good.size(); ++n) EXPECT_FALSE(reads(good.substr(0, n), 2)) << "cut at " << n;
   EXPECT_FALSE(reads(good, 3)) << "more words than records";
   EXPECT_FALSE(reads(wrongMagic, 2));
   EXPECT_FALSE(reads(hugePath, 2));
