@@ -252,7 +252,14 @@ bool TCrossGame::StartGame(const std::string& path, const TGraphCollection& pict
   }
   CrosswordFile = path;
   const TCrosswordHeader header = ReadCrosswordHeader(path);
-  if (!header.ok || header.kind != kKindScanword) return false;
+  if (!header.ok) {
+    ShowFileMessage(msg::kFileFormatError, path);
+    return false;
+  }
+  if (header.kind != kKindScanword) {
+    ShowFileMessage(msg::kNotScanword, path);
+    return false;
+  }
 
   Crossword = std::make_unique<TSkanword>();
   Crossword->FileName = path;
@@ -261,7 +268,10 @@ bool TCrossGame::StartGame(const std::string& path, const TGraphCollection& pict
   Crossword->LetterStyle.NoPaint = true;
   Crossword->ClueStyle.NoPaint = false;
 
+  // The loader keeps quiet about a damaged body; the player still learns why
+  // the game does not start.
   const bool loaded = Crossword->LoadCrossword(false);
+  if (!loaded) ShowFileMessage(msg::kFileFormatError, path);
 
   Crossword->ClueStyle.EmptyOpr = true;
   if (Crossword->ClueStyle.EmptyOprFileName.empty()) FillAdvertisingPictures(pictures);

@@ -68,8 +68,9 @@ class TCrossGame {
   // Prepares a new game on the scanword file at `path`: style file, letters off
   // and clues on, the crossword content, advertising pictures from `pictures`
   // into empty clue blocks, the computer plan, clue cells and areas, fresh
-  // answers. False for a missing file ("Не могу открыть файл %s!"), a file of
-  // another kind or one that fails to load; the caller then discards the game.
+  // answers. False after a message for a missing file ("Не могу открыть файл
+  // %s!"), a file that is not a crossword or fails to load ("Ошибка формата
+  // файла %s") or a crossword of another kind; the caller then discards the game.
   bool StartGame(const std::string& path, const TGraphCollection& pictures);
   // Resumes the game stored in SaveFile. False after a message ("Ошибка
   // формата файла %s" for a damaged file or a crossword that cannot be started;

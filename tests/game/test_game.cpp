@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "GameFixture.h"
+#include "crossword/CrosswordFile.h"
 #include "game/GameUnit.h"
 #include "media/GraphCollectionUnit.h"
 #include "platform/Clock.h"
@@ -188,18 +189,41 @@ TEST_F(GameTest, ClueAreasOnlyWhereClueCellsMayBeMerged) {
   EXPECT_EQ(game.ClueAreas.Count(), 0);
 }
 
-TEST_F(GameTest, StartRefusesMissingFilesAndOtherKinds) {
-  TCrossGame game;
-  const std::string missing = folder_.Path("none.crg");
-  EXPECT_FALSE(game.StartGame(missing, pictures_));
-  EXPECT_EQ(messages_->Texts(), QStringList{QString::fromUtf8("Не могу открыть файл %1!").arg(QString::fromStdString(missing))});
-
-  messages_->Clear();
-  const std::string junk = folder_.Path("junk.crg");
-  ASSERT_TRUE(WriteStringToFile(junk, "not a crossword at all"));
-  TCrossGame other;
-  EXPECT_FALSE(other.StartGame(junk, pictures_));
-  EXPECT_FALSE(other.Crossword);
+TEST_F(GameTest, StartRefusesMissingDamagedAndOtherKindsOfFiles) {
+  const auto file = [&](const char* name, const std::string& data) {
+    const std::string path = folder_.Path(name);
+    EXPECT_TRUE(data.empty() || WriteStringToFile(path, data));
+    return path;
+  };
+  TCrosswordFileParts classic;
+  classic.kind = kKindClassic;
+  classic.width = classic.height = 3;
+  std::string good;
+  ASSERT_TRUE(ReadFileToString(crossword_, good));
+  const std::string missing = file("none.crg", "");
+  const std::string junk = file("junk.crg", "not a crossword at all");
+  const std::string other = file("classic.crg", EncodeCrosswordFile(classic));
+  const std::string cut = file("cut.crg", good.substr(0, 80));
+  struct Case {
+    std::string path;
+    QString message;
+  };
+  const auto text = [](const char* utf8, const std::string& path) {
+    return QString::fromUtf8(utf8).arg(QString::fromStdString(path));
+  };
+  const Case cases[] = {
+      {missing, text("Не могу открыть файл %1!", missing)},
+      {junk, text("Ошибка формата файла %1", junk)},
+      {other, text("Кроссворд %1 не является сканвордом: играть можно только в сканворды!", other)},
+      {cut, text("Ошибка формата файла %1", cut)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    messages_->Clear();
+    TCrossGame game;
+    EXPECT_FALSE(game.StartGame(c.path, pictures_));
+    EXPECT_EQ(messages_->Texts(), QStringList{c.message});
+  }
 }
 
 TEST_F(GameTest, PlanLevelComesFromTheSecondPlayerElseTheFirst) {

@@ -57,6 +57,9 @@ TEST(Scoring, OnePlayerTotalsAndShare) {
     EXPECT_EQ(s.total, c.total);
     EXPECT_NEAR(s.share, c.share, 1e-4);
   }
+  RecordingRichText sink;
+  WriteResultReport(ScoreOnePlayer(Classes(20, 0, 0, 0, 10), 0, 0, false), sink);
+  EXPECT_TRUE(sink.PlainText().startsWith(QString::fromUtf8("Всего очков: \t\t\t440 (58.67%)")));
 }
 
 TEST(Scoring, EmptyCrosswordScoresZeroWithoutDividingByZero) {
