@@ -57,6 +57,16 @@ void BM_PlaceAnswer(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaceAnswer)->Unit(benchmark::kMicrosecond);
 
+// What the entry dialog asks each time a word is shown: the crossing letters
+// without the word's own answer, computed on scratch grids.
+void BM_MaskWithoutOwnAnswer(benchmark::State& state) {
+  const auto game = LargeGame();
+  int word = 0;
+  while (game->AnswerState(word) == wf::kNoAnswer) ++word;
+  for (auto _ : state) benchmark::DoNotOptimize(game->MaskWithoutOwnAnswer(word));
+}
+BENCHMARK(BM_MaskWithoutOwnAnswer)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
