@@ -138,6 +138,7 @@ bool DecodeRecording(std::string_view bytes, int maxSide, QPicture& picture, QSi
   const std::string_view data = bytes.substr(kHeader);
   // Empty recordings are stored with no QPicture data at all.
   if (!data.empty()) {
+    if (!data.starts_with("QPIC")) return false;
     recorded.setData(data.data(), static_cast<uint>(data.size()));
     // setData accepts anything; a trial replay checks the format.
     QPicture trial;

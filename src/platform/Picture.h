@@ -79,6 +79,8 @@ class TPicture {
 // picture's pixels (0,0 to Width x Height). When the canvas is finished (or
 // destroyed) the recording replaces the picture's contents, keeping its size.
 // A target that is not a metafile is turned into one of its size.
+// Give every font a family name: Qt 6.4 crashes recording a QFont whose
+// family is empty.
 class TMetafileCanvas {
  public:
   explicit TMetafileCanvas(TPicture& target);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -261,7 +262,10 @@ void OnText(wmfAPI* api, wmfDrawText_t* text) {
   // The font is set ten times larger and the painter scaled down, to keep
   // fractional sizes when the picture is stretched.
   constexpr double kFontScale = 10.0;
-  QFont font(wmfFont && WMF_FONT_NAME(wmfFont) ? FromCp1251(WMF_FONT_NAME(wmfFont)) : QStringLiteral("Arial"));
+  // A font with no family must not reach a QPicture: Qt 6.4 crashes writing it.
+  QString family = wmfFont && WMF_FONT_NAME(wmfFont) ? FromCp1251(WMF_FONT_NAME(wmfFont)) : QString();
+  if (family.trimmed().isEmpty()) family = QStringLiteral("Arial");
+  QFont font(family);
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(height * kFontScale))));
   if (wmfFont) {
     const int weight = WMF_FONT_WEIGHT(wmfFont);
@@ -373,6 +377,36 @@ void ChooseMapping(Device& d, const wmfD_Rect& drawn, double logicalWidth, doubl
   d.offsetY = -drawn.TL.y * d.scaleY;
 }
 
+constexpr std::size_t kPlaceableSize = 22, kHeaderSize = 18;
+
+// libwmf trusts the header's record counts (it allocates the largest record's
+// size up front), so they are rewritten from a walk over the records that
+// really are in the data. False when the header is not a metafile header.
+bool RepairHeader(std::string& wmf) {
+  const auto u16 = [&](std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(wmf[at]) | static_cast<unsigned char>(wmf[at + 1]) << 8);
+  };
+  const auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+  const auto put32 = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) wmf[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i) & 0xFF);
+  };
+  const std::size_t header = kPlaceableSize;
+  if (wmf.size() < header + kHeaderSize || u16(header + 2) != 9) return false;
+  std::size_t pos = header + kHeaderSize;
+  std::uint32_t largest = 3;
+  while (pos + 6 <= wmf.size()) {
+    const std::uint32_t words = u32(pos);
+    if (words < 3 || words > (wmf.size() - pos) / 2) break;
+    largest = std::max(largest, words);
+    pos += static_cast<std::size_t>(words) * 2;
+    if (u16(pos - words * 2 + 4) == 0) break;  // the end-of-file record
+  }
+  wmf.resize(pos);
+  put32(header + 6, static_cast<std::uint32_t>((pos - header) / 2));  // mtSize
+  put32(header + 12, largest);                                        // mtMaxRecord
+  return true;
+}
+
 }  // namespace
 
 bool PlayPlaceableWmf(std::string_view bytes, QSize size, QPicture& picture) {
@@ -384,6 +418,7 @@ bool PlayPlaceableWmf(std::string_view bytes, QSize size, QPicture& picture) {
   const double logicalWidth = std::abs(s16(10) - s16(6)), logicalHeight = std::abs(s16(12) - s16(8));
 
   std::string copy(bytes);  // libwmf reads from a mutable buffer
+  if (!RepairHeader(copy)) return false;
   wmfAPI_Options options{};
   options.function = QtDeviceFunction;
   wmfAPI* api = nullptr;

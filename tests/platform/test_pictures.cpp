@@ -132,6 +132,23 @@ TEST(Picture, DamagedDataGivesEmptyPictureOfTheKind) {
   }
 }
 
+TEST(Picture, HostileWmfHeadersAndFontsAreHandled) {
+  // A header announcing a record of 3 GB: the counts are taken from the records.
+  std::string huge = MakeWmf(16, 8, Qt::red);
+  huge.replace(22 + 12, 4, std::string("\xD2\x73\xE8\xCA", 4));
+  huge.replace(22 + 6, 4, std::string("\xFF\xFF\xFF\x7F", 4));
+  EXPECT_EQ(TPicture::FromBytes(PictureKind::Metafile, huge).Width(), 16);
+  // Text in a font without a face name (Qt cannot record such a font).
+  std::string faceless = MakeWmf(40, 20, Qt::white, 0, 0, "Text", 10);
+  faceless.replace(faceless.find("Liberation Sans"), 15, std::string(15, '\0'));
+  const TPicture picture = TPicture::FromBytes(PictureKind::Metafile, faceless);
+  EXPECT_FALSE(picture.IsEmpty());
+  // A header that is not a metafile header.
+  std::string bad = MakeWmf(16, 8, Qt::red);
+  bad[22 + 2] = 5;
+  EXPECT_TRUE(TPicture::FromBytes(PictureKind::Metafile, bad).IsEmpty());
+}
+
 TEST(Picture, OversizedJpegAndMetafileAreRefused) {
   EXPECT_TRUE(DecodeJpeg(MakeJpeg(40, 20, Qt::red), 39).isNull());
   EXPECT_FALSE(DecodeJpeg(MakeJpeg(40, 20, Qt::red), 40).isNull());
