@@ -267,17 +267,21 @@ void DrawTextBlock(QPainter& painter, std::string_view text, const QRect& rect, 
     y += (rect.height() - outH) / 2;
   }
   const int step = RoundEven(format.LineSpacingPercent * lineHeight / 100.0);
-  painter.save();
-  painter.translate(x, y);
-  painter.scale(static_cast<double>(outW) / blockWidth, static_cast<double>(outH) / blockHeight);
-  painter.setFont(measure.Font());
-  painter.setPen(ScreenColour(format.Color));
-  painter.setBrush(Qt::NoBrush);
+  // The block is stretched by a transform of its own; the painter's other
+  // state is changed only where it differs, so a recording stays small.
+  const QTransform previous = painter.worldTransform();
+  QTransform block = previous;
+  block.translate(x, y);
+  block.scale(static_cast<double>(outW) / blockWidth, static_cast<double>(outH) / blockHeight);
+  painter.setWorldTransform(block);
+  if (painter.font() != measure.Font()) painter.setFont(measure.Font());
+  const QColor colour = ScreenColour(format.Color);
+  if (painter.pen().color() != colour || painter.pen().style() != Qt::SolidLine) painter.setPen(colour);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int lx = centre ? (blockWidth - static_cast<int>(std::ceil(measure.Width(lines[i])))) / 2 : 0;
     painter.drawText(QPointF(lx, static_cast<double>(i) * step + measure.Ascent()), FromCp1251(lines[i]));
   }
-  painter.restore();
+  painter.setWorldTransform(previous);
 }
 
 }  // namespace wf

@@ -155,9 +155,10 @@ void DrawCell(QPainter& painter, const TShablon& shablon, int x, int y, int styl
   QPen pen = SolidPen(cs.PenColor, s.Scale * s.PenWidth);
   pen.setCapStyle(Qt::SquareCap);
   pen.setJoinStyle(Qt::MiterJoin);
-  painter.setPen(pen);
-  if (cs.NoFill) painter.setBrush(Qt::NoBrush);
-  else painter.setBrush(ScreenColour(cs.BrushColor));
+  // Only changes are recorded: a grid has many cells of few styles.
+  if (painter.pen() != pen) painter.setPen(pen);
+  const QBrush brush = cs.NoFill ? QBrush(Qt::NoBrush) : QBrush(ScreenColour(cs.BrushColor));
+  if (painter.brush() != brush) painter.setBrush(brush);
   DrawCellShape(painter, static_cast<CellShape>(cs.Shape), x, y, wCells * cell, hCells * cell, s.Round);
 }
 

@@ -64,3 +64,44 @@ inline int SetWord(TCrossword& crossword, int x, int y, char direction, const ch
 }
 
 }  // namespace wf::test
+
+namespace wf::test {
+
+// A scanword of any size with clue cells in the first row and column and on
+// a diagonal lattice, every clue joined to the word right of it and the word
+// below it, every word answered and clued.
+inline std::unique_ptr<TSkanword> MakeLatticeScanword(int width, int height) {
+  auto isClue = [](int x, int y) { return x == 0 || y == 0 || (x + 2 * y) % 5 == 0; };
+  auto isLetter = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height && !isClue(x, y); };
+  std::vector<std::string> rows(height, std::string(width, '.'));
+  std::vector<FixtureArrow> arrows;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      if (isClue(x, y)) {
+        rows[y][x] = '#';
+        continue;
+      }
+      std::uint32_t bits = 0;
+      if (isClue(x - 1, y) && isLetter(x + 1, y)) bits += 3 * 8;  // across, clue on the left
+      if (isClue(x, y - 1) && isLetter(x, y + 1)) bits += 1;      // down, clue above
+      if (bits) arrows.push_back({x, y, bits});
+    }
+  auto sw = MakeScanword(rows, arrows);
+  static const char* const kClues[] = {
+      "Столица Франции", "Крупная река в Сибири", "Домашняя птица", "Часть суток", "Хвойное дерево",
+      "Музыкальный инструмент", "Мера длины", "Созвездие северного неба", "Пароход-теплоход",
+      "Русский поэт, автор «Евгения Онегина»", "Жилище", "Спутник Земли", "Напиток из молока",
+  };
+  const std::string letters = W("абвгдежзиклмнопрстуфхцчшэюя");
+  // One letter per cell, so crossing answers agree.
+  for (int i = 0; i < sw->WordCount(); ++i) {
+    std::string answer;
+    const TCoord cells = sw->Words.CellsOf(i, width, height);
+    for (int k = 0; k < cells.Count(); ++k) answer += letters[((cells.X(k) * 73856093u) ^ (cells.Y(k) * 19349663u)) % letters.size()];
+    sw->SetWordAnswer(i, answer);
+    sw->SetWordClue(i, W(kClues[i % (sizeof(kClues) / sizeof(kClues[0]))]));
+  }
+  return sw;
+}
+
+}  // namespace wf::test

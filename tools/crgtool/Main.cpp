@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
   }
   // Drawing and fonts need a GUI application; the offscreen platform keeps the
   // tool usable without a display.
+  // The arguments are taken before Qt sees them: the application object
+  // removes options it knows (such as --style) from argv.
+  QStringList args;
+  for (int i = 2; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   auto it = crgtool::Commands().find(argv[1]);
@@ -32,7 +36,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "crgtool: unknown command '%s' (try --help)\n", argv[1]);
     return crgtool::kExitUsage;
   }
-  QStringList args;
-  for (int i = 2; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
   return it->second.run(args);
 }

@@ -1,0 +1,170 @@
+// Drawn output: arrow pictures, pixels of a rendered grid that hold for any
+// font, the clue panel's single clue and the JPEG export.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "ScanwordFixture.h"
+#include "crossword/CrosswordFile.h"
+#include "media/GraphCollectionUnit.h"
+#include "platform/JpegCodec.h"
+#include "platform/Picture.h"
+#include "render/ArrowPictures.h"
+#include "render/CrosswordDraw.h"
+#include "render/JpegExport.h"
+#include "render/Replay.h"
+#include "util/Global.h"
+
+namespace wf {
+namespace {
+
+using test::CapturedMessages;
+using test::MakeLatticeScanword;
+using test::TempFolder;
+
+QImage Rendered(const TPicture& picture, int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  picture.Draw(painter, QRectF(0, 0, width, height));
+  return image;
+}
+
+bool IsRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60; }
+
+TEST(ArrowPictures, FourteenDrawnPicturesUnlessArrowsAreHidden) {
+  TSkanwordShablon t(3, 3);
+  t.Style.Arrows.Show = false;
+  PrepareArrowPictures(t);
+  EXPECT_EQ(t.ArrowPictures().Count(), 0);
+  t.Style.Arrows.Show = true;
+  PrepareArrowPictures(t);
+  ASSERT_EQ(t.ArrowPictures().Count(), 14);
+  EXPECT_EQ(t.ArrowPictures().NameAt(0), "STRELKA_V_1");
+  EXPECT_EQ(t.ArrowPictures().NameAt(1), "STRELKA_H_1");
+  EXPECT_FALSE(t.ArrowPicturesStale);
+  // The straight down arrow in the arrow colour (blue) along x = 50.
+  const QImage down = Rendered(t.ArrowPictures().PictureAt(0), 100, 100);
+  EXPECT_EQ(down.pixel(50, 20), qRgb(0, 0, 255));
+  EXPECT_EQ(down.pixel(20, 20), qRgb(255, 255, 255));
+}
+
+TEST(ArrowPictures, ArrowFilePlacesItsPicture) {
+  TempFolder folder;
+  TPicture red = TPicture::MakeEmpty(PictureKind::Metafile, 40, 20);
+  {
+    TMetafileCanvas canvas(red);
+    canvas.Painter().fillRect(QRect(0, 0, 40, 20), Qt::red);
+  }
+  ASSERT_TRUE(WriteStringToFile(folder.Path("right.wmf"), red.Bytes()));
+  ASSERT_TRUE(WriteStringToFile(folder.Path("arrows.ini"), "[STRELKI]\nRIGHT=" + folder.Path("right.wmf") + "\n"));
+  TSkanwordShablon t(3, 3);
+  t.Style.Arrows.FileName = folder.Path("arrows.ini");
+  PrepareArrowPictures(t);
+  ASSERT_EQ(t.ArrowPictures().Count(), 14);
+  const int right = t.ArrowPictures().IndexOfName("STRELKA_H_3");
+  ASSERT_GE(right, 0);
+  const QImage image = Rendered(t.ArrowPictures().PictureAt(right), 100, 100);
+  EXPECT_TRUE(IsRed(image.pixel(20, 50)));   // placed at (0, 40), 40 x 20
+  EXPECT_FALSE(IsRed(image.pixel(20, 30)));
+  EXPECT_FALSE(IsRed(image.pixel(60, 50)));
+  // A key the file does not name falls back to the drawn arrow.
+  const QImage down = Rendered(t.ArrowPictures().PictureAt(t.ArrowPictures().IndexOfName("STRELKA_V_1")), 100, 100);
+  EXPECT_EQ(down.pixel(50, 20), qRgb(0, 0, 255));
+}
+
+TEST(ArrowPictures, SavedPicturesAreTakenFromTheCrossword) {
+  TSkanwordShablon t(3, 3);
+  t.Style.Arrows.FileName = "saved";
+  TPicture stored = TPicture::MakeEmpty(PictureKind::Metafile, 100, 100);
+  {
+    TMetafileCanvas canvas(stored);
+    canvas.Painter().fillRect(QRect(0, 0, 100, 100), Qt::red);
+  }
+  t.Pictures().AddCopy("STRELKA_V_3", stored);
+  PrepareArrowPictures(t);
+  ASSERT_EQ(t.ArrowPictures().Count(), 14);
+  const TGraphCollection& arrows = t.ArrowPictures();
+  EXPECT_TRUE(IsRed(Rendered(arrows.PictureAt(arrows.IndexOfName("STRELKA_V_3")), 100, 100).pixel(90, 10)));
+  // The others are drawn from the style.
+  EXPECT_EQ(Rendered(arrows.PictureAt(arrows.IndexOfName("STRELKA_V_1")), 100, 100).pixel(50, 20), qRgb(0, 0, 255));
+}
+
+// Pixels of the built-in look: grey blank cells, white letter cells, black
+// lines, blue arrows. None depends on the font.
+TEST(RenderedGrid, BuiltInColoursAtKnownPlaces) {
+  TempFolder folder;
+  auto sw = MakeLatticeScanword(8, 6);
+  TPicture metafile;
+  const QSize size = DrawCrossword(*sw, metafile);
+  ASSERT_EQ(size, QSize(807, 607));
+  ASSERT_TRUE(Rendered(metafile, size.width(), size.height()).save(QString::fromStdString(folder.Path("grid.png"))));
+  const QImage png(QString::fromStdString(folder.Path("grid.png")));
+  ASSERT_EQ(png.size(), size);
+  auto at = [&](int cellX, int cellY, int dx, int dy) { return png.pixel(3 + cellX * 100 + dx, 3 + cellY * 100 + dy); };
+  // (0, 0) is a blank cell no clue uses: a spare block.
+  EXPECT_EQ(at(0, 0, 15, 15), qRgb(192, 192, 192));
+  // (2, 2) is a letter cell whose arrows enter at the top and the left.
+  EXPECT_EQ(at(2, 2, 85, 85), qRgb(255, 255, 255));
+  // The line between columns 0 and 1, low in row 3 (below the arrows).
+  EXPECT_EQ(at(1, 3, 0, 85), qRgb(0, 0, 0));
+  // The down arrow from the clue above (2, 1): its shaft at x = 50.
+  EXPECT_EQ(at(2, 1, 50, 20), qRgb(0, 0, 255));
+}
+
+TEST(SingleClue, TextAndPictureSizes) {
+  auto sw = MakeLatticeScanword(5, 5);
+  QImage image(200, 200, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  double size = 0;
+  DrawSingleClue(painter, QRect(0, 0, 200, 200), size, *sw, test::W("Крупная река в Сибири"), false, 1, 1);
+  EXPECT_GT(size, 0);
+  EXPECT_LE(size, 7.0 + 1e-9);
+  DrawSingleClue(painter, QRect(0, 0, 200, 200), size, *sw, "&Inothing.bmp", true, 2, 3);
+  EXPECT_EQ(size, -1);
+  painter.end();
+  EXPECT_EQ(image.pixel(100, 180), qRgb(192, 192, 192));  // the lower half of the first clue's cell
+}
+
+TEST(JpegExport, PixelSizeIsATenthOfAMillimetrePerUnitDoubled) {
+  EXPECT_EQ(ExportPixelSize(QSize(1500, 1000), 3.2), QSize(960, 640));
+}
+
+TEST(JpegExport, ExportsTheGridWithItsCluesAtTheBuiltInStyle) {
+  CapturedMessages messages;
+  TempFolder folder;
+  auto sw = MakeLatticeScanword(7, 5);
+  sw->ClueStyle.NoPaint = true;  // the export switches clues on
+  ASSERT_TRUE(WriteCrosswordFile(*sw, folder.Path("grid.crg")));
+  std::string jpeg;
+  QSize pixels;
+  ASSERT_EQ(ExportCrosswordJpeg(folder.Path("grid.crg"), 3.2, jpeg, pixels), ExportResult::Ok);
+  EXPECT_EQ(pixels, ExportPixelSize(QSize(707, 507), 3.2));
+  const QImage decoded = DecodeJpeg(jpeg, kMaxPictureSide);
+  EXPECT_EQ(decoded.size(), pixels);
+  EXPECT_TRUE(messages->Texts().isEmpty());
+}
+
+TEST(JpegExport, FailuresAreReported) {
+  CapturedMessages messages;
+  TempFolder folder;
+  std::string jpeg;
+  QSize pixels;
+  EXPECT_EQ(ExportCrosswordJpeg(folder.Path("missing.crg"), 3.2, jpeg, pixels), ExportResult::NotExported);
+  EXPECT_TRUE(messages->Texts().isEmpty());
+  auto sw = MakeLatticeScanword(7, 5);
+  ASSERT_TRUE(WriteCrosswordFile(*sw, folder.Path("grid.crg")));
+  std::string bytes;
+  ASSERT_TRUE(ReadFileToString(folder.Path("grid.crg"), bytes));
+  ASSERT_TRUE(WriteStringToFile(folder.Path("cut.crg"), bytes.substr(0, 80)));
+  EXPECT_EQ(ExportCrosswordJpeg(folder.Path("cut.crg"), 3.2, jpeg, pixels), ExportResult::Failed);
+  ASSERT_FALSE(messages->Texts().isEmpty());
+  EXPECT_EQ(messages->Texts().back().toStdString(), "Ошибка экспорта!");
+  EXPECT_TRUE(jpeg.empty());
+}
+
+}  // namespace
+}  // namespace wf
