@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "template/GridFixture.h"
+#include "template/ShablonUnit.h"
+#include "util/Cp1251.h"
+
+using namespace wf;
+using wf::test::CapturedMessages;
+using wf::test::GridText;
+using wf::test::MakeGrid;
+
+TEST(WordEntry, HeadBytesAndClippedReads) {
+  const std::string entry = MakeWordEntry(3, 7, std::string(11, '6'), 12);
+  EXPECT_EQ(entry, std::string("\x3c\x33\x37") + std::string(11, '6'));
+  EXPECT_EQ(WordEntryLength(entry), 12);
+  EXPECT_EQ(WordEntryX(entry), 3);
+  EXPECT_EQ(WordEntryY(entry), 7);
+  EXPECT_EQ(WordEntryPath(entry + "1000"), std::string(11, '6'));  // text after the path is not part of it
+  EXPECT_EQ(WordEntryPath("\x3c\x33\x37" "66"), "66");              // clipped at the end
+  EXPECT_EQ(WordEntryLength(""), 0);
+  // Coordinates up to 200 fit in a byte.
+  EXPECT_EQ(WordEntryX(MakeWordEntry(199, 0, "2", 2)), 199);
+}
+
+TEST(Coord, PathWrapsAroundAndReadsBack) {
+  const TCoord across = TCoord::FromPath(4, 1, "66", 5, 3);
+  ASSERT_EQ(across.Count(), 3);
+  EXPECT_EQ(across.X(1), 0);  // "6" from the last column wraps to column 0
+  EXPECT_EQ(across.X(2), 1);
+  EXPECT_EQ(across.Path(), "66");
+  const TCoord diagonal = TCoord::FromPath(0, 0, "3214789", 10, 10);
+  EXPECT_EQ(diagonal.Path(), "3214789");
+  EXPECT_EQ(diagonal.Find(1, 1), 1);
+  EXPECT_EQ(diagonal.Find(9, 9), -1);
+}
+
+TEST(CoordList, FilesOncePerCellAndFindsNear) {
+  TCoordList list;
+  list.Add(2, 3, "a");
+  list.Add(5, 5, "b");
+  list.Add(2, 3, "a");  // already held: not filed twice
+  list.Add(2, 3, "c");
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.Strings(0), (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(list.Find(5, 5), 1);
+  EXPECT_EQ(list.Find(0, 0), -1);
+  list.Add(4, 4, std::string("\x03\x03") + "26");
+  EXPECT_EQ(list.FindNear(3, 3, "26"), 2);
+  EXPECT_EQ(list.FindNear(1, 1, "26"), -1);
+  list.Delete(0);
+  EXPECT_EQ(list.Find(5, 5), 0);
+  EXPECT_EQ(list.Find(2, 3), -1);
+}
+
+TEST(Template, ResizingClearsNewColumnsOnlyWhenGrowing) {
+  TSkanwordShablon t(12, 3);
+  for (int x = 0; x < 12; ++x) t.SetLetterCell(x, 1, true);
+  t.SetWidth(10);
+  EXPECT_TRUE(t.IsLetterCell(10, 1));  // untouched, only invisible
+  t.SetLetterCell(11, 1, false);       // outside the size: ignored
+  EXPECT_TRUE(t.IsLetterCell(11, 1));
+  t.SetWidth(12);
+  EXPECT_FALSE(t.IsLetterCell(10, 1));
+  EXPECT_FALSE(t.IsLetterCell(11, 1));
+  EXPECT_TRUE(t.IsLetterCell(9, 1));
+  t.SetHeight(250);
+  EXPECT_EQ(t.Height(), 200);
+}
+
+TEST(Template, BoundingBoxOfLetterAndClueCells) {
+  TSkanwordShablon empty(1, 1);
+  EXPECT_EQ(empty.BoundingBox(), (TGridBox{0, 0, 1, 1}));
+  auto t = MakeGrid({"......", "......", "..##..", "......"});
+  EXPECT_EQ(t->BoundingBox(), (TGridBox{2, 2, 4, 3}));
+  t->SetArrows(2, 2, ArrowBits(0, 1));  // clue cell above the word
+  EXPECT_EQ(t->BoundingBox(), (TGridBox{2, 1, 4, 3}));
+}
+
+TEST(Template, KeywordNumbersCountFromTheBeginNumber) {
+  TSkanwordShablon t(5, 5);
+  t.KeywordCells = std::string("\x01\x02\x03\x04", 4);
+  EXPECT_EQ(t.KeywordNumber(1, 2), 1);
+  EXPECT_EQ(t.KeywordNumber(3, 4), 2);
+  EXPECT_EQ(t.KeywordNumber(0, 0), -1);
+  t.Style.KeywordBeginNumber = 5;
+  EXPECT_EQ(t.KeywordNumber(3, 4), 6);
+}
+
+TEST(Template, EnclosedBlanks) {
+  // A blank pocket walled in by letters is enclosed; the pocket on the right
+  // reaches the border through one blank cell and is not.
+  auto t = MakeGrid({
+      "#####.#",
+      "#..#..#",
+      "#..#..#",
+      "#######",
+  });
+  t->MarkEnclosedBlanks();
+  EXPECT_EQ(GridText(*t), (std::vector<std::string>{
+                              "#####.#",
+                              "#EE#..#",
+                              "#EE#..#",
+                              "#######",
+                          }));
+  // A clue cell walls like a letter and keeps the flag itself.
+  t->SetArrows(5, 1, ArrowBits(0, 0));
+  t->SetClueCell(5, 0, true);
+  t->MarkEnclosedBlanks();
+  EXPECT_TRUE(t->IsEnclosed(5, 0));
+  EXPECT_TRUE(t->IsEnclosed(4, 1));
+  EXPECT_TRUE(t->IsEnclosed(5, 2));
+}
+
+TEST(Template, EnclosedBlanksFollowWindingPaths) {
+  // The scan-line fill must reach every cell of a winding open region.
+  auto t = MakeGrid({
+      ".#######",
+      "...#...#",
+      "##.#.#.#",
+      "#..#.#.#",
+      "#.##.#.#",
+      "#....#..",
+      "########",
+  });
+  t->MarkEnclosedBlanks();
+  for (const std::string& row : GridText(*t)) EXPECT_EQ(row.find('E'), std::string::npos) << row;
+}
+
+TEST(TemplateText, ReadsCellsColumnByColumn) {
+  CapturedMessages messages;
+  TSkanwordShablon t(3, 2);
+  // 2 x 1: letter at (0, 0), blank at (1, 0).
+  ASSERT_TRUE(t.LoadTemplateText(std::string("2") + char(50) + char(49) + "\x01\x02", 0, 0));
+  EXPECT_TRUE(t.IsLetterCell(0, 0));
+  EXPECT_FALSE(t.IsLetterCell(1, 0));
+  // Column-major with an arrow byte, read unchecked.
+  const std::string text = std::string("2") + char(49 + 2) + char(49 + 1) + "\x04\x09\x01\x02\x02\x07\x02";
+  ASSERT_TRUE(t.LoadTemplateText(text, 0, 0));
+  EXPECT_TRUE(t.IsLetterCell(0, 0));
+  EXPECT_TRUE(t.IsLetterCell(0, 1));
+  EXPECT_FALSE(t.IsLetterCell(1, 0));
+  EXPECT_TRUE(t.IsLetterCell(2, 0));  // any byte but 0x02 is a letter
+  EXPECT_EQ(t.ArrowData(0, 0), 9u);
+  EXPECT_EQ(t.TemplateText(0, 0, 2, 1), std::string("2") + char(51) + char(50) + "\x04\x09\x01\x02\x02\x01\x02");
+  EXPECT_TRUE(messages->Texts().isEmpty());
+}
+
+TEST(TemplateText, CellsOutsideTheSizeSkipOneByte) {
+  CapturedMessages messages;
+  TSkanwordShablon t(1, 1);
+  // 2 x 1 into a 1 x 1 template: the second cell's byte 0x04 is skipped alone.
+  ASSERT_TRUE(t.LoadTemplateText(std::string("2") + char(50) + char(49) + "\x01\x04", 0, 0));
+  EXPECT_TRUE(t.IsLetterCell(0, 0));
+}
+
+TEST(TemplateText, MalformedBlocksAreRefusedWithTheirMessage) {
+  struct Case {
+    std::string text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"", "Неверный формат шаблона!"},
+      {"2" + std::string(1, char(50)), "Неверный формат шаблона!"},
+      {std::string("5") + char(49) + char(49) + "\x01", "Несовместимый тип шаблона!"},
+      {std::string("2") + char(50) + char(50) + "\x01\x01\x01", "Неверный формат шаблона!"},  // one cell short
+      {std::string("2") + char(49) + char(49) + "\x04", "Неверный формат шаблона!"},          // arrow byte missing
+  };
+  for (const Case& c : cases) {
+    CapturedMessages messages;
+    TSkanwordShablon t(2, 2);
+    EXPECT_FALSE(t.LoadTemplateText(c.text, 0, 0)) << c.message;
+    EXPECT_EQ(messages->Texts(), QStringList{QString::fromUtf8(c.message)});
+  }
+  CapturedMessages messages;
+  TSkanwordShablon classic(1, 1);
+  EXPECT_TRUE(classic.LoadTemplateText(std::string("0") + char(49) + char(49) + "\x01", 0, 0));
+}
+
+TEST(TemplateFactory, ScanwordKindMakesTheScanwordTemplate) {
+  auto scanword = CreateTemplate(2);
+  ASSERT_NE(dynamic_cast<TSkanwordShablon*>(scanword.get()), nullptr);
+  EXPECT_EQ(scanword->Width(), 1);
+  EXPECT_FALSE(scanword->Style.BlankCells.NoPaint);
+  EXPECT_EQ(scanword->Style.BlankCells.BrushColor.value, 0xC0C0C0);
+  auto other = CreateTemplate(0);
+  EXPECT_EQ(dynamic_cast<TSkanwordShablon*>(other.get()), nullptr);
+  other->SetClueCell(0, 0, true);  // the base template has no clue cells
+  EXPECT_FALSE(other->IsClueCell(0, 0));
+}
