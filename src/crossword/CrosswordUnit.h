@@ -80,7 +80,9 @@ class TCrosswordWords {
   // only clears the clue flag.
   void SetWordClue(int i, std::string_view s);
 
-  // Raw field reads (answer length field and text after it), clipped.
+  // Raw field reads, clipped: the answer length (0 while the word is
+  // unfilled, at most the bytes the entry holds), the answer and the clue
+  // text behind it.
   int StoredAnswerLength(int i) const;
   std::string StoredAnswer(int i) const;
   std::string StoredClue(int i) const;

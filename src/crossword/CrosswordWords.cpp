@@ -99,8 +99,15 @@ int TCrosswordWords::DictionaryState(int i) const {
 }
 
 int TCrosswordWords::StoredAnswerLength(int i) const {
-  const std::string field = Clipped(Entry(i), static_cast<long long>(Cells(i)) + kAnswerLength, 4);
-  return field.empty() ? 0 : std::max(UnpackInt(field), 0);
+  // The field is not read while the word is unfilled (a new entry holds
+  // "0000" there), and the answer holds at most the bytes the entry has.
+  if (!IsFilled(i)) return 0;
+  const std::string& e = Entry(i);
+  const long long start = static_cast<long long>(Cells(i)) + kAnswer;
+  const std::string field = Clipped(e, start - 4, 4);
+  if (field.empty()) return 0;
+  const long long available = std::max(static_cast<long long>(e.size()) - start, 0LL);
+  return static_cast<int>(std::clamp<long long>(UnpackInt(field), 0, available));
 }
 
 std::string TCrosswordWords::StoredAnswer(int i) const {

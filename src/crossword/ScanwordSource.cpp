@@ -72,6 +72,7 @@ class SourceParser {
       if (!Line(text.substr(start, end - start))) return false;
       start = end + 1;
     }
+    line_ = 0;
     if (out_.grid.empty()) return Fail("no [grid] section");
     return true;
   }
