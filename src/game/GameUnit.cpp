@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QSaveFile>
 #include <algorithm>
 #include <filesystem>
 
@@ -38,19 +37,9 @@ bool FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
-// Writes the file beside the old one and puts it in place only when it is
-// complete, so a failure never destroys an earlier saved game. Unbuffered, so
-// a short write shows at once: a buffered QSaveFile may still commit after its
-// final flush failed.
+// A failed save never destroys an earlier saved game.
 bool WriteFileSafely(const std::string& path, const std::string& data) {
-  QSaveFile file(QString::fromStdString(path));
-  bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-  ok = ok && file.write(data.data(), static_cast<qint64>(data.size())) == static_cast<qint64>(data.size()) &&
-       file.error() == QFileDevice::NoError;
-  if (ok)
-    ok = file.commit();
-  else
-    file.cancelWriting();
+  const bool ok = ReplaceFileContents(path, data);
   if (!ok) ShowFileMessage(msg::kFileWriteError, path);
   return ok;
 }

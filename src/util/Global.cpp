@@ -1,5 +1,7 @@
 #include "util/Global.h"
 
+#include <QSaveFile>
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -88,6 +90,18 @@ bool WriteStringToFile(const std::string& path, std::string_view data) {
   if (f) ok = (std::fclose(f.release()) == 0) && ok;
   if (!ok) CurrentMessages().ShowMessage(FormatMsg(msg::kFileWriteError, {QString::fromStdString(path)}));
   return ok;
+}
+
+bool ReplaceFileContents(const std::string& path, std::string_view data) {
+  // Unbuffered, so a short write shows at once: a buffered QSaveFile may still
+  // commit after its final flush failed.
+  QSaveFile file(QString::fromStdString(path));
+  bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  ok = ok && file.write(data.data(), static_cast<qint64>(data.size())) == static_cast<qint64>(data.size()) &&
+       file.error() == QFileDevice::NoError;
+  if (ok) return file.commit();
+  file.cancelWriting();
+  return false;
 }
 
 bool ReadFileBlocks(const std::string& path, std::vector<std::string>& blocks) {

@@ -29,6 +29,10 @@ bool ReadFileToString(const std::string& path, std::string& out, std::size_t lim
 // Creates or truncates the file and writes `data` in 1024-byte blocks. On error
 // shows "Ошибка записи в файл %s" and returns false.
 bool WriteStringToFile(const std::string& path, std::string_view data);
+// Writes `data` to a new file beside `path` and puts it in place only when it
+// is complete, so a failure never destroys the previous file. False on any
+// failure; shows no message (the caller says what failed).
+bool ReplaceFileContents(const std::string& path, std::string_view data);
 // Reads the file as 4096-byte blocks (the last may be shorter). A missing file:
 // false with an empty list and no message; an empty file: true, empty list. On a
 // read error the blocks read so far stay and "Ошибка чтения файла %s" is shown.

@@ -1,6 +1,7 @@
 #include "util/IniFile.h"
 
-#include <QSaveFile>
+#include "util/Global.h"
+
 // Values are Windows-1251 bytes: no Unicode conversion in the INI library.
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
@@ -149,15 +150,6 @@ std::string IniFile::ToData() const {
   return data;
 }
 
-bool IniFile::SaveToFile(const std::string& path) const {
-  const std::string data = ToData();
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(data.data(), static_cast<qint64>(data.size())) != static_cast<qint64>(data.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
+bool IniFile::SaveToFile(const std::string& path) const { return ReplaceFileContents(path, ToData()); }
 
 }  // namespace wf

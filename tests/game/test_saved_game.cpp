@@ -190,15 +190,12 @@ TEST_F(SavedGameTest, FailedSaveKeepsThePreviousFile) {
   ASSERT_TRUE(ReadFileToString(game.SaveFile, before));
 
   game.PlaceAnswer(0, W("кот"), false, kAnswerCertain);
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 100;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved = game.SaveGame();
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, previous);
+  bool saved = true;
+  {
+    wf::test::ScopedFileSizeLimit limit(100);
+    ASSERT_TRUE(limit.Active());
+    saved = game.SaveGame();
+  }
 
   EXPECT_FALSE(saved);
   EXPECT_EQ(messages_->Texts(), QStringList{Msg("Ошибка записи в файл %1", game.SaveFile)});

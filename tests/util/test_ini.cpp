@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include "TestSupport.h"
 #include "util/Global.h"
 #include "util/IniFile.h"
@@ -48,12 +46,13 @@ TEST(IniFile, SaveKeepsOtherSectionsAndIsWholeOrNothing) {
   EXPECT_EQ(back.ReadInteger("MAIN", "KEY", 0), 42);
   EXPECT_EQ(back.ReadString("players", "name1", ""), W("Петя"));
 
-  // A read-only folder: the save fails and the old file stays intact.
-  if (geteuid() != 0) {
-    ASSERT_EQ(chmod(dir.Root().c_str(), 0555), 0);
-    ini.WriteInteger("PLAYERS", "COLOR1", 9);
+  // A write that fails part-way: the save fails and the old file stays intact.
+  ini.WriteString("PLAYERS", "NAME2", std::string(4000, 'x'));
+  {
+    wf::test::ScopedFileSizeLimit limit(64);
+    ASSERT_TRUE(limit.Active());
     EXPECT_FALSE(ini.SaveToFile(path));
-    chmod(dir.Root().c_str(), 0755);
-    EXPECT_EQ(IniFile(path).ReadInteger("PLAYERS", "COLOR1", 0), 3);
   }
+  EXPECT_EQ(IniFile(path).ReadString("PLAYERS", "NAME1", ""), W("Петя"));
+  EXPECT_FALSE(IniFile(path).HasKey("PLAYERS", "NAME2"));
 }
