@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -39,8 +40,16 @@ void AppendI32(std::string& out, std::int32_t value) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(v >> shift & 0xFF));
 }
 
-// A length in `units` per inch as pixels at 96 dpi, rounded like MulDiv.
-int ToPixels(double length, double unitsPerInch) { return static_cast<int>(std::lround(length * 96.0 / unitsPerInch)); }
+// a * b / c rounded half away from zero, as Windows' MulDiv (c > 0).
+std::int64_t MulDiv(std::int64_t a, std::int64_t b, std::int64_t c) {
+  const std::int64_t product = a * b;
+  return (product >= 0 ? product + c / 2 : product - c / 2) / c;
+}
+
+// Pixels at 96 dpi of a length in 0.01 mm.
+int HundredthsMmToPixels(std::int64_t length) {
+  return static_cast<int>(std::clamp<std::int64_t>(MulDiv(length, 96, 2540), -1, 1 << 30));
+}
 
 bool SizeAllowed(QSize size, int maxSide) {
   return size.width() > 0 && size.height() > 0 && size.width() <= maxSide && size.height() <= maxSide;
@@ -71,7 +80,8 @@ bool DecodeEmf(std::string_view bytes, int maxSide, QPicture& picture, QSize& si
   const double frameLeft = ReadI32(bytes, 24), frameTop = ReadI32(bytes, 28);
   const double frameWidth = ReadI32(bytes, 32) - frameLeft;
   const double frameHeight = ReadI32(bytes, 36) - frameTop;
-  size = QSize(ToPixels(frameWidth, 2540.0), ToPixels(frameHeight, 2540.0));
+  size = QSize(HundredthsMmToPixels(static_cast<std::int64_t>(frameWidth)),
+               HundredthsMmToPixels(static_cast<std::int64_t>(frameHeight)));
   if (!SizeAllowed(size, maxSide)) return false;
 
   // The drawing's bounds in device units, and the device's units per mm.
@@ -96,7 +106,9 @@ bool DecodeEmf(std::string_view bytes, int maxSide, QPicture& picture, QSize& si
   generatorOptions options{};
   options.nameSpace = const_cast<char*>("");
   options.svgDelimiter = true;
-  options.emfplus = true;
+  // GDI records are present in every file of the program's era; EMF+ ones,
+  // where they exist, duplicate them.
+  options.emfplus = false;
   options.imgWidth = boundsWidth;
   options.imgHeight = 0;
   char* svg = nullptr;
@@ -122,7 +134,8 @@ bool DecodePlaceableWmf(std::string_view bytes, int maxSide, QPicture& picture, 
   if (inch == 0) return false;
   const int width = std::abs(ReadI16(bytes, 10) - ReadI16(bytes, 6));
   const int height = std::abs(ReadI16(bytes, 12) - ReadI16(bytes, 8));
-  size = QSize(ToPixels(width, inch), ToPixels(height, inch));
+  // As Windows does: the box goes to 0.01 mm first, then to pixels.
+  size = QSize(HundredthsMmToPixels(MulDiv(width, 2540, inch)), HundredthsMmToPixels(MulDiv(height, 2540, inch)));
   if (!SizeAllowed(size, maxSide)) return false;
 
   return PlayPlaceableWmf(bytes, size, picture);
