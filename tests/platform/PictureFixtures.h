@@ -31,8 +31,9 @@ inline std::string MakeBmp(int width, int height, QColor color);
 // A JPEG file (quality 90) of one colour.
 inline std::string MakeJpeg(int width, int height, QColor color);
 // An enhanced metafile whose frame is width x height pixels at 96 dpi, filled
-// with one colour by a rectangle record.
-inline std::string MakeEmf(int width, int height, QColor color);
+// with one colour by a rectangle record; with `text`, the text follows in black
+// Liberation Sans of the given height.
+inline std::string MakeEmf(int width, int height, QColor color, const std::string& text = {}, int textHeight = 0);
 // A placeable WMF of width x height units at 96 units per inch, filled with
 // one colour by a rectangle record; its logical frame starts at (left, top).
 // With `text`, the text follows in black Liberation Sans of the given height.
@@ -82,39 +83,62 @@ inline std::string MakeJpeg(int width, int height, QColor color) {
   return EncodeJpeg(image, 90);
 }
 
-inline std::string MakeEmf(int width, int height, QColor color) {
+inline std::string MakeEmf(int width, int height, QColor color, const std::string& text, int textHeight) {
+  using detail::Put32;
   // Frame in 0.01 mm, chosen so that it rounds back to the size at 96 dpi.
   const auto frame = [](int pixels) { return (pixels * 2540 + 48) / 96; };
   std::string records;
-  // EMR_CREATEBRUSHINDIRECT: handle 1, solid brush.
-  detail::Put32(records, 39), detail::Put32(records, 24), detail::Put32(records, 1), detail::Put32(records, 0), detail::Put32(records, detail::ColorRef(color)),
-      detail::Put32(records, 0);
-  // EMR_SELECTOBJECT handle 1, then the stock NULL_PEN (no outline).
-  detail::Put32(records, 37), detail::Put32(records, 12), detail::Put32(records, 1);
-  detail::Put32(records, 37), detail::Put32(records, 12), detail::Put32(records, 0x80000008);
-  // EMR_RECTANGLE over the whole picture.
-  detail::Put32(records, 43), detail::Put32(records, 24), detail::Put32(records, 0), detail::Put32(records, 0), detail::Put32(records, width),
-      detail::Put32(records, height);
-  // EMR_EOF.
-  detail::Put32(records, 14), detail::Put32(records, 20), detail::Put32(records, 0), detail::Put32(records, 16), detail::Put32(records, 20);
+  int count = 1;  // the header
+  const auto record = [&](std::uint32_t type, const std::vector<std::int64_t>& words, const std::string& tail = {}) {
+    Put32(records, type);
+    Put32(records, 8 + 4 * static_cast<std::int64_t>(words.size()) + static_cast<std::int64_t>(tail.size()));
+    for (std::int64_t w : words) Put32(records, w);
+    records += tail;
+    ++count;
+  };
+  record(39, {1, 0, detail::ColorRef(color), 0});  // CREATEBRUSHINDIRECT handle 1, solid
+  record(37, {1});                                 // SELECTOBJECT brush
+  record(37, {0x80000008});                        // SELECTOBJECT stock NULL_PEN
+  record(43, {0, 0, width, height});               // RECTANGLE over the whole picture
+  if (!text.empty()) {
+    // EXTCREATEFONTINDIRECTW handle 2: LOGFONTW with a UTF-16 face name.
+    std::string face(64, '\0');
+    const std::string name = "Liberation Sans";
+    for (std::size_t i = 0; i < name.size(); ++i) face[2 * i] = name[i];
+    record(82, {2, -textHeight, 0, 0, 0, 400, 0, 0}, face);
+    record(37, {2});  // SELECTOBJECT font
+    record(18, {1});  // SETBKMODE TRANSPARENT
+    record(24, {0});  // SETTEXTCOLOR black
+    std::string chars;
+    for (char c : text) chars += std::string{c, '\0'};
+    while (chars.size() % 4) chars += '\0';
+    const auto n = static_cast<std::int64_t>(text.size());
+    std::string dx;
+    for (std::int64_t i = 0; i < n; ++i) Put32(dx, textHeight / 2);
+    // EXTTEXTOUTW: bounds, GM_COMPATIBLE, scales, then the EMRTEXT: reference
+    // point, count, string offset, options, rectangle, offset of the widths.
+    record(84, {0, 0, width, height, 1, 0, 0, 2, 2, n, 76, 0, 0, 0, -1, -1, 76 + static_cast<std::int64_t>(chars.size())},
+           chars + dx);
+  }
+  record(14, {0, 16, 20});  // EOF
 
   constexpr int kHeaderSize = 108;
   std::string out;
-  detail::Put32(out, 1);  // EMR_HEADER
-  detail::Put32(out, kHeaderSize);
-  detail::Put32(out, 0), detail::Put32(out, 0), detail::Put32(out, width - 1), detail::Put32(out, height - 1);               // bounds
-  detail::Put32(out, 0), detail::Put32(out, 0), detail::Put32(out, frame(width) - 1), detail::Put32(out, frame(height) - 1);  // frame
-  detail::Put32(out, 0x464D4520);
-  detail::Put32(out, 0x10000);
-  detail::Put32(out, kHeaderSize + static_cast<std::int64_t>(records.size()));
-  detail::Put32(out, 6);  // records, the header included
-  detail::Put16(out, 2);  // handles
+  Put32(out, 1);  // EMR_HEADER
+  Put32(out, kHeaderSize);
+  Put32(out, 0), Put32(out, 0), Put32(out, width - 1), Put32(out, height - 1);               // bounds
+  Put32(out, 0), Put32(out, 0), Put32(out, frame(width) - 1), Put32(out, frame(height) - 1);  // frame
+  Put32(out, 0x464D4520);
+  Put32(out, 0x10000);
+  Put32(out, kHeaderSize + static_cast<std::int64_t>(records.size()));
+  Put32(out, count);
+  detail::Put16(out, 3);  // handles
   detail::Put16(out, 0);
-  detail::Put32(out, 0), detail::Put32(out, 0), detail::Put32(out, 0);  // description, palette
-  detail::Put32(out, 1920), detail::Put32(out, 1080);           // device in pixels
-  detail::Put32(out, 508), detail::Put32(out, 286);             // device in mm (96 dpi)
-  detail::Put32(out, 0), detail::Put32(out, 0), detail::Put32(out, 0);  // pixel format, OpenGL
-  detail::Put32(out, 508000), detail::Put32(out, 285750);       // device in micrometres
+  Put32(out, 0), Put32(out, 0), Put32(out, 0);  // description, palette
+  Put32(out, 1920), Put32(out, 1080);           // device in pixels
+  Put32(out, 508), Put32(out, 286);             // device in mm (96 dpi)
+  Put32(out, 0), Put32(out, 0), Put32(out, 0);  // pixel format, OpenGL
+  Put32(out, 508000), Put32(out, 285750);       // device in micrometres
   return out + records;
 }
 

@@ -55,7 +55,7 @@ TEST_P(EachKind, DecodesSizeAndStretchesOverTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, EachKind,
-                         ::testing::Values(KindCase{"emf", PictureKind::Metafile, MakeEmf},
+                         ::testing::Values(KindCase{"emf", PictureKind::Metafile, [](int w, int h, QColor c) { return MakeEmf(w, h, c); }},
                                            KindCase{"wmf", PictureKind::Metafile, [](int w, int h, QColor c) { return MakeWmf(w, h, c); }},
                                            KindCase{"bmp", PictureKind::Bitmap, MakeBmp},
                                            KindCase{"jpeg", PictureKind::Jpeg, MakeJpeg}),
@@ -74,23 +74,34 @@ TEST(Picture, MetafileStaysVectorWhenEnlarged) {
   EXPECT_LE(grey, 1);
 }
 
-TEST(Picture, WmfFrameAwayFromTheOriginAndText) {
+// The share of dark pixels of a picture drawn at its own size.
+double DarkShare(const TPicture& picture) {
+  const QImage image = Paint(picture.Width(), picture.Height(), [&](QPainter& p) {
+    picture.Draw(p, QRectF(0, 0, picture.Width(), picture.Height()));
+  });
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 100;
+  return static_cast<double>(dark) / (image.width() * image.height());
+}
+
+TEST(Picture, MetafileTextIsDrawn) {
+  // Black text over a white rectangle: some dark pixels, far from all.
+  for (const std::string& bytes : {MakeEmf(200, 60, Qt::white, "WWW", 40), MakeWmf(200, 60, Qt::white, 0, 0, "WWW", 40)}) {
+    const TPicture picture = TPicture::FromBytes(PictureKind::Metafile, bytes);
+    ASSERT_FALSE(picture.IsEmpty());
+    EXPECT_GT(DarkShare(picture), 0.02);
+    EXPECT_LT(DarkShare(picture), 0.5);
+  }
+}
+
+TEST(Picture, WmfFrameAwayFromTheOrigin) {
   // The logical frame starts at (300, 200): it still fills the picture.
   const TPicture moved = TPicture::FromBytes(PictureKind::Metafile, MakeWmf(40, 20, Qt::blue, 300, 200));
   ASSERT_EQ(moved.Width(), 40);
   const QImage image = Paint(40, 20, [&](QPainter& p) { moved.Draw(p, QRectF(0, 0, 40, 20)); });
   EXPECT_EQ(image.pixel(1, 1), QColor(Qt::blue).rgb());
   EXPECT_EQ(image.pixel(38, 18), QColor(Qt::blue).rgb());
-
-  // Text in black over a white rectangle leaves dark pixels on its baseline's side.
-  const TPicture text = TPicture::FromBytes(PictureKind::Metafile, MakeWmf(200, 60, Qt::white, 0, 0, "WWW", 40));
-  ASSERT_FALSE(text.IsEmpty());
-  const QImage drawn = Paint(200, 60, [&](QPainter& p) { text.Draw(p, QRectF(0, 0, 200, 60)); });
-  int dark = 0;
-  for (int y = 0; y < 60; ++y)
-    for (int x = 0; x < 200; ++x) dark += qGray(drawn.pixel(x, y)) < 100;
-  EXPECT_GT(dark, 200);
-  EXPECT_LT(dark, 200 * 60 / 2);
 }
 
 std::string Replace(std::string s, std::size_t at, std::string_view with) {
