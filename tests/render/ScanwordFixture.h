@@ -67,11 +67,13 @@ inline int SetWord(TCrossword& crossword, int x, int y, char direction, const ch
 
 namespace wf::test {
 
-// A scanword of any size with clue cells in the first row and column and on
-// a diagonal lattice, every clue joined to the word right of it and the word
-// below it, every word answered and clued.
-inline std::unique_ptr<TSkanword> MakeLatticeScanword(int width, int height) {
-  auto isClue = [](int x, int y) { return x == 0 || y == 0 || (x + 2 * y) % 5 == 0; };
+// A scanword of any size with clue cells on a diagonal lattice and, when
+// `borderClues`, in the first row and column; every clue is joined to the word
+// right of it and the word below it, every word answered and clued.
+inline std::unique_ptr<TSkanword> MakeLatticeScanword(int width, int height, bool borderClues = true) {
+  auto isClue = [borderClues](int x, int y) {
+    return (borderClues && (x == 0 || y == 0)) || (x + 2 * y) % 5 == 0;
+  };
   auto isLetter = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height && !isClue(x, y); };
   std::vector<std::string> rows(height, std::string(width, '.'));
   std::vector<FixtureArrow> arrows;

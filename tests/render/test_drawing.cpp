@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -12,6 +14,7 @@
 #include "platform/JpegCodec.h"
 #include "platform/Picture.h"
 #include "render/ArrowPictures.h"
+#include "render/ClueText.h"
 #include "render/CrosswordDraw.h"
 #include "render/JpegExport.h"
 #include "render/Replay.h"
@@ -112,6 +115,29 @@ TEST(RenderedGrid, BuiltInColoursAtKnownPlaces) {
   EXPECT_EQ(at(1, 3, 0, 85), qRgb(0, 0, 0));
   // The down arrow from the clue above (2, 1): its shaft at x = 50.
   EXPECT_EQ(at(2, 1, 50, 20), qRgb(0, 0, 255));
+}
+
+TEST(RenderedGrid, RoundCutsTheCellCorners) {
+  for (int round : {0, 50}) {
+    auto sw = test::MakeScanword({"..."});
+    sw->Template().Style.Round = round;
+    TPicture metafile;
+    const QSize size = DrawCrossword(*sw, metafile);
+    const QImage image = Rendered(metafile, size.width(), size.height());
+    // The corner of the first cell: on the line when square, outside the
+    // 50 x 50 corner ellipse when rounded.
+    EXPECT_EQ(image.pixel(3, 3), round ? qRgb(255, 255, 255) : qRgb(0, 0, 0)) << round;
+    EXPECT_EQ(image.pixel(53, 3), qRgb(0, 0, 0)) << round;
+  }
+}
+
+TEST(ClueFonts, ArialCyrIsDrawnWithCyrillicGlyphs) {
+  TFormatParameters format;
+  format.FontName = "Arial Cyr";
+  const QFont font = FormatFont(format, -40);
+  EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
+  EXPECT_TRUE(QFontMetrics(font).inFont(QChar(0x0416)));  // Ж
+  EXPECT_TRUE(QFontMetrics(font).inFont(QChar(0x0451)));  // ё
 }
 
 TEST(SingleClue, TextAndPictureSizes) {
