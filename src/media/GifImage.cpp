@@ -9,6 +9,9 @@ namespace {
 // Browsers show frames without a usable delay for 100 ms; so do we.
 constexpr int kDefaultDelayMs = 100;
 constexpr int kShortestDelayMs = 20;
+// Decoded frames are kept whole; a damaged or hostile file with endless frames
+// is cut off here instead of exhausting memory.
+constexpr qsizetype kMaxDecodedBytes = 64 * 1024 * 1024;
 }  // namespace
 
 TGifImage::TGifImage(QObject* parent) : QObject(parent) {
@@ -30,9 +33,12 @@ bool TGifImage::LoadFromData(std::string_view data) {
   const QSize screen = reader.size();
   std::vector<QImage> frames;
   std::vector<int> delays;
+  qsizetype decoded = 0;
   for (;;) {
     QImage frame = reader.read();
     if (frame.isNull()) break;
+    decoded += frame.sizeInBytes();
+    if (decoded > kMaxDecodedBytes && !frames.empty()) break;
     frames.push_back(frame.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     const int delay = reader.nextImageDelay();
     delays.push_back(delay < kShortestDelayMs ? kDefaultDelayMs : delay);

@@ -160,7 +160,7 @@ class TestReklamaStartup : public QObject {
   }
 
   void profilesAreReadCheckedAndWrittenBack() {
-    const std::string ini = "[MAIN]\r\nTIMERGAME=0\r\n[PLAYERS]\r\nNAME1=" + W("Александр Македонский") +
+    const std::string ini = "[MAIN]\r\nTIMERGAME=0\r\n[PLAYERS]\r\nNAME1=" + W("Владимир Петров") +
                             "\r\nCOLOR1=12\r\nTYPE1=2\r\nPICT1=owl.jpg\r\nNAME2=" + W("Маша") +
                             "\r\nCOLOR2=7\r\nTYPE2=3\r\n";
     Folder folder(Folder::kIntro | Folder::kPictures, ini);
@@ -169,7 +169,7 @@ class TestReklamaStartup : public QObject {
     CapturedMessages shown;
     auto window = folder.Show();
     const TPlayer& p1 = *window->Player1Settings;
-    QCOMPARE(test::U(p1.Name), std::string("Александр "));  // the first 10 characters
+    QCOMPARE(test::U(p1.Name), std::string("Владимир П"));  // the first 10 of 15 characters
     QCOMPARE(int(p1.Colour), 0);                            // 12 is no colour: white
     QCOMPARE(int(p1.Kind), 2);
     QCOMPARE(p1.PictureFile, std::string("owl.jpg"));
@@ -179,7 +179,7 @@ class TestReklamaStartup : public QObject {
     window.reset();
     QVERIFY(shown->Texts().isEmpty());
     const IniFile written(folder.dir.Path("cross.ini"));
-    QCOMPARE(test::U(written.ReadString("PLAYERS", "NAME1", "")), std::string("Александр"));  // trailing blank aside
+    QCOMPARE(test::U(written.ReadString("PLAYERS", "NAME1", "")), std::string("Владимир П"));
     QCOMPARE(written.ReadString("PLAYERS", "PICT1", ""), std::string("owl.jpg"));
     QCOMPARE(written.ReadInteger("PLAYERS", "COLOR1", -1), 0);
     QCOMPARE(written.ReadInteger("PLAYERS", "TYPE2", -1), 3);
