@@ -37,7 +37,7 @@ bool TGifImage::LoadFromData(std::string_view data) {
   for (;;) {
     QImage frame = reader.read();
     if (frame.isNull()) break;
-    decoded += frame.sizeInBytes();
+    decoded += static_cast<qsizetype>(frame.width()) * frame.height() * 4;  // as kept, 32-bit
     if (decoded > kMaxDecodedBytes && !frames.empty()) break;
     frames.push_back(frame.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     const int delay = reader.nextImageDelay();
