@@ -2,6 +2,7 @@
 // start-up checks and the intro menu lies under the intro click areas.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST(ShippedData, BannerMatchesTheShippedKeyAndEveryRecordWorks) {
   }
 }
 
-TEST(ShippedData, PictureCollectionAndPlayerPicturesDecode) {
+TEST(ShippedData, PicturesDecodeAndTheRestOfTheFolderIsThere) {
   std::string data;
   ASSERT_TRUE(ReadFileToString(ProgramFile("graph2.dat"), data));
   std::size_t pos = 0;
@@ -84,6 +85,8 @@ TEST(ShippedData, PictureCollectionAndPlayerPicturesDecode) {
     ++pictures;
   }
   EXPECT_GE(pictures, 3);  // the game places pictures 1.. only when there are more than two
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(ProgramFile("default.st2"))).isFile());
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(ProgramFile("cross"))).isDir());
   const QStringList players = QDir(QString::fromStdString(ProgramFile("pict"))).entryList({"*.jpg"});
   EXPECT_GE(players.size(), 4);
   for (const QString& name : players)
