@@ -48,13 +48,15 @@ void CmykToRgb(const unsigned char* cmyk, unsigned char* rgb, unsigned width, bo
 // Everything between setjmp and the longjmp target lives in these functions
 // with no C++ objects that need destructors: a longjmp skips them.
 bool DecodeInto(jpeg_decompress_struct& info, ErrorManager& manager, std::string_view data, int maxSide,
-                QImage& image) {
+                std::int64_t maxPixelsPerByte, QImage& image) {
   if (setjmp(manager.jump)) return false;
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned long>(data.size()));
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
   if (info.image_width == 0 || info.image_height == 0 || info.image_width > static_cast<unsigned>(maxSide) ||
-      info.image_height > static_cast<unsigned>(maxSide))
+      info.image_height > static_cast<unsigned>(maxSide) ||
+      static_cast<std::int64_t>(info.image_width) * info.image_height >
+          maxPixelsPerByte * static_cast<std::int64_t>(data.size()))
     return false;
   const bool gray = info.jpeg_color_space == JCS_GRAYSCALE;
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
@@ -101,13 +103,13 @@ bool EncodeInto(jpeg_compress_struct& info, ErrorManager& manager, const QImage&
 
 }  // namespace
 
-QImage DecodeJpeg(std::string_view data, int maxSide) {
+QImage DecodeJpeg(std::string_view data, int maxSide, std::int64_t maxPixelsPerByte) {
   if (data.empty()) return {};
   jpeg_decompress_struct info{};
   ErrorManager manager{};
   InstallErrorManager(*reinterpret_cast<jpeg_common_struct*>(&info), manager);
   QImage image;
-  const bool ok = DecodeInto(info, manager, data, maxSide, image);
+  const bool ok = DecodeInto(info, manager, data, maxSide, maxPixelsPerByte, image);
   jpeg_destroy_decompress(&info);
   if (!ok) return {};
   return image;

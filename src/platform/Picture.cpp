@@ -39,7 +39,10 @@ QImage DecodeBmp(std::string_view bytes) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "bmp");
   const QSize size = reader.size();
-  if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) return {};
+  if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
+      static_cast<std::int64_t>(size.width()) * size.height() >
+          kMaxPixelsPerByte * static_cast<std::int64_t>(bytes.size()))
+    return {};
   // The largest allowed picture is far above Qt's default allocation limit.
   reader.setAllocationLimit(0);
   QImage image;
@@ -117,7 +120,7 @@ TPicture TPicture::FromBytes(PictureKind kind, std::string_view bytes) {
     }
     case PictureKind::Bitmap:
     case PictureKind::Jpeg:
-      data->image = kind == PictureKind::Jpeg ? DecodeJpeg(bytes, kMaxPictureSide) : DecodeBmp(bytes);
+      data->image = kind == PictureKind::Jpeg ? DecodeJpeg(bytes, kMaxPictureSide, kMaxPixelsPerByte) : DecodeBmp(bytes);
       if (!data->image.isNull()) {
         data->size = data->image.size();
         data->decoded = true;

@@ -26,6 +26,10 @@ enum class PictureKind : int {
 
 // Pictures whose decoded width or height would exceed this are refused.
 inline constexpr int kMaxPictureSide = 16384;
+// Raster pictures announcing more pixels per byte of data than this are
+// refused too: no real file compresses that well, and a damaged header must
+// not make a small file take hundreds of megabytes.
+inline constexpr std::int64_t kMaxPixelsPerByte = 1024;
 
 // The kind a file extension (without the dot, any letter case) stands for:
 // "EMF"/"WMF" metafile, "BMP" bitmap, "JPG"/"JPEG" JPEG; None otherwise.
@@ -42,8 +46,9 @@ class TPicture {
   // (draw into it with TMetafileCanvas), a bitmap is white.
   static TPicture MakeEmpty(PictureKind kind, int width, int height);
   // Decodes `bytes` as a picture of the kind. Always returns a picture of that
-  // kind holding the bytes; when they do not decode (or the kind is None) the
-  // picture is empty: IsEmpty(), size 0 x 0, Draw does nothing.
+  // kind holding the bytes; when they do not decode (or the kind is None, or
+  // the size is refused, see above) the picture is empty: IsEmpty(), size
+  // 0 x 0, Draw does nothing.
   static TPicture FromBytes(PictureKind kind, std::string_view bytes);
   // Like FromBytes with the file's contents; false (and an empty TPicture of
   // kind None) when the file cannot be read. No message is shown.

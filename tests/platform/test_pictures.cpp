@@ -131,6 +131,8 @@ TEST(Picture, DamagedDataGivesEmptyPictureOfTheKind) {
       {"bmp cut inside the header", PictureKind::Bitmap, bmp.substr(0, 30)},
       {"bmp claiming 100000 x 100000", PictureKind::Bitmap, Replace(Replace(bmp, 18, "\xA0\x86\x01\x00"), 22, "\xA0\x86\x01\x00")},
       {"bmp of 16385 x 1", PictureKind::Bitmap, Replace(Replace(bmp, 18, "\x01\x40\x00\x00"), 22, "\x01\x00\x00\x00")},
+      {"short bmp claiming 16000 x 16000", PictureKind::Bitmap,
+       Replace(Replace(bmp, 18, "\x80\x3E\x00\x00"), 22, "\x80\x3E\x00\x00")},
   };
   for (const auto& c : cases) {
     const TPicture picture = TPicture::FromBytes(c.kind, c.bytes);
@@ -163,6 +165,12 @@ TEST(Picture, HostileWmfHeadersAndFontsAreHandled) {
 TEST(Picture, OversizedJpegAndMetafileAreRefused) {
   EXPECT_TRUE(DecodeJpeg(MakeJpeg(40, 20, Qt::red), 39).isNull());
   EXPECT_FALSE(DecodeJpeg(MakeJpeg(40, 20, Qt::red), 40).isNull());
+  // A JPEG header announcing 16000 x 16000 pixels in a few hundred bytes.
+  std::string jpeg = MakeJpeg(40, 20, Qt::red);
+  const std::size_t sof = jpeg.find("\xFF\xC0");
+  jpeg.replace(sof + 5, 4, std::string("\x3E\x80\x3E\x80", 4));
+  EXPECT_TRUE(DecodeJpeg(jpeg, kMaxPictureSide).isNull());
+  EXPECT_TRUE(TPicture::FromBytes(PictureKind::Jpeg, jpeg).IsEmpty());
   // An EMF frame of 20 m by 20 m: far above 16384 pixels at 96 dpi.
   std::string emf = MakeEmf(10, 10, Qt::red);
   emf.replace(32, 4, std::string("\x80\x84\x1E\x00", 4));
