@@ -17,6 +17,9 @@ namespace wf {
 
 namespace {
 
+// The largest character height text is measured and drawn at, in units.
+constexpr int kMaxMeasuredSize = 2048;
+
 QFont BaseFont(const TFormatParameters& format) {
   QFont font(FromCp1251(format.FontName));
   font.setBold((format.Style & kFontBold) != 0);
@@ -217,6 +220,7 @@ std::string FitClueText(std::string_view text, int width, int height, const TFor
   }
   const int maxWidth = 4 * width, maxHeight = 4 * height;
   auto attempt = [&](int h, std::vector<std::string>& lines) {
+    if (h > maxHeight) return false;  // the first line alone is taller than the area
     Trial trial(format, h, maxWidth, maxHeight);
     if (!trial.Run(words)) return false;
     lines = trial.Lines();
@@ -246,13 +250,16 @@ void DrawTextBlock(QPainter& painter, std::string_view text, const QRect& rect, 
   const std::string broken = fit ? FitClueText(text, rect.width(), rect.height(), format) : std::string(text);
   if (broken.empty() || format.FontSize <= 0) return;
   const std::vector<std::string> lines = SplitLines(broken);
-  const FontMeasure measure(format, -format.FontSize);
+  // Sizes beyond any screen are measured at a smaller size and scaled by k.
+  const int em = std::min(format.FontSize, kMaxMeasuredSize);
+  const double k = static_cast<double>(format.FontSize) / em;
+  const FontMeasure measure(format, -em);
   double widest = 0;
   for (const std::string& line : lines) widest = std::max(widest, measure.Width(line));
-  const int lineHeight = measure.CellHeight();
-  const int blockWidth = static_cast<int>(std::ceil(widest));
+  const int lineHeight = RoundEven(measure.CellHeight() * k);
+  const int blockWidth = static_cast<int>(std::ceil(widest * k));
   const int blockHeight = RoundEven((lines.size() - 1) * lineHeight * format.LineSpacingPercent / 100.0) + lineHeight -
-                          measure.InternalLeading();
+                          RoundEven(measure.InternalLeading() * k);
   const int w = static_cast<int>(format.WidthPercent * static_cast<long long>(blockWidth) / 100);
   const int h = blockHeight;
   if (w <= 0 || h <= 0) return;
@@ -272,14 +279,14 @@ void DrawTextBlock(QPainter& painter, std::string_view text, const QRect& rect, 
   const QTransform previous = painter.worldTransform();
   QTransform block = previous;
   block.translate(x, y);
-  block.scale(static_cast<double>(outW) / blockWidth, static_cast<double>(outH) / blockHeight);
+  block.scale(outW * k / blockWidth, outH * k / blockHeight);
   painter.setWorldTransform(block);
   if (painter.font() != measure.Font()) painter.setFont(measure.Font());
   const QColor colour = ScreenColour(format.Color);
   if (painter.pen().color() != colour || painter.pen().style() != Qt::SolidLine) painter.setPen(colour);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int lx = centre ? (blockWidth - static_cast<int>(std::ceil(measure.Width(lines[i])))) / 2 : 0;
-    painter.drawText(QPointF(lx, static_cast<double>(i) * step + measure.Ascent()), FromCp1251(lines[i]));
+    const int lx = centre ? (blockWidth - static_cast<int>(std::ceil(measure.Width(lines[i]) * k))) / 2 : 0;
+    painter.drawText(QPointF(lx / k, i * step / k + measure.Ascent()), FromCp1251(lines[i]));
   }
   painter.setWorldTransform(previous);
 }

@@ -1,6 +1,7 @@
 #include "render/StyleFile.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdint>
 
 #include "crossword/CrosswordUnit.h"
@@ -12,6 +13,9 @@
 namespace wf {
 
 namespace {
+
+// The largest cell, SCALE x WIDTH, in drawing units.
+constexpr int kMaxCellUnits = 10000;
 
 bool FileExists(const std::string& name) {
   const QFileInfo info(QString::fromStdString(name));
@@ -74,9 +78,12 @@ void ReadMain(TShablonStyle& s, const IniFile& ini) {
   r.Bool("CMYK_ADAPTATION", s.Addishen.CmykAdaptation, 1);
   r.Bool("CAN_UNITE", s.Addishen.CanUnite, 0);
   r.String("BACKGROUND_PICTURE", s.Addishen.BackgroundPicture, "");
-  // Every size is multiplied by these; a drawing needs both to be at least 1.
-  if (s.Width < 1) s.Width = 1;
-  if (s.Scale < 1) s.Scale = 1;
+  // Every size is multiplied by these, so a drawing needs both to be at least
+  // 1; and a whole grid of 200 cells must stay within the command
+  // coordinates (thousandths of a unit in 32 bits).
+  s.Scale = std::clamp(s.Scale, 1, 255);
+  s.Width = std::clamp(s.Width, 1, kMaxCellUnits / s.Scale);
+  s.PenWidth = std::clamp(s.PenWidth, 0, s.Width);
 }
 
 void ReadWideOutline(TWideOutline& o, const IniFile& ini) {
@@ -85,6 +92,7 @@ void ReadWideOutline(TWideOutline& o, const IniFile& ini) {
   r.Int("WIDTH", o.Width, 20);
   r.Colour("COLOR", o.Color, 0xC0C0C0);
   r.Bool("OUTLINE_ONLY", o.OutlineOnly, 1);
+  o.Width = std::clamp(o.Width, 0, kMaxCellUnits);
 }
 
 void ReadKeyword(TShablonStyle& s, const IniFile& ini) {
@@ -123,6 +131,7 @@ void ReadArrows(TStrelkaGraphics& a, const IniFile& ini) {
   r.Int("LEN4", a.Len4, 5);
   r.Int("ANGLE", a.Angle, 30);
   r.String("FILENAME", a.FileName, "");
+  a.PenWidth = std::clamp(a.PenWidth, 0, 100);
 }
 
 void ReadRtf(TRtfParameters (&formats)[2], const IniFile& ini) {

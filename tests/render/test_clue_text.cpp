@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 
+#include <QImage>
+#include <QPainter>
+
 #include "TestSupport.h"
 #include "render/ClueText.h"
 #include "crossword/CrosswordStyle.h"
@@ -75,6 +78,19 @@ TEST(FitClueText, ShrinkingKeepsEveryWord) {
     ASSERT_FALSE(broken.empty()) << width;
     EXPECT_EQ(Unbroken(broken), text) << width;
   }
+}
+
+TEST(DrawTextBlock, HugeSizesShrinkIntoTheArea) {
+  QImage image(120, 120, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  TFormatParameters f = Format(10000000);
+  const std::string text = FitClueText(W("Река"), 100, 100, f);
+  EXPECT_EQ(text, W("Река"));
+  double size = 0;
+  DrawTextBlock(painter, text, QRect(10, 10, 100, 100), size, false, true, f);
+  EXPECT_GT(size, 0);
+  EXPECT_LT(size, 100);
 }
 
 }  // namespace

@@ -156,13 +156,25 @@ TEST(StyleFile, BareNameIsFoundInTheProgramFolder) {
   EXPECT_TRUE(messages->Texts().isEmpty());
 }
 
-TEST(StyleFile, ZeroSizesAreRaisedToOne) {
-  CapturedMessages messages;
-  TempFolder folder;
-  TSkanword scanword;
-  ASSERT_TRUE(ReadStyle(scanword, folder, "[SHABLON_MAIN]\nWIDTH=0\nSCALE=-3\n"));
-  EXPECT_EQ(scanword.Template().Style.Width, 1);
-  EXPECT_EQ(scanword.Template().Style.Scale, 1);
+TEST(StyleFile, SizesStayDrawable) {
+  struct Case {
+    const char* text;
+    int width, scale, pen;
+  };
+  const Case cases[] = {
+      {"WIDTH=0\nSCALE=-3\nPEN_WIDTH=-5\n", 1, 1, 0},
+      {"WIDTH=99999999\nSCALE=300\nPEN_WIDTH=500\n", 39, 255, 39},  // 200 cells stay within 32-bit thousandths
+      {"WIDTH=120\nSCALE=2\nPEN_WIDTH=9\n", 120, 2, 9},
+  };
+  for (const Case& c : cases) {
+    CapturedMessages messages;
+    TempFolder folder;
+    TSkanword scanword;
+    ASSERT_TRUE(ReadStyle(scanword, folder, std::string("[SHABLON_MAIN]\n") + c.text));
+    EXPECT_EQ(scanword.Template().Style.Width, c.width) << c.text;
+    EXPECT_EQ(scanword.Template().Style.Scale, c.scale) << c.text;
+    EXPECT_EQ(scanword.Template().Style.PenWidth, c.pen) << c.text;
+  }
 }
 
 TEST(StyleFile, ShippedStyleReads) {
