@@ -12,25 +12,21 @@ namespace {
 using namespace art;
 
 // 80 x 80, repeated with rows overlapping by one pixel: a faint grid of
-// crossword cells with a few shaded ones.
+// crossword cells, a few of them tinted like clue cells.
 QImage BackgroundTile() {
   QImage tile = NewImage(80, 80, kPaper);
   QPainter p(&tile);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0xe6, 0xee, 0xf8));
+  p.setBrush(QColor(0xe8, 0xf0, 0xf9));
   p.drawRect(20, 0, 20, 20);
   p.drawRect(60, 40, 20, 20);
-  p.setBrush(QColor(0xfb, 0xef, 0xe0));
+  p.setBrush(QColor(0xfa, 0xf1, 0xe6));
   p.drawRect(0, 60, 20, 20);
-  p.setPen(QColor(0xd5, 0xe1, 0xef));
+  p.setPen(QColor(0xdd, 0xe7, 0xf2));
   for (int i = 0; i < 80; i += 20) {
     p.drawLine(i, 0, i, 79);
     p.drawLine(0, i, 79, i);
   }
-  p.setPen(QColor(0xc8, 0xd6, 0xe8));
-  p.setFont(Sans(11, true));
-  p.drawText(QRectF(40, 60, 20, 20), Qt::AlignCenter, QStringLiteral("А"));
-  p.drawText(QRectF(20, 20, 20, 20), Qt::AlignCenter, QStringLiteral("Я"));
   return tile;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <cstdio>
 
 #include "Builders.h"
@@ -93,6 +94,21 @@ int Preview(const std::string& folder) {
     for (const BannerPicture& picture : source.pictures)
       for (std::size_t i = 0; i < picture.frames.size(); ++i)
         picture.frames[i].image.save(dir + QStringLiteral("/%1-%2.png").arg(QString::fromStdString(picture.name)).arg(i));
+  // The intro screen as the window shows it at rest (title a tenth hidden at
+  // the left, menu at (0, 90)), with the click areas outlined.
+  const BannerSource intro = IntroSource();
+  const QImage tile = intro.pictures[0].frames[0].image, title = intro.pictures[1].frames[0].image,
+               menu = intro.pictures[2].frames[0].image;
+  QImage screen(460, 383, QImage::Format_RGB32);
+  QPainter p(&screen);
+  for (int y = 0; y < screen.height(); y += tile.height() - 1)
+    for (int x = 0; x <= screen.width(); x += tile.width()) p.drawImage(x, y, tile);
+  p.drawImage(qRound(-title.width() * 0.1), 15, title);
+  p.drawImage(0, 90, menu);
+  p.setPen(QPen(Qt::red, 1, Qt::DotLine));
+  for (int i = 0; i < 4; ++i) p.drawRect(QRect(21, 91 + 45 * i, 178, 28));
+  p.end();
+  screen.save(dir + "/intro-screen.png");
   for (const auto& list : {CluePictures(), PlayerPictures()})
     for (const NamedImage& picture : list)
       picture.image.save(dir + "/" + QString::fromStdString(picture.name) + ".png");
