@@ -3,11 +3,15 @@
 //
 // The rules are those of repeated full searches (every step looks for the
 // largest rectangle around every seed again). The search here gives the same
-// rectangles while doing far less work: one seed's rectangle is found from
-// the free runs of its row and column in O(runs^2); a seed's answer is kept
-// until a taken block touches the cells it looked at; and the scan for the
-// largest free rectangle skips every cell whose row run times column run
-// cannot beat the best so far.
+// rectangles while doing far less work:
+// - one seed's rectangle is found from the free runs of its row and column
+//   in O(runs^2) instead of trying every strip cell by cell;
+// - a seed's rectangle is kept until a taken block touches a cell the search
+//   looked at (only seeds within the longest free run of a block can be
+//   touched, so only those are checked);
+// - the scan for the largest free rectangle skips every cell whose row run
+//   times column run cannot beat the best so far; the runs are updated only
+//   in the rows and columns of each taken block.
 
 #include <algorithm>
 #include <vector>
@@ -29,16 +33,27 @@ struct Box {
   bool Touches(const Rect& r) const { return r.x <= x1 && r.x + r.w - 1 >= x0 && r.y <= y1 && r.y + r.h - 1 >= y0; }
 };
 
+std::size_t Index(int x, int y) { return static_cast<std::size_t>(x) * kMaxGridSize + static_cast<std::size_t>(y); }
+
 class AreaSearch {
  public:
   AreaSearch(const TSkanwordShablon& t, int x0, int y0, int xLimit, int yLimit)
       : x0_(std::max(x0, 0)),
         y0_(std::max(y0, 0)),
-        x1_(std::min(xLimit, t.Width())),
-        y1_(std::min(yLimit, t.Height())),
-        taken_(static_cast<std::size_t>(kMaxGridSize) * kMaxGridSize, 1) {
+        x1_(std::max(std::min(xLimit, t.Width()), x0_)),
+        y1_(std::max(std::min(yLimit, t.Height()), y0_)),
+        taken_(kCells, 1),
+        rowRun_(kCells, 0),
+        colRun_(kCells, 0),
+        cache_(kCells) {
     for (int x = x0_; x < x1_; ++x)
       for (int y = y0_; y < y1_; ++y) taken_[Index(x, y)] = t.IsLetterCell(x, y) || t.IsClueCell(x, y);
+    for (int y = y0_; y < y1_; ++y) UpdateRow(y);
+    for (int x = x0_; x < x1_; ++x) UpdateColumn(x);
+    // Runs only shrink, so no search will ever reach further than this.
+    int longest = 0;
+    for (std::size_t i = 0; i < kCells; ++i) longest = std::max({longest, rowRun_[i], colRun_[i]});
+    reach_ = longest + 1;
   }
 
   int X0() const { return x0_; }
@@ -46,12 +61,13 @@ class AreaSearch {
   int X1() const { return x1_; }
   int Y1() const { return y1_; }
 
-  bool Free(int x, int y) const {
-    return x >= x0_ && y >= y0_ && x < x1_ && y < y1_ && !taken_[Index(x, y)];
-  }
+  bool Free(int x, int y) const { return x >= x0_ && y >= y0_ && x < x1_ && y < y1_ && !taken_[Index(x, y)]; }
+  // Length of the free run through a free cell, across and down.
+  int RowRun(int x, int y) const { return rowRun_[Index(x, y)]; }
+  int ColumnRun(int x, int y) const { return colRun_[Index(x, y)]; }
 
-  // Marks the rectangle taken; true when some cell was free before.
-  bool Take(const Rect& r) {
+  // Marks the rectangle taken and forgets the rectangles it may change.
+  void Take(const Rect& r) {
     bool changed = false;
     for (int x = r.x; x < r.x + r.w; ++x)
       for (int y = r.y; y < r.y + r.h; ++y)
@@ -59,7 +75,27 @@ class AreaSearch {
           taken_[Index(x, y)] = 1;
           changed = true;
         }
-    return changed;
+    if (!changed) return;
+    for (int y = std::max(r.y, y0_); y < std::min(r.y + r.h, y1_); ++y) UpdateRow(y);
+    for (int x = std::max(r.x, x0_); x < std::min(r.x + r.w, x1_); ++x) UpdateColumn(x);
+    const int xa = std::max(r.x - reach_, 0), xb = std::min(r.x + r.w + reach_, kMaxGridSize);
+    const int ya = std::max(r.y - reach_, 0), yb = std::min(r.y + r.h + reach_, kMaxGridSize);
+    for (int x = xa; x < xb; ++x)
+      for (int y = ya; y < yb; ++y) {
+        Cached& c = cache_[Index(x, y)];
+        if (c.known && c.looked.Touches(r)) c.known = false;
+      }
+  }
+
+  // The largest rectangle around the seed, remembered until a taken block
+  // touches what its search looked at.
+  const Rect& LargestKept(int sx, int sy) {
+    Cached& c = cache_[Index(sx, sy)];
+    if (!c.known) {
+      c.rect = Largest(sx, sy, &c.looked);
+      c.known = true;
+    }
+    return c.rect;
   }
 
   // The largest rectangle around the seed (which counts as free): the best of
@@ -67,7 +103,7 @@ class AreaSearch {
   // and down, then of the vertical strips of each height, grown left and
   // right. Among equal areas the later candidate wins; within one strip size
   // the first (leftmost, topmost) of the tallest (widest) wins.
-  Rect Largest(int sx, int sy, Box* looked = nullptr) const {
+  Rect Largest(int sx, int sy, Box* looked) {
     auto free = [&](int x, int y) { return (x == sx && y == sy) || Free(x, y); };
     auto run = [&](int x, int y, int dx, int dy) {
       int n = 0;
@@ -78,75 +114,104 @@ class AreaSearch {
     const int up = run(sx, sy, 0, -1), down = run(sx, sy, 0, 1);
     Box box{sx - left - 1, sy - up - 1, sx + right + 1, sy + down + 1};
 
-    // Column runs above and below the seed row, for the columns of its row run.
-    const int across = left + right + 1;
-    std::vector<int> colUp(static_cast<std::size_t>(across)), colDown(static_cast<std::size_t>(across));
+    // Column runs above and below the seed row, for the columns of its row
+    // run; row runs left and right of the seed column, for its column run.
+    const int across = left + right + 1, along = up + down + 1;
+    colUp_.resize(static_cast<std::size_t>(across));
+    colDown_.resize(static_cast<std::size_t>(across));
     for (int i = 0; i < across; ++i) {
       const int x = sx - left + i;
-      colUp[static_cast<std::size_t>(i)] = run(x, sy, 0, -1);
-      colDown[static_cast<std::size_t>(i)] = run(x, sy, 0, 1);
-      box.y0 = std::min(box.y0, sy - colUp[static_cast<std::size_t>(i)] - 1);
-      box.y1 = std::max(box.y1, sy + colDown[static_cast<std::size_t>(i)] + 1);
+      const int u = colUp_[static_cast<std::size_t>(i)] = run(x, sy, 0, -1);
+      const int d = colDown_[static_cast<std::size_t>(i)] = run(x, sy, 0, 1);
+      box.y0 = std::min(box.y0, sy - u - 1);
+      box.y1 = std::max(box.y1, sy + d + 1);
     }
-    const int along = up + down + 1;
-    std::vector<int> rowLeft(static_cast<std::size_t>(along)), rowRight(static_cast<std::size_t>(along));
+    rowLeft_.resize(static_cast<std::size_t>(along));
+    rowRight_.resize(static_cast<std::size_t>(along));
     for (int i = 0; i < along; ++i) {
       const int y = sy - up + i;
-      rowLeft[static_cast<std::size_t>(i)] = run(sx, y, -1, 0);
-      rowRight[static_cast<std::size_t>(i)] = run(sx, y, 1, 0);
-      box.x0 = std::min(box.x0, sx - rowLeft[static_cast<std::size_t>(i)] - 1);
-      box.x1 = std::max(box.x1, sx + rowRight[static_cast<std::size_t>(i)] + 1);
+      const int l = rowLeft_[static_cast<std::size_t>(i)] = run(sx, y, -1, 0);
+      const int r = rowRight_[static_cast<std::size_t>(i)] = run(sx, y, 1, 0);
+      box.x0 = std::min(box.x0, sx - l - 1);
+      box.x1 = std::max(box.x1, sx + r + 1);
     }
     if (looked) *looked = box;
 
     Rect winner;
     bool haveWinner = false;
-    auto consider = [&](const Rect& r) {
-      if (!haveWinner || r.Area() >= winner.Area()) winner = r;
-      haveWinner = true;
-    };
-    // For each strip length the first of the longest grown strips: strips are
-    // enumerated by start ascending, so a strictly longer one replaces.
+    // For each strip length the first of the thickest grown strips: strips
+    // are enumerated by start ascending, so only a strictly thicker one
+    // replaces. `before` is the seed's position within the run.
     auto strips = [&](int before, const std::vector<int>& lo, const std::vector<int>& hi, bool horizontal) {
       const int n = static_cast<int>(lo.size());
-      std::vector<Rect> best(static_cast<std::size_t>(n) + 1);
-      std::vector<int> grown(static_cast<std::size_t>(n) + 1, -1);
-      for (int a = 0; a <= before; ++a) {  // strip start, as an index into the run
+      best_.assign(static_cast<std::size_t>(n) + 1, Rect{});
+      thick_.assign(static_cast<std::size_t>(n) + 1, -1);
+      for (int a = 0; a <= before; ++a) {
         int minLo = 1 << 30, minHi = 1 << 30;
         for (int b = a; b < n; ++b) {
           minLo = std::min(minLo, lo[static_cast<std::size_t>(b)]);
           minHi = std::min(minHi, hi[static_cast<std::size_t>(b)]);
           if (b < before) continue;  // the strip must contain the seed
-          const int len = b - a + 1;
+          const auto len = static_cast<std::size_t>(b - a + 1);
           const int thick = 1 + minLo + minHi;
-          if (thick > grown[static_cast<std::size_t>(len)]) {
-            grown[static_cast<std::size_t>(len)] = thick;
-            best[static_cast<std::size_t>(len)] =
-                horizontal ? Rect{sx - before + a, sy - minLo, len, thick} : Rect{sx - minLo, sy - before + a, thick, len};
+          if (thick > thick_[len]) {
+            thick_[len] = thick;
+            best_[len] = horizontal ? Rect{sx - before + a, sy - minLo, static_cast<int>(len), thick}
+                                    : Rect{sx - minLo, sy - before + a, thick, static_cast<int>(len)};
           }
         }
       }
-      for (int len = 1; len <= n; ++len) consider(best[static_cast<std::size_t>(len)]);
+      for (int len = 1; len <= n; ++len) {
+        const Rect& r = best_[static_cast<std::size_t>(len)];
+        if (!haveWinner || r.Area() >= winner.Area()) winner = r;
+        haveWinner = true;
+      }
     };
-    strips(left, colUp, colDown, true);
-    strips(up, rowLeft, rowRight, false);
+    strips(left, colUp_, colDown_, true);
+    strips(up, rowLeft_, rowRight_, false);
     return winner;
   }
 
  private:
-  static std::size_t Index(int x, int y) {
-    return static_cast<std::size_t>(x) * kMaxGridSize + static_cast<std::size_t>(y);
+  static constexpr std::size_t kCells = static_cast<std::size_t>(kMaxGridSize) * kMaxGridSize;
+
+  struct Cached {
+    Rect rect;
+    Box looked;
+    bool known = false;
+  };
+
+  void UpdateRow(int y) {
+    for (int x = x0_; x < x1_;) {
+      int end = x;
+      while (end < x1_ && !taken_[Index(end, y)]) ++end;
+      for (int i = x; i < end; ++i) rowRun_[Index(i, y)] = end - x;
+      if (end < x1_) rowRun_[Index(end, y)] = 0;
+      x = end + 1;
+    }
   }
+  void UpdateColumn(int x) {
+    for (int y = y0_; y < y1_;) {
+      int end = y;
+      while (end < y1_ && !taken_[Index(x, end)]) ++end;
+      for (int i = y; i < end; ++i) colRun_[Index(x, i)] = end - y;
+      if (end < y1_) colRun_[Index(x, end)] = 0;
+      y = end + 1;
+    }
+  }
+
   int x0_, y0_, x1_, y1_;
+  int reach_ = 1;
   std::vector<std::uint8_t> taken_;
+  std::vector<int> rowRun_, colRun_;
+  std::vector<Cached> cache_;
+  // Scratch space of Largest.
+  std::vector<int> colUp_, colDown_, rowLeft_, rowRight_, thick_;
+  std::vector<Rect> best_;
 };
 
-// A clue cell that defines one word, with its remembered rectangle.
 struct Candidate {
-  int x, y;
-  Rect rect;
-  Box looked;
-  bool known = false;
+  int x, y;  // a clue cell that defines one word
 };
 
 }  // namespace
@@ -160,21 +225,10 @@ void TSkanwordShablon::UniteClueAreas(int x0, int y0, TCoordList& blocks, const 
     if (clues.Strings(i).size() >= 2)
       blocks.Add(clues.X(i), clues.Y(i), EncodeClueBlock({clues.X(i), clues.Y(i), 1, 1, false}));
     else
-      candidates.push_back({clues.X(i), clues.Y(i), {}, {}, false});
+      candidates.push_back({clues.X(i), clues.Y(i)});
   }
 
-  auto rectOf = [&](Candidate& c) -> const Rect& {
-    if (!c.known) {
-      c.rect = search.Largest(c.x, c.y, &c.looked);
-      c.known = true;
-    }
-    return c.rect;
-  };
-  auto take = [&](const Rect& r) {
-    if (!search.Take(r)) return;
-    for (Candidate& c : candidates)
-      if (c.known && c.looked.Touches(r)) c.known = false;
-  };
+  auto rectOf = [&](const Candidate& c) { return search.LargestKept(c.x, c.y); };
   auto file = [&](int x, int y, const Rect& r, bool spare) {
     blocks.Add(x, y, EncodeClueBlock({r.x, r.y, r.w, r.h, spare}));
   };
@@ -183,35 +237,12 @@ void TSkanwordShablon::UniteClueAreas(int x0, int y0, TCoordList& blocks, const 
     const Candidate c = candidates[i];
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
     file(c.x, c.y, r, false);
-    take(r);
+    search.Take(r);
   };
 
   // Blocks of at least 2 x 2: the largest free one or the largest a clue can
   // grow into, until none is left. Clues that cannot grow stay 1 x 1.
-  const int cols = search.X1() - search.X0(), rows = search.Y1() - search.Y0();
-  std::vector<int> rowRun(static_cast<std::size_t>(std::max(cols * rows, 0)));
-  std::vector<int> colRun(rowRun.size());
-  auto runIndex = [&](int x, int y) {
-    return static_cast<std::size_t>(x - search.X0()) * static_cast<std::size_t>(rows) + static_cast<std::size_t>(y - search.Y0());
-  };
   for (;;) {
-    // Free run lengths through every cell bound the rectangles around it.
-    for (int y = search.Y0(); y < search.Y1(); ++y) {
-      for (int x = search.X0(); x < search.X1();) {
-        int end = x;
-        while (end < search.X1() && search.Free(end, y)) ++end;
-        for (int i = x; i < end; ++i) rowRun[runIndex(i, y)] = end - x;
-        x = end == x ? x + 1 : end;
-      }
-    }
-    for (int x = search.X0(); x < search.X1(); ++x) {
-      for (int y = search.Y0(); y < search.Y1();) {
-        int end = y;
-        while (end < search.Y1() && search.Free(x, end)) ++end;
-        for (int i = y; i < end; ++i) colRun[runIndex(x, i)] = end - y;
-        y = end == y ? y + 1 : end;
-      }
-    }
     Rect best;
     int bestArea = 0;
     bool found = false;
@@ -219,9 +250,9 @@ void TSkanwordShablon::UniteClueAreas(int x0, int y0, TCoordList& blocks, const 
     for (int x = search.X0(); x < search.X1(); ++x) {
       for (int y = search.Y0(); y < search.Y1(); ++y) {
         if (!search.Free(x, y)) continue;
-        const int across = rowRun[runIndex(x, y)], along = colRun[runIndex(x, y)];
+        const int across = search.RowRun(x, y), along = search.ColumnRun(x, y);
         if (across < 2 || along < 2 || across * along <= bestArea) continue;
-        const Rect r = search.Largest(x, y);
+        const Rect r = search.LargestKept(x, y);
         if (r.w > 1 && r.h > 1 && r.Area() > bestArea) {
           best = r;
           bestArea = r.Area();
@@ -233,7 +264,6 @@ void TSkanwordShablon::UniteClueAreas(int x0, int y0, TCoordList& blocks, const 
       const Rect r = rectOf(candidates[i]);
       if (r.w == 1 && r.h == 1) {
         settle(i, r);
-        if (owner > static_cast<int>(i)) --owner;
         continue;
       }
       if (r.w > 1 && r.h > 1 && r.Area() >= bestArea) {
@@ -249,7 +279,7 @@ void TSkanwordShablon::UniteClueAreas(int x0, int y0, TCoordList& blocks, const 
       settle(static_cast<std::size_t>(owner), best);
     } else {
       file(best.x, best.y, best, true);
-      take(best);
+      search.Take(best);
     }
   }
 
@@ -299,7 +329,7 @@ void TSkanwordShablon::UniteClueAreas(int x0, int y0, TCoordList& blocks, const 
   for (int x = search.X0(); x < search.X1(); ++x)
     for (int y = search.Y0(); y < search.Y1(); ++y)
       if (search.Free(x, y)) {
-        const Rect r = search.Largest(x, y);
+        const Rect r = search.LargestKept(x, y);
         file(r.x, r.y, r, true);
       }
 }

@@ -1,0 +1,169 @@
+// Speed of the crossword model on the largest grid: loading a 200 x 200
+// scanword of about 8000 words, and the clue blocks the game computes at start.
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <random>
+#include <set>
+
+#include "crossword/CrosswordFile.h"
+#include "crossword/ScanwordSource.h"
+#include "util/Messages.h"
+
+namespace {
+
+// A 200 x 200 grid: row 0 and column 0 are clue cells, and inside a clue cell
+// stands wherever (x + 3y) mod 10 is 0, so every row and column is cut into
+// runs of nine letters. Each inner clue cell carries the across word to its
+// right and the down word below it. Letters are random, then changed until
+// no answer occurs twice.
+wf::ScanwordSource LargeSource() {
+  constexpr int kSize = 200;
+  wf::ScanwordSource s;
+  std::mt19937 random(7);
+  auto letter = [&] { return static_cast<char>(0xE0 + random() % 32); };
+  for (int y = 0; y < kSize; ++y) {
+    std::string row;
+    for (int x = 0; x < kSize; ++x) row += (x == 0 || y == 0 || (x + 3 * y) % 10 == 0) ? '#' : letter();
+    s.grid.push_back(row);
+  }
+  auto isLetter = [&](int x, int y) { return x < kSize && y < kSize && s.grid[y][x] != '#'; };
+  struct Run {
+    int x, y, dx, dy, n;
+  };
+  std::vector<Run> runs;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      if (!isLetter(x, y)) continue;
+      for (auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        if (isLetter(x - dx, y - dy)) continue;
+        int n = 0;
+        while (isLetter(x + n * dx, y + n * dy)) ++n;
+        if (n >= 2) runs.push_back({x, y, dx, dy, n});
+      }
+    }
+  auto text = [&](const Run& r) {
+    std::string t;
+    for (int i = 0; i < r.n; ++i) t += s.grid[r.y + i * r.dy][r.x + i * r.dx];
+    return t;
+  };
+  for (bool again = true; again;) {
+    again = false;
+    std::set<std::string> seen;
+    for (const Run& r : runs)
+      if (!seen.insert(text(r)).second) {
+        s.grid[r.y + (r.n - 1) * r.dy][r.x + (r.n - 1) * r.dx] = letter();
+        again = true;
+      }
+  }
+  for (const Run& r : runs) s.clues[text(r)] = "&S020" + std::string(30, 'c');
+  return s;
+}
+
+class LargeScanword {
+ public:
+  LargeScanword() {
+    std::string error;
+    if (!wf::WriteScanwordFile(LargeSource(), Path(), error)) std::fprintf(stderr, "bench_model: %s\n", error.c_str());
+  }
+  std::string Path() const { return dir_.filePath("large.crg").toStdString(); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+const LargeScanword& Fixture() {
+  static const LargeScanword fixture;
+  return fixture;
+}
+
+std::unique_ptr<wf::TCrossword> Load(const std::string& path) {
+  auto crossword = wf::CreateCrossword(wf::ReadCrosswordHeader(path).kind);
+  crossword->FileName = path;
+  if (!crossword->LoadCrossword(false)) return nullptr;
+  return crossword;
+}
+
+void BM_LoadLargeScanword(benchmark::State& state) {
+  wf::ScriptedMessages messages;
+  wf::ScopedMessages scope(messages);
+  const std::string path = Fixture().Path();
+  for (auto _ : state) {
+    auto crossword = Load(path);
+    if (!crossword || !messages.Texts().isEmpty()) state.SkipWithError("the large scanword did not load cleanly");
+    benchmark::DoNotOptimize(crossword);
+  }
+  state.counters["words"] = Load(path)->WordCount();
+}
+BENCHMARK(BM_LoadLargeScanword)->Unit(benchmark::kMillisecond);
+
+void BM_UniteClueAreasLargeScanword(benchmark::State& state) {
+  wf::ScriptedMessages messages;
+  wf::ScopedMessages scope(messages);
+  auto crossword = Load(Fixture().Path());
+  if (!crossword) {
+    state.SkipWithError("the large scanword did not load");
+    return;
+  }
+  auto& t = static_cast<wf::TSkanwordShablon&>(crossword->Template());
+  wf::TCoordList clues, blocks;
+  for (auto _ : state) {
+    t.NormaliseArrows();
+    t.ClueCellWords(clues);
+    t.UniteClueAreas(0, 0, blocks, clues, t.Height(), t.Width());
+    benchmark::DoNotOptimize(blocks);
+  }
+  state.counters["blocks"] = blocks.Count();
+}
+BENCHMARK(BM_UniteClueAreasLargeScanword)->Unit(benchmark::kMillisecond);
+
+// A grid that is mostly blank: an across word on every fifth row with its
+// clue at the left edge, and free strips of blank cells between them.
+void BM_UniteClueAreasSparseGrid(benchmark::State& state) {
+  wf::TSkanwordShablon t(200, 200);
+  for (int y = 0; y < 200; y += 5) {
+    for (int x = 1; x < 200; ++x) t.SetLetterCell(x, y, true);
+    t.SetArrows(1, y, wf::ArrowBits(0, 3));
+  }
+  t.NormaliseArrows();
+  wf::TCoordList clues, blocks;
+  t.ClueCellWords(clues);
+  for (auto _ : state) {
+    t.UniteClueAreas(0, 0, blocks, clues, t.Height(), t.Width());
+    benchmark::DoNotOptimize(blocks);
+  }
+  state.counters["blocks"] = blocks.Count();
+}
+BENCHMARK(BM_UniteClueAreasSparseGrid)->Unit(benchmark::kMillisecond);
+
+// Random letters (density in percent) with a random allowed arrow for every
+// word: many small free pockets and clues competing for them.
+void BM_UniteClueAreasRandomGrid(benchmark::State& state) {
+  wf::TSkanwordShablon t(200, 200);
+  std::mt19937 random(3);
+  for (int x = 0; x < 200; ++x)
+    for (int y = 0; y < 200; ++y) t.SetLetterCell(x, y, static_cast<int>(random() % 100) < state.range(0));
+  auto pick = [&](int mask) {
+    std::vector<int> kinds;
+    for (int k = 1; k <= 7; ++k)
+      if (mask >> (k - 1) & 1) kinds.push_back(k);
+    return kinds.empty() ? 0 : kinds[random() % kinds.size()];
+  };
+  for (int x = 0; x < 200; ++x)
+    for (int y = 0; y < 200; ++y)
+      t.SetArrows(x, y, wf::ArrowBits(pick(t.ArrowMaskVertical(x, y)), pick(t.ArrowMaskHorizontal(x, y))));
+  t.NormaliseArrows();
+  wf::TCoordList clues, blocks;
+  t.ClueCellWords(clues);
+  for (auto _ : state) {
+    t.UniteClueAreas(0, 0, blocks, clues, t.Height(), t.Width());
+    benchmark::DoNotOptimize(blocks);
+  }
+  state.counters["blocks"] = blocks.Count();
+}
+BENCHMARK(BM_UniteClueAreasRandomGrid)->Arg(20)->Arg(50)->Arg(75)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
