@@ -9,6 +9,7 @@
 
 #include "crossword/CrosswordFile.h"
 #include "crossword/ScanwordSource.h"
+#include "util/Global.h"
 #include "util/Messages.h"
 
 namespace {
@@ -65,9 +66,18 @@ class LargeScanword {
  public:
   LargeScanword() {
     std::string error;
-    if (!wf::WriteScanwordFile(LargeSource(), Path(), error)) std::fprintf(stderr, "bench_model: %s\n", error.c_str());
+    auto scanword = wf::BuildScanword(LargeSource(), error);
+    if (!scanword) {
+      std::fprintf(stderr, "bench_model: %s\n", error.c_str());
+      return;
+    }
+    wf::TCrosswordFileParts parts = wf::CrosswordFileParts(*scanword);
+    wf::WriteStringToFile(Path(), wf::EncodeCrosswordFile(parts));
+    parts.wordMode = 1;  // the same words, given by the records alone
+    wf::WriteStringToFile(WordModePath(), wf::EncodeCrosswordFile(parts));
   }
   std::string Path() const { return dir_.filePath("large.crg").toStdString(); }
+  std::string WordModePath() const { return dir_.filePath("large-records.crg").toStdString(); }
 
  private:
   QTemporaryDir dir_;
@@ -88,7 +98,7 @@ std::unique_ptr<wf::TCrossword> Load(const std::string& path) {
 void BM_LoadLargeScanword(benchmark::State& state) {
   wf::ScriptedMessages messages;
   wf::ScopedMessages scope(messages);
-  const std::string path = Fixture().Path();
+  const std::string path = state.range(0) ? Fixture().WordModePath() : Fixture().Path();
   for (auto _ : state) {
     auto crossword = Load(path);
     if (!crossword || !messages.Texts().isEmpty()) state.SkipWithError("the large scanword did not load cleanly");
@@ -96,7 +106,8 @@ void BM_LoadLargeScanword(benchmark::State& state) {
   }
   state.counters["words"] = Load(path)->WordCount();
 }
-BENCHMARK(BM_LoadLargeScanword)->Unit(benchmark::kMillisecond);
+// Argument 1: the file's words come from its records (word mode 1).
+BENCHMARK(BM_LoadLargeScanword)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_UniteClueAreasLargeScanword(benchmark::State& state) {
   wf::ScriptedMessages messages;

@@ -67,10 +67,35 @@ void TCrossword::WordsAtCell(int x, int y, TShablonWords& out) const {
     template_->WordsThroughCell(x, y, out);
     return;
   }
-  out.clear();
-  for (int i = 0; i < Words.Count(); ++i) {
-    if (Words.CellsOf(i, width_, height_).Find(x, y) >= 0)
-      out.push_back(MakeWordEntry(Words.X(i), Words.Y(i), Words.Path(i), Words.Cells(i)));
+  out = WordsOnCell(x, y);
+}
+
+const std::vector<std::string>& TCrossword::WordsOnCell(int x, int y) const {
+  static const std::vector<std::string> kNone;
+  if (template_->OutOfRange(x, y)) return kNone;
+  if (!CellWordIndexCurrent()) {
+    cellWords_.heads.assign(letters_.size(), {});
+    cellWords_.generation = Words.Generation();
+    cellWords_.width = width_;
+    cellWords_.height = height_;
+    for (int i = 0; i < Words.Count(); ++i) AddToCellWordIndex(i, true);
+  }
+  return cellWords_.heads[LetterIndex(x, y)];
+}
+
+// Adds word i's head to the lists of its cells (once per cell), or removes
+// the first occurrence of it.
+void TCrossword::AddToCellWordIndex(int i, bool add) const {
+  const TCoord cells = Words.CellsOf(i, width_, height_);
+  const std::string head = MakeWordEntry(Words.X(i), Words.Y(i), Words.Path(i), Words.Cells(i));
+  for (int j = 0; j < cells.Count(); ++j) {
+    if (cells.Find(cells.X(j), cells.Y(j)) < j) continue;  // a cell met again after wrapping around
+    auto& heads = cellWords_.heads[LetterIndex(cells.X(j), cells.Y(j))];
+    if (add) {
+      heads.push_back(head);
+    } else if (auto it = std::find(heads.begin(), heads.end(), head); it != heads.end()) {
+      heads.erase(it);
+    }
   }
 }
 
@@ -153,7 +178,10 @@ void TCrossword::DeleteWordByCells(const TCoord& cells) {
   const int i = Words.FindWord(cells.X(0), cells.Y(0), cells.Path());
   if (i < 0) return;
   ClearWord(i);
+  const bool current = CellWordIndexCurrent();
+  if (current) AddToCellWordIndex(i, false);
   Words.Delete(i);
+  if (current) cellWords_.generation = Words.Generation();
 }
 
 int TCrossword::AddWordByCells(const TCoord& cells, const std::string& answer, int* newIndex) {
@@ -163,7 +191,12 @@ int TCrossword::AddWordByCells(const TCoord& cells, const std::string& answer, i
   if (IsAnswerUsed(answer)) return kPlaceAnswerUsed;
   WriteUnits(cells, answer);
   usedAnswers_.insert(answer);
+  const bool current = CellWordIndexCurrent();
   const int i = Words.AddWordEntry(cells.X(0), cells.Y(0), cells.Path(), cells.Count());
+  if (current) {
+    cellWords_.generation = Words.Generation();
+    AddToCellWordIndex(i, true);
+  }
   Words.SetWordAnswer(i, answer);
   Words.SetFixed(i, false);
   Words.SetDictionaryState(i, 0);

@@ -50,6 +50,9 @@ class TCrosswordWords {
   void Delete(int i);
   void Clear();
 
+  // Changes whenever an entry is added, deleted or replaced.
+  std::uint64_t Generation() const { return generation_; }
+
   // The first entry whose first cell is (x, y) and whose path is `path`, or -1.
   int FindWord(int x, int y, std::string_view path) const;
 
@@ -92,6 +95,7 @@ class TCrosswordWords {
   void SetFlag(int i, int offsetAfterPath, char value);
   void InvalidateIndex() const { indexValid_ = false; }
   std::vector<std::string> entries_;
+  std::uint64_t generation_ = 0;
   mutable std::unordered_map<std::string, int> index_;  // x, y, path -> first entry
   mutable bool indexValid_ = true;
 };
@@ -208,6 +212,20 @@ class TCrossword {
   }
 
  private:
+  // Word modes other than 0: the heads of the words through each cell, in
+  // list order; kept up to date by AddWordByCells and DeleteWordByCells and
+  // rebuilt when the list or the size changed otherwise.
+  const std::vector<std::string>& WordsOnCell(int x, int y) const;
+  struct CellWordIndex {
+    std::vector<std::vector<std::string>> heads;  // [x * 200 + y]
+    std::uint64_t generation = ~0ull;
+    int width = 0, height = 0;
+  };
+  bool CellWordIndexCurrent() const {
+    return cellWords_.generation == Words.Generation() && cellWords_.width == width_ && cellWords_.height == height_;
+  }
+  void AddToCellWordIndex(int i, bool add) const;
+  mutable CellWordIndex cellWords_;
   int width_ = 1;
   int height_ = 1;
   int kind_;

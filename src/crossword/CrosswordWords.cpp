@@ -35,6 +35,7 @@ std::string Clipped(const std::string& s, long long pos, long long count = -1) {
 
 void TCrosswordWords::SetEntry(int i, std::string entry) {
   entries_[static_cast<std::size_t>(i)] = std::move(entry);
+  ++generation_;
   InvalidateIndex();
 }
 
@@ -42,6 +43,7 @@ int TCrosswordWords::Add(std::string entry) {
   const int i = Count();
   if (indexValid_) index_.emplace(HeadKey(entry), i);
   entries_.push_back(std::move(entry));
+  ++generation_;
   return i;
 }
 
@@ -51,11 +53,13 @@ int TCrosswordWords::AddWordEntry(int x, int y, std::string_view path, int lengt
 
 void TCrosswordWords::Delete(int i) {
   entries_.erase(entries_.begin() + i);
+  ++generation_;
   InvalidateIndex();
 }
 
 void TCrosswordWords::Clear() {
   entries_.clear();
+  ++generation_;
   index_.clear();
   indexValid_ = true;
 }
