@@ -178,6 +178,15 @@ TEST(Picture, OversizedJpegAndMetafileAreRefused) {
   EXPECT_TRUE(TPicture::FromBytes(PictureKind::Metafile, emf).IsEmpty());
 }
 
+TEST(Picture, EmfThatDrewNothingIsBlankAtItsFrameSize) {
+  std::string emf = MakeEmf(30, 10, Qt::red);
+  emf.replace(8, 16, std::string("\0\0\0\0\0\0\0\0\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 16));  // bounds 0,0,-1,-1
+  const TPicture picture = TPicture::FromBytes(PictureKind::Metafile, emf);
+  EXPECT_FALSE(picture.IsEmpty());
+  EXPECT_EQ(picture.Width(), 30);
+  EXPECT_EQ(picture.Height(), 10);
+}
+
 TEST(Picture, RecordingLoadsBackFromItsBytes) {
   TPicture arrow = TPicture::MakeEmpty(PictureKind::Metafile, 100, 100);
   EXPECT_EQ(arrow.Width(), 100);
