@@ -147,6 +147,11 @@ QPoint CanvasPoint(const TShablon& shablon, int x, int y) {
   return QPoint(x / 1000 + offset, -y / 1000 + offset);
 }
 
+QRect CellCanvasRect(const TShablon& shablon, int x, int y) {
+  const int cell = shablon.CellWidth();
+  return QRect(CanvasPoint(shablon, x * cell * 1000, -(y * cell * 1000)), QSize(cell, cell));
+}
+
 void DrawCell(QPainter& painter, const TShablon& shablon, int x, int y, int style, int wCells, int hCells) {
   const TCellStyle& cs = StyleOf(shablon, style);
   if (cs.NoPaint) return;

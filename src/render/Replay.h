@@ -30,6 +30,10 @@ QSize DrawingSize(TShablon& shablon);
 // Command point (thousandths, Y upwards) to canvas point.
 QPoint CanvasPoint(const TShablon& shablon, int x, int y);
 
+// The canvas square of cell (x, y) counted from the grid's first column and
+// row, as clue texts are placed (the game paints its letters there too).
+QRect CellCanvasRect(const TShablon& shablon, int x, int y);
+
 // Every command in order. `drawingSize` is DrawingSizeUnits (for the background).
 void ReplayCommands(const TComExport& commands, QPainter& painter, const TShablon& shablon, QSize drawingSize);
 

@@ -117,6 +117,35 @@ TEST(RenderedGrid, BuiltInColoursAtKnownPlaces) {
   EXPECT_EQ(at(2, 1, 50, 20), qRgb(0, 0, 255));
 }
 
+TEST(RenderedGrid, BackgroundAndKeywordCells) {
+  TPicture red = TPicture::MakeEmpty(PictureKind::Metafile, 10, 10);
+  {
+    TMetafileCanvas canvas(red);
+    canvas.Painter().fillRect(QRect(0, 0, 10, 10), Qt::red);
+  }
+  for (const char* name : {"background", "nothing.jpg"}) {
+    auto sw = test::MakeScanword({"...", "..."});
+    TShablon& t = sw->Template();
+    t.Pictures().AddCopy("background", red);
+    t.Style.Addishen.BackgroundPicture = name;
+    t.KeywordCells = std::string("\1\1", 2);
+    t.Style.KeywordCells.NoPaint = false;
+    t.Style.KeywordCells.BrushColor = TColorValue{0x00FF00, 0, {}};
+    t.Style.KeywordDigits.Hidden = true;
+    TPicture metafile;
+    const QSize size = DrawCrossword(*sw, metafile);
+    const QImage image = Rendered(metafile, size.width(), size.height());
+    // The empty row above the key-word table shows the background; the hidden
+    // number leaves the key-word cell in its own fill, in the grid and in the
+    // table.
+    EXPECT_EQ(IsRed(image.pixel(150, 250)), std::string(name) == "background") << name;
+    const QRect keyCell = CellCanvasRect(t, 1, 1);
+    EXPECT_EQ(image.pixel(keyCell.center()), qRgb(0, 255, 0)) << name;
+    EXPECT_EQ(image.pixel(CellCanvasRect(t, 0, 3).center()), qRgb(0, 255, 0)) << name;
+    EXPECT_EQ(image.pixel(CellCanvasRect(t, 0, 0).center()), qRgb(255, 255, 255)) << name;
+  }
+}
+
 TEST(RenderedGrid, RoundCutsTheCellCorners) {
   for (int round : {0, 50}) {
     auto sw = test::MakeScanword({"..."});
