@@ -21,6 +21,7 @@ namespace {
 constexpr char kRecordingSignature[8] = {'W', 'F', 'Q', 'P', 'I', 'C', '1', '\0'};
 constexpr std::uint32_t kEmfHeaderType = 1;
 constexpr std::uint32_t kEmfSignature = 0x464D4520;  // " EMF"
+constexpr std::uint32_t kEmfEndOfFile = 14;
 constexpr std::size_t kEmfHeaderMinSize = 88;
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr std::size_t kPlaceableHeaderSize = 22;
@@ -68,6 +69,33 @@ bool SvgToPicture(const QByteArray& svg, QSize size, const QRectF& target, QPict
   return true;
 }
 
+constexpr std::size_t kConverterSlack = 64 * 1024;
+
+// The converter trusts some header fields and record sizes: the copy it gets
+// has no description (which it reads past), and ends after the last record
+// that lies wholly inside the data (or at the end-of-file record).
+std::string SanitizedEmf(std::string_view emf) {
+  std::string copy(emf);
+  const auto put32 = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) copy[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i) & 0xFF);
+  };
+  put32(60, 0);  // nDescription
+  put32(64, 0);  // offDescription
+  std::size_t pos = ReadU32(copy, 4);
+  std::uint32_t records = 1;
+  while (pos + 8 <= copy.size()) {
+    const std::uint32_t type = ReadU32(copy, pos), size = ReadU32(copy, pos + 4);
+    if (size < 8 || size % 4 != 0 || size > copy.size() - pos) break;
+    pos += size;
+    ++records;
+    if (type == kEmfEndOfFile) break;
+  }
+  copy.resize(pos);
+  put32(48, static_cast<std::uint32_t>(pos));  // nBytes
+  put32(52, records);                         // nRecords
+  return copy;
+}
+
 bool DecodeEmf(std::string_view bytes, int maxSide, QPicture& picture, QSize& size) {
   if (bytes.size() < kEmfHeaderMinSize || ReadU32(bytes, 0) != kEmfHeaderType || ReadU32(bytes, 40) != kEmfSignature)
     return false;
@@ -102,7 +130,11 @@ bool DecodeEmf(std::string_view bytes, int maxSide, QPicture& picture, QSize& si
   // The converter maps the bounds to its SVG at a uniform scale; asking for the
   // bounds' own width keeps that scale at 1, so SVG units are device units
   // relative to the bounds' corner.
-  std::string copy(bytes.substr(0, totalSize));  // the converter takes a mutable buffer
+  std::string copy = SanitizedEmf(bytes.substr(0, totalSize));
+  const std::size_t length = copy.size();
+  // Zeros after the end: a record field that points a little past the data
+  // reads zeros rather than foreign memory.
+  copy.append(kConverterSlack, '\0');
   generatorOptions options{};
   options.nameSpace = const_cast<char*>("");
   options.svgDelimiter = true;
@@ -113,7 +145,7 @@ bool DecodeEmf(std::string_view bytes, int maxSide, QPicture& picture, QSize& si
   options.imgHeight = 0;
   char* svg = nullptr;
   std::size_t svgLength = 0;
-  const int ok = emf2svg(copy.data(), copy.size(), &svg, &svgLength, &options);
+  const int ok = emf2svg(copy.data(), length, &svg, &svgLength, &options);
   QByteArray svgText;
   if (svg) svgText = QByteArray(svg, static_cast<qsizetype>(svgLength));
   std::free(svg);

@@ -145,7 +145,11 @@ TEST(Picture, DamagedDataGivesEmptyPictureOfTheKind) {
   }
 }
 
-TEST(Picture, HostileWmfHeadersAndFontsAreHandled) {
+TEST(Picture, HostileMetafileHeadersAndFontsAreHandled) {
+  // An EMF description running far past the data is not read.
+  std::string described = MakeEmf(16, 8, Qt::red);
+  described.replace(60, 8, std::string("\xFF\x7F\x00\x00\x64\x00\x00\x00", 8));
+  EXPECT_EQ(TPicture::FromBytes(PictureKind::Metafile, described).Width(), 16);
   // A header announcing a record of 3 GB: the counts are taken from the records.
   std::string huge = MakeWmf(16, 8, Qt::red);
   huge.replace(22 + 12, 4, std::string("\xD2\x73\xE8\xCA", 4));
