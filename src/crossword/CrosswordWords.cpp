@@ -17,11 +17,9 @@ std::string HeadKey(std::string_view entry) {
   return key;
 }
 
-// Offsets of the fields after the path, counted from the cell count n.
-constexpr int kFilled = 2;
-constexpr int kFixed = 3;
+// Offsets of the fields after the path, counted from the cell count n
+// (2 filled, 3 fixed and 5 has-clue are read through the entry accessors).
 constexpr int kDictState = 4;
-constexpr int kHasClue = 5;
 constexpr int kAnswerLength = 6;
 constexpr int kAnswer = 10;
 

@@ -1,0 +1,60 @@
+// Fuzzes the crossword file as the game opens it: the header check, the
+// loader, and what a game start builds on what was loaded (clue cells and
+// areas, the computer plan, the grid picture), then a word answered.
+
+#include <QPainter>
+#include <cstddef>
+#include <cstdint>
+
+#include "FuzzSupport.h"
+#include "PictureFixtures.h"
+#include "game/GameUnit.h"
+#include "media/GraphCollectionUnit.h"
+#include "platform/ProgramFolders.h"
+
+namespace {
+wf::TGraphCollection* advertising = nullptr;
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  using wf::Cp1251;
+  wf::fuzz::StartQt(argc, argv);
+  wf::SetProgramFolder(wf::fuzz::ScratchFolder());
+  wf::WriteStringToFile(wf::ProgramFolder() + "default.st2", wf::fuzz::StyleFileText());
+  advertising = new wf::TGraphCollection;
+  advertising->AddFromStream(1, "ad", wf::test::MakeBmp(4, 4, Qt::yellow));
+
+  // A wider scanword with spare clue blocks and a background picture.
+  wf::TCrosswordFileParts wide = wf::fuzz::ScanwordParts(
+      {"#" + Cp1251("кот#дом"), Cp1251("слон#ар"), "#" + Cp1251("ебро#а"), Cp1251("мнаа##с")},
+      {{1, 0, 3u << 3}, {0, 1, 1u}, {5, 0, 1u}});
+  wf::TGraphCollection pictures;
+  pictures.AddFromStream(0, "background", wf::test::MakeEmf(8, 8, Qt::cyan));
+  wide.pictures = pictures.SaveToString();
+  wf::TCrosswordOptions options;
+  options.canUnite = true;
+  options.emptyOpr = true;
+  options.emptyOprFileName = "background|";
+  wide.options = wf::EncodeCrosswordOptions(options, 2);
+  wf::fuzz::WriteSeeds(*argc, *argv, {wf::fuzz::SmallScanwordBytes(), wf::EncodeCrosswordFile(wide)});
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  wf::fuzz::QuietMessages quiet;
+  const std::string path = wf::fuzz::ScratchFolder() + "input.crg";
+  if (!wf::WriteStringToFile(path, wf::fuzz::Bytes(data, size))) return 0;
+  wf::TCrossGame game;
+  if (!game.StartGame(path, *advertising)) return 0;
+  wf::fuzz::PaintSmall([&](QPainter& painter) {
+    game.GridPicture.Draw(painter, QRectF(0, 0, 48, 48));
+    game.PaintLetters(painter, QRectF(0, 0, 48, 48), 0);
+  });
+  const int words = std::min(game.WordCount(), 40);
+  for (int i = 0; i < words; ++i) {
+    (void)game.MaskWithoutOwnAnswer(i);
+    game.PlaceAnswer(i, game.CorrectAnswer(i), false, wf::kAnswerCertain);
+  }
+  (void)game.SavedGameBytes();
+  return 0;
+}
