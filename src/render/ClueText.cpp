@@ -21,7 +21,10 @@ namespace {
 constexpr int kMaxMeasuredSize = 2048;
 
 QFont BaseFont(const TFormatParameters& format) {
-  QFont font(FromCp1251(format.FontName));
+  // A file may name no font; Qt 6.4 crashes recording a QFont with no family
+  // into a metafile, so an empty name takes the usual clue font.
+  const QString family = FromCp1251(format.FontName);
+  QFont font(family.isEmpty() ? QStringLiteral("Arial") : family);
   font.setBold((format.Style & kFontBold) != 0);
   font.setItalic((format.Style & kFontItalic) != 0);
   font.setKerning(false);

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 
 #include "TestSupport.h"
 #include "render/ClueText.h"
@@ -91,6 +91,18 @@ TEST(DrawTextBlock, HugeSizesShrinkIntoTheArea) {
   DrawTextBlock(painter, text, QRect(10, 10, 100, 100), size, false, true, f);
   EXPECT_GT(size, 0);
   EXPECT_LT(size, 100);
+}
+
+TEST(DrawTextBlock, FormatWithoutFontNameIsRecordedIntoAMetafile) {
+  TFormatParameters f = Format(40);
+  f.FontName.clear();
+  QPicture picture;
+  QPainter painter(&picture);
+  double points = 0;
+  DrawTextBlock(painter, W("Река"), QRect(0, 0, 400, 200), points, true, true, f);
+  painter.end();
+  EXPECT_GT(points, 0);
+  EXPECT_GT(picture.size(), 0u);
 }
 
 }  // namespace
