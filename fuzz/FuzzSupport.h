@@ -24,8 +24,11 @@
 namespace wf::fuzz {
 
 // Starts the one QGuiApplication of the process (decoders, fonts, painters).
+// Qt's warnings about damaged input are dropped: millions of inputs would
+// bury libFuzzer's own report.
 inline void StartQt(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   static QGuiApplication app(*argc, *argv);
 }
 
