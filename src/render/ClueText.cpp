@@ -200,6 +200,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
 std::string FitClueText(std::string_view text, int width, int height, const TFormatParameters& format) {
   std::string s = TrimBytes(text);
   if (s.size() <= 3) return s;
+  if (format.FontSize <= 0) return {};  // no height to try
   if (s.size() >= 2 && s.compare(s.size() - 2, 2, "\r\n") == 0) s.resize(s.size() - 2);
   if (format.ManualBreaks) {
     std::string out;

@@ -91,6 +91,7 @@ TEST(DrawTextBlock, HugeSizesShrinkIntoTheArea) {
   DrawTextBlock(painter, text, QRect(10, 10, 100, 100), size, false, true, f);
   EXPECT_GT(size, 0);
   EXPECT_LT(size, 100);
+  EXPECT_EQ(FitClueText(W("Река"), 100, 100, Format(-25)), "");
 }
 
 TEST(DrawTextBlock, FormatWithoutFontNameIsRecordedIntoAMetafile) {
