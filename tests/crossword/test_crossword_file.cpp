@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "TestSupport.h"
 #include "crossword/CrosswordFixture.h"
 #include "media/GraphCollectionUnit.h"
@@ -343,4 +345,33 @@ TEST(CrosswordFile, WriterRoundTripsAModel) {
   }());
   ASSERT_TRUE(c);
   EXPECT_EQ(EncodeCrosswordFile(CrosswordFileParts(*c)), EncodeCrosswordFile(CrosswordFileParts(*built)));
+}
+
+TEST(CrosswordFile, DamagedFilesNeverReachOutsideTheGrid) {
+  // Random damage to every part of a valid file: each load either succeeds
+  // or fails, and a loaded crossword stays inside its size.
+  TCrosswordFileParts parts = SmallParts();
+  parts.keywordCells = std::string("\x01\x00", 2);
+  const std::string good = EncodeCrosswordFile(parts);
+  std::mt19937 random(99);
+  TempFolder folder;
+  CapturedMessages messages(true);
+  for (int round = 0; round < 1000; ++round) {
+    std::string bytes = good;
+    const int changes = 1 + static_cast<int>(random() % 4);
+    for (int k = 0; k < changes; ++k) bytes[random() % bytes.size()] = static_cast<char>(random());
+    if (round % 7 == 0) bytes.resize(random() % bytes.size());
+    if (auto c = LoadFile(folder, bytes)) {
+      ASSERT_GE(c->Width(), 1);
+      ASSERT_LE(c->Width(), 200);
+      for (int i = 0; i < c->WordCount(); ++i) {
+        const TCoord cells = c->Words.CellsOf(i, c->Width(), c->Height());
+        for (int j = 0; j < cells.Count(); ++j) ASSERT_FALSE(c->Template().OutOfRange(cells.X(j), cells.Y(j)));
+      }
+      std::vector<int> order;
+      c->ClueOrder(order, 0);
+      c->Template().MarkEnclosedBlanks();
+    }
+    messages->Clear();
+  }
 }
