@@ -14,6 +14,7 @@
 //   in the rows and columns of each taken block.
 
 #include <algorithm>
+#include <queue>
 #include <vector>
 
 #include "template/ShablonUnit.h"
@@ -45,11 +46,14 @@ class AreaSearch {
         taken_(kCells, 1),
         rowRun_(kCells, 0),
         colRun_(kCells, 0),
-        cache_(kCells) {
+        cache_(kCells),
+        stamp_(kCells, 0) {
     for (int x = x0_; x < x1_; ++x)
       for (int y = y0_; y < y1_; ++y) taken_[Index(x, y)] = t.IsLetterCell(x, y) || t.IsClueCell(x, y);
     for (int y = y0_; y < y1_; ++y) UpdateRow(y);
     for (int x = x0_; x < x1_; ++x) UpdateColumn(x);
+    for (int x = x0_; x < x1_; ++x)
+      for (int y = y0_; y < y1_; ++y) Offer(x, y);
     // Runs only shrink, so no search will ever reach further than this.
     int longest = 0;
     for (std::size_t i = 0; i < kCells; ++i) longest = std::max({longest, rowRun_[i], colRun_[i]});
@@ -62,9 +66,6 @@ class AreaSearch {
   int Y1() const { return y1_; }
 
   bool Free(int x, int y) const { return x >= x0_ && y >= y0_ && x < x1_ && y < y1_ && !taken_[Index(x, y)]; }
-  // Length of the free run through a free cell, across and down.
-  int RowRun(int x, int y) const { return rowRun_[Index(x, y)]; }
-  int ColumnRun(int x, int y) const { return colRun_[Index(x, y)]; }
 
   // Marks the rectangle taken and forgets the rectangles it may change.
   void Take(const Rect& r) {
@@ -76,15 +77,48 @@ class AreaSearch {
           changed = true;
         }
     if (!changed) return;
-    for (int y = std::max(r.y, y0_); y < std::min(r.y + r.h, y1_); ++y) UpdateRow(y);
-    for (int x = std::max(r.x, x0_); x < std::min(r.x + r.w, x1_); ++x) UpdateColumn(x);
+    // The runs that reached into the block now end at its edges.
+    for (int y = std::max(r.y, y0_); y < std::min(r.y + r.h, y1_); ++y) {
+      Shorten(r.x - 1, y, -1, 0, rowRun_);
+      Shorten(r.x + r.w, y, 1, 0, rowRun_);
+    }
+    for (int x = std::max(r.x, x0_); x < std::min(r.x + r.w, x1_); ++x) {
+      Shorten(x, r.y - 1, 0, -1, colRun_);
+      Shorten(x, r.y + r.h, 0, 1, colRun_);
+    }
     const int xa = std::max(r.x - reach_, 0), xb = std::min(r.x + r.w + reach_, kMaxGridSize);
     const int ya = std::max(r.y - reach_, 0), yb = std::min(r.y + r.h + reach_, kMaxGridSize);
     for (int x = xa; x < xb; ++x)
       for (int y = ya; y < yb; ++y) {
         Cached& c = cache_[Index(x, y)];
-        if (c.known && c.looked.Touches(r)) c.known = false;
+        if (c.known && c.looked.Touches(r)) {
+          c.known = false;
+          Offer(x, y);
+        }
       }
+  }
+
+  // The largest free rectangle of at least 2 x 2, the first in column order
+  // among equal areas; false when there is none. Cells wait in a queue by an
+  // upper bound of their area (row run times column run) and are searched
+  // only when they reach its top.
+  bool LargestFreeBlock(Rect& out) {
+    while (!queue_.empty()) {
+      const Entry top = queue_.top();
+      const std::size_t i = Index(top.x, top.y);
+      if (top.stamp != stamp_[i] || !Free(top.x, top.y)) {
+        queue_.pop();
+        continue;
+      }
+      if (top.searched) {
+        out = cache_[i].rect;
+        return true;
+      }
+      queue_.pop();
+      const Rect& r = LargestKept(top.x, top.y);
+      if (r.w > 1 && r.h > 1) queue_.push({r.Area(), top.x, top.y, true, top.stamp});
+    }
+    return false;
   }
 
   // The largest rectangle around the seed, remembered until a taken block
@@ -181,6 +215,40 @@ class AreaSearch {
     bool known = false;
   };
 
+  struct Entry {
+    int key;  // upper bound of the area, or the area itself once searched
+    int x, y;
+    bool searched;
+    std::uint32_t stamp;
+    // Larger keys first; among equal keys the first cell in column order, and
+    // a searched area before a bound of the same cell.
+    bool operator<(const Entry& o) const {
+      if (key != o.key) return key < o.key;
+      if (Index(x, y) != Index(o.x, o.y)) return Index(x, y) > Index(o.x, o.y);
+      return !searched && o.searched;
+    }
+  };
+
+  // Queues a free cell anew under its current bound; earlier entries of the
+  // cell become stale.
+  void Offer(int x, int y) {
+    const std::size_t i = Index(x, y);
+    ++stamp_[i];
+    if (!Free(x, y) || rowRun_[i] < 2 || colRun_[i] < 2) return;
+    queue_.push({rowRun_[i] * colRun_[i], x, y, false, stamp_[i]});
+  }
+
+  // Recounts the free run that ends next to a taken cell, walking away from
+  // it from (x, y) in direction (dx, dy), and queues its cells anew.
+  void Shorten(int x, int y, int dx, int dy, std::vector<int>& runs) {
+    int n = 0;
+    while (Free(x + n * dx, y + n * dy)) ++n;
+    for (int k = 0; k < n; ++k) {
+      runs[Index(x + k * dx, y + k * dy)] = n;
+      Offer(x + k * dx, y + k * dy);
+    }
+  }
+
   void UpdateRow(int y) {
     for (int x = x0_; x < x1_;) {
       int end = x;
@@ -205,6 +273,8 @@ class AreaSearch {
   std::vector<std::uint8_t> taken_;
   std::vector<int> rowRun_, colRun_;
   std::vector<Cached> cache_;
+  std::vector<std::uint32_t> stamp_;
+  std::priority_queue<Entry> queue_;
   // Scratch space of Largest.
   std::vector<int> colUp_, colDown_, rowLeft_, rowRight_, thick_;
   std::vector<Rect> best_;
@@ -244,22 +314,9 @@ void TSkanwordShablon::UniteClueAreas(int x0, int y0, TCoordList& blocks, const 
   // grow into, until none is left. Clues that cannot grow stay 1 x 1.
   for (;;) {
     Rect best;
-    int bestArea = 0;
-    bool found = false;
+    bool found = search.LargestFreeBlock(best);
+    int bestArea = found ? best.Area() : 0;
     int owner = -1;
-    for (int x = search.X0(); x < search.X1(); ++x) {
-      for (int y = search.Y0(); y < search.Y1(); ++y) {
-        if (!search.Free(x, y)) continue;
-        const int across = search.RowRun(x, y), along = search.ColumnRun(x, y);
-        if (across < 2 || along < 2 || across * along <= bestArea) continue;
-        const Rect r = search.LargestKept(x, y);
-        if (r.w > 1 && r.h > 1 && r.Area() > bestArea) {
-          best = r;
-          bestArea = r.Area();
-          found = true;
-        }
-      }
-    }
     for (std::size_t i = 0; i < candidates.size();) {
       const Rect r = rectOf(candidates[i]);
       if (r.w == 1 && r.h == 1) {
