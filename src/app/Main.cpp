@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <cmath>
 
 #include "app/BannerStrip.h"
 #include "app/StartupData.h"
@@ -17,15 +18,16 @@
 #include "game/Player.h"
 #include "media/GraphCollectionUnit.h"
 #include "media/ReklamaUnit.h"
-#include "platform/Shell.h"
 #include "platform/Fonts.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/ProgramFolders.h"
+#include "platform/Shell.h"
 #include "util/ConstRus.h"
 #include "util/Cp1251.h"
 #include "util/IniFile.h"
 #include "util/Messages.h"
+#include "util/ProductInfo.h"
 #include "util/Random.h"
 
 namespace wf {
@@ -278,6 +280,7 @@ void TfmMain::FormShow() {
   const std::string& folder = ProgramFolder();
   const bool introUsable = LoadIntroPictures(*IntroPictures, folder);
   if (introUsable) {
+    introImages_ = IntroImages(*IntroPictures);
     Timer->start();
     BuildIntroBackground();
     RefreshAll();
@@ -428,10 +431,42 @@ void TfmMain::RenderView() {
   ViewBitmap = QImage(pbShow->size(), QImage::Format_RGB32);
   ViewBitmap.fill(palette().color(QPalette::Button));
   QPainter painter(&ViewBitmap);
-  if (Mode == mdNoGame) painter.drawPicture(0, 0, ViewPicture);
+  if (Mode == mdNoGame) {
+    painter.drawPicture(0, 0, ViewPicture);
+    DrawIntro(painter);
+  }
 }
 
-void TfmMain::pbShowMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+void TfmMain::DrawIntro(QPainter& painter) const {
+  if (introImages_.size() < 3) return;
+  const QImage& title = introImages_[1];
+  const QImage& menu = introImages_[2];
+  const double w = title.width();
+  const int c = IntroFrame;
+  // The title slides in from the left and rests with a tenth of it hidden;
+  // the menu follows from x = -195 to its place at x = 0.
+  if (c < 36)
+    painter.drawImage(static_cast<int>(std::nearbyint(-w + w * c / 40)), 15, title);
+  else if (c < 200)
+    painter.drawImage(static_cast<int>(std::nearbyint(-w * 0.1)), 15, title);
+  if (c > 28 && c < 70)
+    painter.drawImage(5 * c - 340, 90, menu);
+  else if (c >= 70)
+    painter.drawImage(0, 90, menu);
+}
+
+void TfmMain::pbShowMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+  if (Mode != mdNoGame || x <= 20 || x >= 200) return;
+  // The intro menu's four choices (bounds exclusive).
+  if (y > 90 && y < 120)
+    miNewCrosswordClick();
+  else if (y > 135 && y < 165)
+    miTwoPlayerGameClick();
+  else if (y > 180 && y < 210)
+    miOpenCrosswordClick();
+  else if (y > 225 && y < 255)
+    OpenAddress(QString::fromUtf8(product::kWebSite));
+}
 
 void TfmMain::pnCrosswordResize() {
   const int w = pnCrossword->width();
@@ -468,7 +503,28 @@ void TfmMain::ClearViewPicture() {
   ViewPicture.setBoundingRect(QRect(0, 0, 1, 1));
 }
 
-void TfmMain::BuildIntroBackground() {}
+void TfmMain::BuildIntroBackground() {
+  if (introImages_.empty() || introImages_[0].isNull()) return;
+  const QImage& tile = introImages_[0];
+  const int tw = tile.width(), th = tile.height();
+  if (th < 2) return;  // rows advance by th - 1
+  const QSize size = pbShow->size();
+  ViewPicture = QPicture();
+  QPainter painter(&ViewPicture);
+  // Rows overlap by one pixel; a row ends with the first tile that starts
+  // right of the picture.
+  for (int x = 0, y = 0; y < size.height();) {
+    painter.drawImage(x, y, tile);
+    x += tw;
+    if (x > size.width()) {
+      x = 0;
+      y += th - 1;
+    }
+  }
+  painter.end();
+  ViewPicture.setBoundingRect(QRect(QPoint(0, 0), size));
+  ViewDirty = true;
+}
 
 void TfmMain::SetIntroFrame(int n) {
   IntroFrame = n;

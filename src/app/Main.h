@@ -147,6 +147,8 @@ class TfmMain : public QMainWindow {
   void RenderView();
   void ClearViewPicture();
   void BuildIntroBackground();
+  // The title and the start menu at their places for IntroFrame.
+  void DrawIntro(QPainter& painter) const;
   void SetIntroFrame(int n);
   void ScrollToWord(int i);
 
@@ -197,6 +199,7 @@ class TfmMain : public QMainWindow {
   QPicture ViewPicture;           // the scaled crossword, or the tiled intro background
   QImage ViewBitmap;              // off-screen copy of the view
   bool shown_ = false;            // FormShow has run
+  std::vector<QImage> introImages_;  // IntroPictures decoded once: 0 tile, 1 title, 2 menu
   std::unique_ptr<BannerStrip> bannerStrip_;  // what pbReklama shows; outlives Banner
 };
 

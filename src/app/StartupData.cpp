@@ -60,6 +60,15 @@ bool LoadIntroPictures(TReklama& intro, const std::string& folder) {
   return true;
 }
 
+std::vector<QImage> IntroImages(TReklama& intro) {
+  std::vector<QImage> images;
+  for (int i = 0; i < intro.Count(); ++i) {
+    TGifImage picture;
+    images.push_back(intro.LoadPicture(picture, i) ? picture.CurrentFrame() : QImage());
+  }
+  return images;
+}
+
 bool LoadBannerFile(TReklama& banner, const IniFile& settings, const std::string& folder) {
   const std::string path = folder + "reklama.rek";
   banner.SetFileName(path);

@@ -5,7 +5,9 @@
 // PLAYERS section of cross.ini. Each operation shows its own messages; the
 // window only decides from the results whether it must close.
 
+#include <QImage>
 #include <string>
+#include <vector>
 
 namespace wf {
 
@@ -19,6 +21,10 @@ class TReklama;
 // графики %s!..." (load failure) or "Файл графики %s поврежден!..." with the
 // full path and returns false.
 bool LoadIntroPictures(TReklama& intro, const std::string& folder);
+
+// The first frame of every record's picture of the intro set, by record
+// index (a null image where a record has no picture).
+std::vector<QImage> IntroImages(TReklama& intro);
 
 // Loads `folder` + "reklama.rek" into `banner`. True when it loaded and its
 // check value equals [MAIN] KEY of `settings` (0 when absent); on a mismatch

@@ -17,6 +17,7 @@
 #include "util/Cp1251.h"
 #include "util/Global.h"
 #include "util/IniFile.h"
+#include "util/ProductInfo.h"
 
 using namespace wf;
 using wf::test::CapturedMessages;
@@ -216,6 +217,29 @@ class TestReklamaStartup : public QObject {
       banner.Tick();
     }
     QCOMPARE(shell.opened, expected);
+    SetShell(nullptr);
+  }
+
+  void introTilesItsBackgroundAndTakesMenuClicks() {
+    Folder folder(Folder::kIntro | Folder::kPictures);
+    CapturedMessages shown;
+    RecordingShell shell;
+    SetShell(&shell);
+    auto window = folder.Show();
+    window->Timer->stop();  // the title and menu stay off the part looked at
+    TGifImage tile;
+    QVERIFY(window->IntroPictures->LoadPicture(tile, 0));
+    const QImage background = tile.CurrentFrame();
+    const QImage seen = window->pbShow->grab().toImage();
+    // Rows of tiles overlap by one pixel.
+    for (const QPoint p : {QPoint(300, 5), QPoint(230, 300), QPoint(419, 160)}) {
+      const int row = p.y() / (background.height() - 1);
+      const QPoint inTile(p.x() % background.width(), p.y() - row * (background.height() - 1));
+      QCOMPARE(seen.pixelColor(p), background.pixelColor(inTile));
+    }
+    for (const QPoint p : {QPoint(10, 240), QPoint(100, 125), QPoint(200, 240), QPoint(100, 240), QPoint(199, 226)})
+      QTest::mouseClick(window->pbShow, Qt::LeftButton, {}, p);
+    QCOMPARE(shell.opened, QStringList({QString::fromUtf8(product::kWebSite), QString::fromUtf8(product::kWebSite)}));
     SetShell(nullptr);
   }
 
