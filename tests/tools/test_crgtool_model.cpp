@@ -132,6 +132,7 @@ TEST(CrgtoolModel, ExitCodes) {
   EXPECT_FALSE(bad.json["loaded"].toBool());
   EXPECT_EQ(bad.json["messages"].toArray(),
             QJsonArray{QString::fromUtf8("Ошибка формата файла bad.crg")});
+  EXPECT_EQ(bad.json["width"].toInt(), 1);
   EXPECT_EQ(RunTool(folder, {"dump", "missing.crg"}).exitCode, 1);
   EXPECT_EQ(RunTool(folder, {"dump"}).exitCode, 2);
   EXPECT_EQ(RunTool(folder, {"dump", "a.crg", "--answer", "maybe"}).exitCode, 2);
@@ -141,4 +142,15 @@ TEST(CrgtoolModel, ExitCodes) {
   const Result refused = RunTool(folder, {"build", "wrong.txt", "wrong.crg"});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_TRUE(refused.errors.contains("has no clue cell")) << refused.errors.toStdString();
+}
+
+TEST(CrgtoolModel, DumpReadsTheStyleFileFirst) {
+  TempFolder folder;
+  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("small.txt"), kSource));
+  ASSERT_EQ(RunTool(folder, {"build", "small.txt", "small.crg"}).exitCode, 0);
+  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("style.st2"), "[SKANWORD_OPR]\r\nFONT_SIZE=20\r\n"));
+  EXPECT_EQ(RunTool(folder, {"dump", "small.crg", "--style", "style.st2"}).json["messages"].toArray(), QJsonArray());
+  const Result missing = RunTool(folder, {"dump", "small.crg", "--style", "none.st2"});
+  EXPECT_EQ(missing.exitCode, 0);
+  EXPECT_EQ(missing.json["messages"].toArray(), QJsonArray{QString::fromUtf8("Ошибка чтения файла стилей none.st2")});
 }

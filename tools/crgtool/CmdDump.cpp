@@ -157,6 +157,9 @@ int RunDump(const QStringList& args) {
   if (loaded) {
     const QJsonObject model = Model(*crossword);
     for (auto it = model.begin(); it != model.end(); ++it) out[it.key()] = it.value();
+  } else if (crossword) {
+    out["width"] = crossword->Width();  // 1 x 1 after a failed load
+    out["height"] = crossword->Height();
   }
   crgtool::PrintJson(out);
   return loaded ? crgtool::kExitOk : crgtool::kExitFailed;
