@@ -54,7 +54,13 @@ class ClueCommandBuilder {
         pw_(t_.Style.Scale * t_.Style.PenWidth), canUnite_(t_.Style.Addishen.CanUnite) {}
 
   void Build() {
-    sw_.ClueOrder(order_, 0);
+    std::vector<int> order;
+    sw_.ClueOrder(order, 0);
+    numbers_.assign(static_cast<std::size_t>(std::max(sw_.WordCount(), 0)), 0);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      const int word = order[k];
+      if (word >= 0 && word < sw_.WordCount() && numbers_[word] == 0) numbers_[word] = static_cast<int>(k) + 1;
+    }
     t_.ClueCellWords(clues_);
     if (canUnite_) t_.UniteClueAreas(0, 0, blocks_, clues_, t_.Height(), t_.Width());
     out_.AddCaption(Cp1251(msg::kCdrExportTemplate));
@@ -102,7 +108,7 @@ class ClueCommandBuilder {
     const int index = sw_.FindWord(static_cast<unsigned char>(word[0]), static_cast<unsigned char>(word[1]),
                                    std::string_view(word).substr(2));
     if (index < 0) return;
-    std::string text = ShownClueText(sw_, index, order_);
+    const std::string text = ShownClueText(sw_, index, numbers_[index]);
     if (text.empty()) return;
     const TParsedClue parsed = sw_.ParseClueText(text);
     const bool centre = sw_.ClueStyle.Center;
@@ -113,7 +119,7 @@ class ClueCommandBuilder {
     }
     std::string shown = parsed.text;
     const int type = sw_.ClueStyle.OprShowType;
-    if (type == kShowNumberedClue) shown = NumberOf(index) + ". " + shown;
+    if (type == kShowNumberedClue) shown = std::to_string(numbers_[index]) + ". " + shown;
     if (type == kShowClueWithLength)
       shown += " (" + std::to_string(sw_.WordAnswer(index).size()) + ")";
     TFormatParameters measuring = parsed.format;
@@ -121,11 +127,6 @@ class ClueCommandBuilder {
     const std::string broken = FitClueText(shown, area.measureW, area.measureH, measuring);
     if (broken.empty()) return;
     out_.AddText(x, y, area.w, area.h, "SKANWORD_OPR", centre, pw_ * 1000 / 2, pw_ * 1000 / 2, parsed.format, broken);
-  }
-
-  std::string NumberOf(int index) const {
-    const auto it = std::find(order_.begin(), order_.end(), index);
-    return it == order_.end() ? std::string() : std::to_string(it - order_.begin() + 1);
   }
 
   void AddSpare(int x, int y, int w, int h, const std::string& name) {
@@ -165,19 +166,17 @@ class ClueCommandBuilder {
   TComExport& out_;
   int cell_, pw_;
   bool canUnite_;
-  std::vector<int> order_;
+  std::vector<int> numbers_;  // clue number of each word, 0 when it has none
   TCoordList clues_, blocks_;
 };
 
 }  // namespace
 
-std::string ShownClueText(const TCrossword& crossword, int index, const std::vector<int>& order) {
+std::string ShownClueText(const TCrossword& crossword, int index, int clueNumber) {
   const std::string answer = crossword.WordAnswer(index);
   switch (crossword.ClueStyle.OprShowType) {
-    case kShowNumber: {
-      const auto it = std::find(order.begin(), order.end(), index);
-      return it == order.end() ? std::string() : std::to_string(it - order.begin() + 1);
-    }
+    case kShowNumber:
+      return clueNumber > 0 ? std::to_string(clueNumber) : std::string();
     case kShowConsonants:
       return answer.empty() ? std::string() : WithoutLetters(answer, crossword.ClueStyle.LettersOut);
     case kShowShuffled:

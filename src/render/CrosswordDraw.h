@@ -34,8 +34,9 @@ void BuildCrosswordCommands(TCrossword& crossword, TComExport& out);
 void BuildClueCommands(TSkanword& scanword, TComExport& out);
 
 // The text a clue cell shows for word `index` by the show type, or "" when
-// it shows nothing. `order` is the clue order list (ClueOrder).
-std::string ShownClueText(const TCrossword& crossword, int index, const std::vector<int>& order);
+// it shows nothing. `clueNumber` is the word's position in the clue order
+// (ClueOrder) plus 1, or 0 when the order does not name it.
+std::string ShownClueText(const TCrossword& crossword, int index, int clueNumber);
 
 // Draws the crossword into `metafile` (made anew, of DrawingSize): prepares
 // the arrow pictures, builds the commands and replays them. Returns the
