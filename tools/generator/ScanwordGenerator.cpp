@@ -1,0 +1,662 @@
+#include "generator/ScanwordGenerator.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <set>
+
+#include "util/Cp1251.h"
+
+namespace wf::gen {
+
+// ---------------------------------------------------------------------------
+// Lexicon
+
+int Lexicon::LetterIndex(char c) {
+  static const std::array<int, 256> table = [] {
+    std::array<int, 256> t{};
+    t.fill(-1);
+    const std::string& alphabet = AnswerAlphabet();
+    for (std::size_t i = 0; i < alphabet.size(); ++i) t[static_cast<unsigned char>(alphabet[i])] = static_cast<int>(i);
+    return t;
+  }();
+  return table[static_cast<unsigned char>(c)];
+}
+
+char Lexicon::LetterChar(int index) { return AnswerAlphabet()[static_cast<std::size_t>(index)]; }
+
+namespace {
+
+bool ValidAnswerText(std::string_view text) {
+  return static_cast<int>(text.size()) >= Lexicon::kMinLength && static_cast<int>(text.size()) <= Lexicon::kMaxLength &&
+         std::all_of(text.begin(), text.end(), [](char c) { return Lexicon::LetterIndex(c) >= 0; });
+}
+
+}  // namespace
+
+Lexicon::Lexicon(const std::vector<WordEntry>& words) {
+  answers_.resize(words.size());
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    const std::string& answer = words[w].answer;
+    if (!ValidAnswerText(answer)) continue;
+    answers_[w] = answer;
+    index_.emplace_back(answer, static_cast<int>(w));
+  }
+  std::stable_sort(index_.begin(), index_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  index_.erase(std::unique(index_.begin(), index_.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+               index_.end());
+  for (const auto& [answer, entry] : index_) byLength_[answer.size()].push_back(entry);
+  for (int length = kMinLength; length <= kMaxLength; ++length) {
+    auto& list = byLength_[static_cast<std::size_t>(length)];
+    std::sort(list.begin(), list.end());
+    const std::size_t blocks = (list.size() + 63) / 64;
+    auto& having = having_[static_cast<std::size_t>(length)];
+    having.assign(static_cast<std::size_t>(length * kLetters), Bits(blocks, 0));
+    for (std::size_t k = 0; k < list.size(); ++k) {
+      const std::string& answer = answers_[static_cast<std::size_t>(list[k])];
+      for (int p = 0; p < length; ++p)
+        having[static_cast<std::size_t>(p * kLetters + LetterIndex(answer[static_cast<std::size_t>(p)]))][k / 64] |=
+            1ull << (k % 64);
+    }
+  }
+}
+
+Lexicon Lexicon::Synthetic() {
+  Lexicon lexicon;
+  lexicon.synthetic_ = true;
+  return lexicon;
+}
+
+bool Lexicon::IsAnswer(std::string_view text) const {
+  if (synthetic_) return ValidAnswerText(text);
+  return EntryOf(text) >= 0;
+}
+
+int Lexicon::EntryOf(std::string_view text) const {
+  auto it = std::lower_bound(index_.begin(), index_.end(), text, [](const auto& a, std::string_view t) { return a.first < t; });
+  return it != index_.end() && it->first == text ? it->second : -1;
+}
+
+const Lexicon::Bits& Lexicon::Having(int length, int position, int letter) const {
+  return having_[static_cast<std::size_t>(length)][static_cast<std::size_t>(position * kLetters + letter)];
+}
+
+// ---------------------------------------------------------------------------
+// Grid helpers
+
+void ClueCellOf(bool down, int kind, int x, int y, int& clueX, int& clueY) {
+  static constexpr int dx[8] = {0, 0, -1, -1, -1, 1, 1, 1};
+  static constexpr int dy[8] = {0, -1, -1, 0, 1, 1, 0, -1};
+  clueX = x + dx[kind];
+  clueY = y + dy[kind];
+  if (!down && kind == 6) {  // the one asymmetry: across kind 6 lies below
+    clueX = x;
+    clueY = y + 1;
+  }
+}
+
+int Scanword::BlankCount() const { return static_cast<int>(std::count(letters.begin(), letters.end(), 0)); }
+
+int Scanword::SpareBlankCount() const {
+  std::vector<bool> used(letters.size(), false);
+  for (const PlacedWord& w : words)
+    if (w.clueX >= 0 && w.clueX < width && w.clueY >= 0 && w.clueY < height)
+      used[static_cast<std::size_t>(w.clueY * width + w.clueX)] = true;
+  int spare = 0;
+  for (std::size_t i = 0; i < letters.size(); ++i)
+    if (letters[i] == 0 && !used[i]) ++spare;
+  return spare;
+}
+
+namespace {
+
+// splitmix64: a small generator with a fixed, portable sequence per seed.
+class Rng {
+ public:
+  explicit Rng(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  double Real() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
+  int Below(int bound) { return bound <= 0 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(bound)); }
+
+ private:
+  std::uint64_t state_;
+};
+
+// ---------------------------------------------------------------------------
+// Layout: which cells are blank. The top row and the left column alternate
+// blank and letter cells, starting with a blank in the corner: each blank there
+// points down or right into the words beside and below it. Inside the grid
+// blanks are carved out of long runs one at a time, each only where every run
+// it leaves is one letter or at least three, and every lone letter lies in a
+// word of the other direction. Every word then takes the blank just before it
+// as its clue cell, and no blank serves more than the across word on its right
+// and the down word below it.
+
+class Layout {
+ public:
+  Layout(int w, int h, const GeneratorOptions& o)
+      : w_(w), h_(h), blank_(static_cast<std::size_t>(w * h), false), twoClues_(o.twoCluesEverywhere) {}
+
+  int Width() const { return w_; }
+  int Height() const { return h_; }
+  bool Blank(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && blank_[Index(x, y)]; }
+  bool Letter(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && !blank_[Index(x, y)]; }
+
+  bool Build(const GeneratorOptions& o, Rng& rng) {
+    std::fill(blank_.begin(), blank_.end(), false);
+    for (int x = 0; x < w_; ++x) blank_[Index(x, 0)] = x % 2 == 0;
+    for (int y = 0; y < h_; ++y) blank_[Index(0, y)] = y % 2 == 0;
+    for (int k = 0; k < o.spareBlocks; ++k) CarveSpareBlock(rng);
+    const int longest = std::clamp(o.longestRun, 3, Lexicon::kMaxLength);
+    std::vector<int> cells;
+    for (int y = 1; y < h_; ++y)
+      for (int x = 1; x < w_; ++x) cells.push_back(static_cast<int>(Index(x, y)));
+    for (int pass = 0; pass < 6; ++pass) {
+      for (std::size_t k = cells.size(); k > 1; --k)
+        std::swap(cells[k - 1], cells[static_cast<std::size_t>(rng.Below(static_cast<int>(k)))]);
+      bool tooLong = false;
+      for (int c : cells) {
+        const int x = c % w_, y = c / w_;
+        if (blank_[static_cast<std::size_t>(c)]) continue;
+        const int run = std::max(RunThrough(x, y, false), RunThrough(x, y, true));
+        if (run <= 3) continue;
+        const bool must = run > longest;
+        if ((must || rng.Real() < o.blankRate * (run - 3) / std::max(1, longest - 3)) && TryBlank(x, y)) continue;
+        if (must) tooLong = true;
+      }
+      if (!tooLong) break;
+    }
+    return Valid();
+  }
+
+  // Makes one more cell of the run of `cells` a blank (nearer the middle
+  // first); false when no cell can be. `spareOk` as for TryBlank.
+  bool SplitRun(const std::vector<int>& cells, Rng& rng, bool spareOk) {
+    std::vector<std::pair<double, int>> order;
+    const double middle = (static_cast<double>(cells.size()) - 1) / 2;
+    for (std::size_t k = 0; k < cells.size(); ++k)
+      order.emplace_back(std::abs(static_cast<double>(k) - middle) + 2.0 * rng.Real(), cells[k]);
+    std::sort(order.begin(), order.end());
+    for (const auto& [rank, c] : order)
+      if (TryBlank(c % w_, c / w_, spareOk)) return true;
+    return false;
+  }
+
+  bool StartsWord(int x, int y, bool down) const {
+    if (!Letter(x, y) || Letter(x - !down, y - down)) return false;
+    return Letter(x + !down, y + down);
+  }
+
+  // Every run of letters is 1 or 3..12 long and every letter is in a run of 3+.
+  bool Valid() const {
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x) {
+        if (!Letter(x, y)) continue;
+        const int across = RunThrough(x, y, false), down = RunThrough(x, y, true);
+        for (int run : {across, down})
+          if (run == 2 || run > Lexicon::kMaxLength) return false;
+        if (across == 1 && down == 1) return false;
+      }
+    return true;
+  }
+
+ private:
+  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * w_ + x); }
+
+  int RunThrough(int x, int y, bool down) const {
+    int n = 1;
+    for (int cx = x - !down, cy = y - down; Letter(cx, cy); down ? --cy : --cx) ++n;
+    for (int cx = x + !down, cy = y + down; Letter(cx, cy); down ? ++cy : ++cx) ++n;
+    return n;
+  }
+
+  // Letters in a row from (x, y) on in the direction (dx, dy).
+  int RunFrom(int x, int y, int dx, int dy) const {
+    int n = 0;
+    for (; Letter(x, y); x += dx, y += dy) ++n;
+    return n;
+  }
+
+  // How many words take the blank (x, y) as their clue cell.
+  int Serves(int x, int y) const {
+    int n = StartsWord(x + 1, y, false) + StartsWord(x, y + 1, true);
+    if (x == 0) n += StartsWord(0, y + 1, false);
+    if (y == 0) n += StartsWord(x + 1, 0, true);
+    return n;
+  }
+
+  // Blanks (x, y) when that keeps every run around it 0, 1 or 3+ letters long
+  // and every lone letter crossed. Unless `spareOk`, the new blank must serve a
+  // word and the blanks before the runs it cuts must keep theirs (with two
+  // clues everywhere: both, and no blank may touch another).
+  bool TryBlank(int x, int y, bool spareOk = false) {
+    if (x < 1 || y < 1 || Blank(x, y)) return false;
+    const int lx = x - RunFrom(x - 1, y, -1, 0) - 1, uy = y - RunFrom(x, y - 1, 0, -1) - 1;
+    const int servedLeft = Blank(lx, y) ? Serves(lx, y) : 0, servedUp = Blank(x, uy) ? Serves(x, uy) : 0;
+    blank_[Index(x, y)] = true;
+    bool ok = true;
+    static constexpr int dirs[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const auto& d : dirs) {
+      const int n = RunFrom(x + d[0], y + d[1], d[0], d[1]);
+      if (n == 2) ok = false;
+      if (n == 1 && RunThrough(x + d[0], y + d[1], d[0] != 0) < 3) ok = false;
+    }
+    if (ok && !spareOk) {
+      const int need = twoClues_ ? 2 : 1;
+      if (Serves(x, y) < need) ok = false;
+      if (servedLeft > 0 && Serves(lx, y) < std::min(need, servedLeft)) ok = false;
+      if (servedUp > 0 && Serves(x, uy) < std::min(need, servedUp)) ok = false;
+      if (twoClues_ && (Blank(x - 1, y) || Blank(x, y - 1) || Blank(x + 1, y) || Blank(x, y + 1))) ok = false;
+    }
+    if (!ok) blank_[Index(x, y)] = false;
+    return ok;
+  }
+
+  // A 2 x 2 block of blanks whose top-left cell serves no word: a spare cell.
+  void CarveSpareBlock(Rng& rng) {
+    for (int tries = 0; tries < 50; ++tries) {
+      const int x = 3 + rng.Below(std::max(1, w_ - 7)), y = 3 + rng.Below(std::max(1, h_ - 7));
+      if (x + 1 >= w_ || y + 1 >= h_) return;
+      std::vector<bool> saved = blank_;
+      for (int dx = 0; dx < 2; ++dx)
+        for (int dy = 0; dy < 2; ++dy) blank_[Index(x + dx, y + dy)] = true;
+      bool near = false;
+      for (int dx = -1; dx <= 2; ++dx)
+        for (int dy = -1; dy <= 2; ++dy)
+          if ((dx < 0 || dx > 1 || dy < 0 || dy > 1) && Blank(x + dx, y + dy)) near = true;
+      if (!near && Valid()) return;
+      blank_ = std::move(saved);
+    }
+  }
+
+  int w_, h_;
+  std::vector<bool> blank_;
+  bool twoClues_;
+};
+
+// ---------------------------------------------------------------------------
+// Filling: every run of three or more letters is a slot; slots take answers by
+// depth-first search, always the slot with the fewest fitting answers next,
+// each choice checked against the crossing slots. Slots found without a
+// fitting answer are counted, so that a failed fill tells which run to split.
+
+struct Slot {
+  std::vector<int> cells;  // y * width + x
+  int length = 0;
+  bool down = false;
+  int answer = -1;         // index into the lexicon's list of this length
+  int failures = 0;
+};
+
+class Filler {
+ public:
+  Filler(const Lexicon& lex, const Layout& layout) : lex_(lex), width_(layout.Width()), rowLimit_(layout.Height()) {
+    const int w = layout.Width(), h = layout.Height();
+    cellSlots_.assign(static_cast<std::size_t>(w * h), {});
+    letters_.assign(static_cast<std::size_t>(w * h), -1);
+    for (bool down : {false, true})
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          if (!layout.StartsWord(x, y, down)) continue;
+          Slot slot;
+          slot.down = down;
+          for (int cx = x, cy = y; layout.Letter(cx, cy); down ? ++cy : ++cx) slot.cells.push_back(cy * w + cx);
+          slot.length = static_cast<int>(slot.cells.size());
+          for (int c : slot.cells) cellSlots_[static_cast<std::size_t>(c)].push_back(static_cast<int>(slots_.size()));
+          slots_.push_back(std::move(slot));
+        }
+    for (int length = 0; length <= Lexicon::kMaxLength; ++length)
+      used_.emplace_back((lex.OfLength(length).size() + 63) / 64, 0);
+  }
+
+  const std::vector<Slot>& Slots() const { return slots_; }
+  int LetterAt(int cell) const { return letters_[static_cast<std::size_t>(cell)]; }
+
+  // Fills the slots whose first cell lies above row `rowLimit`.
+  bool Fill(Rng& rng, long stepLimit, int rowLimit) {
+    steps_ = 0;
+    limit_ = stepLimit;
+    rowLimit_ = rowLimit;
+    int filled = 0;
+    for (const Slot& slot : slots_) filled += slot.answer >= 0 || !InScope(slot);
+    return Search(rng, filled);
+  }
+
+  // The deepest point a failed fill reached: the answers placed there (by
+  // their cells) and the run that then had no fitting answer.
+  struct Snapshot {
+    std::vector<std::pair<std::vector<int>, int>> placed;  // cells, word-list index
+    std::vector<int> stuck;
+  };
+  const Snapshot& Deepest() const { return deepest_; }
+
+  // Every answer placed now.
+  Snapshot Current() const {
+    Snapshot now;
+    for (const Slot& slot : slots_)
+      if (slot.answer >= 0)
+        now.placed.emplace_back(slot.cells, lex_.OfLength(slot.length)[static_cast<std::size_t>(slot.answer)]);
+    return now;
+  }
+
+  // Places again the answers of a snapshot whose runs are still whole.
+  void Restore(const Snapshot& snapshot) {
+    for (const auto& [cells, entry] : snapshot.placed)
+      for (std::size_t s = 0; s < slots_.size(); ++s) {
+        Slot& slot = slots_[s];
+        if (slot.cells != cells || slot.answer >= 0) continue;
+        const auto& list = lex_.OfLength(slot.length);
+        const int k = static_cast<int>(std::lower_bound(list.begin(), list.end(), entry) - list.begin());
+        const std::string& answer = lex_.Answer(entry);
+        for (int p = 0; p < slot.length; ++p)
+          letters_[static_cast<std::size_t>(cells[static_cast<std::size_t>(p)])] = Lexicon::LetterIndex(answer[static_cast<std::size_t>(p)]);
+        slot.answer = k;
+        MarkUsed(slot.length, k, true);
+      }
+  }
+
+  // Slots that had no fitting answer at some point, most often first.
+  std::vector<const Slot*> Failed() const {
+    std::vector<const Slot*> failed;
+    for (const Slot& slot : slots_)
+      if (slot.failures > 0) failed.push_back(&slot);
+    std::stable_sort(failed.begin(), failed.end(), [](const Slot* a, const Slot* b) { return a->failures > b->failures; });
+    return failed;
+  }
+
+  // Synthetic answers: random letters, redrawn in any run that repeats another.
+  void FillRandom(Rng& rng) {
+    for (auto& l : letters_) l = rng.Below(Lexicon::kLetters);
+    for (int round = 0; round < 1000; ++round) {
+      std::set<std::string> seen;
+      bool clash = false;
+      for (const Slot& slot : slots_)
+        if (!seen.insert(Text(slot)).second) {
+          letters_[static_cast<std::size_t>(slot.cells[static_cast<std::size_t>(rng.Below(slot.length))])] =
+              rng.Below(Lexicon::kLetters);
+          clash = true;
+        }
+      if (!clash) return;
+    }
+  }
+
+ private:
+  std::string Text(const Slot& slot) const {
+    std::string s;
+    for (int c : slot.cells) s += Lexicon::LetterChar(letters_[static_cast<std::size_t>(c)]);
+    return s;
+  }
+
+  // Fitting, unused answers of a slot as bits over the answers of its length.
+  Lexicon::Bits Candidates(const Slot& slot) const {
+    Lexicon::Bits bits = used_[static_cast<std::size_t>(slot.length)];
+    for (auto& b : bits) b = ~b;
+    const std::size_t count = lex_.OfLength(slot.length).size();
+    if (count % 64) bits.back() &= (1ull << (count % 64)) - 1;
+    for (int p = 0; p < slot.length; ++p) {
+      const int l = letters_[static_cast<std::size_t>(slot.cells[static_cast<std::size_t>(p)])];
+      if (l < 0) continue;
+      const auto& having = lex_.Having(slot.length, p, l);
+      for (std::size_t k = 0; k < bits.size(); ++k) bits[k] &= having[k];
+    }
+    return bits;
+  }
+
+  static int Count(const Lexicon::Bits& bits) {
+    int n = 0;
+    for (auto b : bits) n += std::popcount(b);
+    return n;
+  }
+
+  bool Search(Rng& rng, int filled) {
+    if (filled == static_cast<int>(slots_.size())) return true;
+    if (++steps_ > limit_) return false;
+    int best = -1, bestCount = 1 << 30;
+    Lexicon::Bits bestBits;
+    for (std::size_t s = 0; s < slots_.size(); ++s) {
+      if (slots_[s].answer >= 0 || !InScope(slots_[s])) continue;
+      Lexicon::Bits bits = Candidates(slots_[s]);
+      const int n = Count(bits);
+      if (n == 0) {
+        ++slots_[s].failures;
+        NoteDeepest(filled, slots_[s]);
+        return false;
+      }
+      if (n < bestCount) {
+        best = static_cast<int>(s);
+        bestCount = n;
+        bestBits = std::move(bits);
+      }
+    }
+    std::vector<int> order;
+    for (std::size_t k = 0; k < bestBits.size(); ++k)
+      for (std::uint64_t b = bestBits[k]; b; b &= b - 1) order.push_back(static_cast<int>(k * 64 + std::countr_zero(b)));
+    for (std::size_t k = order.size(); k > 1; --k)
+      std::swap(order[k - 1], order[static_cast<std::size_t>(rng.Below(static_cast<int>(k)))]);
+    Slot& slot = slots_[static_cast<std::size_t>(best)];
+    const std::vector<int>& list = lex_.OfLength(slot.length);
+    for (int candidate : order) {
+      const std::string& answer = lex_.Answer(list[static_cast<std::size_t>(candidate)]);
+      std::vector<int> set;
+      for (int p = 0; p < slot.length; ++p) {
+        const std::size_t c = static_cast<std::size_t>(slot.cells[static_cast<std::size_t>(p)]);
+        if (letters_[c] < 0) {
+          letters_[c] = Lexicon::LetterIndex(answer[static_cast<std::size_t>(p)]);
+          set.push_back(static_cast<int>(c));
+        }
+      }
+      slot.answer = candidate;
+      MarkUsed(slot.length, candidate, true);
+      bool ok = true;
+      for (int c : set) {
+        for (int other : cellSlots_[static_cast<std::size_t>(c)]) {
+          Slot& o = slots_[static_cast<std::size_t>(other)];
+          if (other != best && o.answer < 0 && Count(Candidates(o)) == 0) {
+            ++o.failures;
+            NoteDeepest(filled + 1, o);
+            ok = false;
+            break;
+          }
+        }
+        if (!ok) break;
+      }
+      if (ok && Search(rng, filled + 1)) return true;
+      MarkUsed(slot.length, candidate, false);
+      slot.answer = -1;
+      for (int c : set) letters_[static_cast<std::size_t>(c)] = -1;
+      if (steps_ > limit_) return false;
+    }
+    return false;
+  }
+
+  bool InScope(const Slot& slot) const { return slot.cells[0] / width_ < rowLimit_; }
+
+  void NoteDeepest(int filled, const Slot& stuck) {
+    if (filled <= deepestFilled_) return;
+    deepestFilled_ = filled;
+    deepest_.placed.clear();
+    for (const Slot& slot : slots_)
+      if (slot.answer >= 0)
+        deepest_.placed.emplace_back(slot.cells, lex_.OfLength(slot.length)[static_cast<std::size_t>(slot.answer)]);
+    deepest_.stuck = stuck.cells;
+  }
+
+  void MarkUsed(int length, int k, bool on) {
+    auto& word = used_[static_cast<std::size_t>(length)][static_cast<std::size_t>(k / 64)];
+    if (on) word |= 1ull << (k % 64);
+    else word &= ~(1ull << (k % 64));
+  }
+
+  const Lexicon& lex_;
+  std::vector<Slot> slots_;
+  std::vector<std::vector<int>> cellSlots_;
+  std::vector<int> letters_;
+  std::vector<Lexicon::Bits> used_;
+  long steps_ = 0, limit_ = 0;
+  Snapshot deepest_;
+  int deepestFilled_ = -1;
+  int width_ = 1;
+  int rowLimit_ = 0;
+};
+
+void Export(const Lexicon& lexicon, const Filler& filler, int w, int h, Scanword& out) {
+  out.width = w;
+  out.height = h;
+  out.letters.assign(static_cast<std::size_t>(w * h), 0);
+  out.arrows.assign(static_cast<std::size_t>(w * h), 0);
+  for (int c = 0; c < w * h; ++c)
+    if (filler.LetterAt(c) >= 0) out.letters[static_cast<std::size_t>(c)] = Lexicon::LetterChar(filler.LetterAt(c));
+  // Each word takes the blank before it: on its left (kind 3) or above (kind
+  // 1); across words from the left edge take the blank above them, down words
+  // from the top edge the blank on their left.
+  for (const Slot& slot : filler.Slots()) {
+    const int x = slot.cells[0] % w, y = slot.cells[0] / w;
+    const int kind = slot.down ? (y > 0 ? 1 : 3) : (x > 0 ? 3 : 1);
+    out.arrows[static_cast<std::size_t>(slot.cells[0])] |= static_cast<std::uint8_t>(slot.down ? kind : kind << 3);
+  }
+  out.words.clear();
+  for (int c = 0; c < w * h; ++c)
+    for (bool down : {false, true}) {
+      const std::uint8_t arrow = out.arrows[static_cast<std::size_t>(c)];
+      const int kind = down ? (arrow & 7) : (arrow >> 3);
+      if (!kind) continue;
+      PlacedWord word;
+      word.x = c % w;
+      word.y = c / w;
+      word.down = down;
+      word.arrowKind = kind;
+      ClueCellOf(down, kind, word.x, word.y, word.clueX, word.clueY);
+      for (int cx = word.x, cy = word.y; cx < w && cy < h && out.IsLetter(cx, cy); down ? ++cy : ++cx)
+        word.answer += out.Letter(cx, cy);
+      word.entry = lexicon.EntryOf(word.answer);
+      out.words.push_back(std::move(word));
+    }
+}
+
+}  // namespace
+
+// Rows filled at a time: the search picks its next slot only among the runs
+// starting in the rows so far, so failures stay local.
+constexpr int kBand = 6;
+
+bool GenerateScanword(const Lexicon& lexicon, const GeneratorOptions& options, Scanword& out) {
+  const int w = options.width, h = options.height;
+  if (w < 4 || h < 4 || w > 200 || h > 200) return false;
+  const long cells = static_cast<long>(w) * h;
+  const long steps = options.stepsPerTry > 0 ? options.stepsPerTry : 300 + cells;
+  const int repairs = options.repairs > 0 ? options.repairs : static_cast<int>(20 + cells / 3);
+  for (int attempt = 0; attempt < std::max(1, options.layouts); ++attempt) {
+    Rng rng((static_cast<std::uint64_t>(options.seed) << 24) ^ (static_cast<std::uint64_t>(attempt) * 0x2545F4914F6CDD1Dull));
+    Layout layout(w, h, options);
+    if (!layout.Build(options, rng)) continue;
+    if (lexicon.IsSynthetic()) {
+      Filler filler(lexicon, layout);
+      filler.FillRandom(rng);
+      Export(lexicon, filler, w, h, out);
+      return true;
+    }
+    // Fill band by band from the top; when stuck, cut the run that could not
+    // be filled at the deepest point reached, keep the answers placed there
+    // and fill on. A band that cannot be cut any more starts afresh once.
+    Filler::Snapshot kept;
+    bool failed = false;
+    for (int bandEnd = std::min(h, kBand); !failed; bandEnd = std::min(h, bandEnd + kBand)) {
+      bool done = false;
+      int unsplit = 0;
+      for (int repair = 0; repair <= repairs && !done; ++repair) {
+        Filler filler(lexicon, layout);
+        filler.Restore(kept);
+        if (filler.Fill(rng, steps, bandEnd)) {
+          kept = filler.Current();
+          done = true;
+          if (bandEnd == h) {
+            Export(lexicon, filler, w, h, out);
+            return true;
+          }
+          break;
+        }
+        Filler::Snapshot deepest = filler.Deepest();
+        bool split = false;
+        for (bool spareOk : {false, true}) {
+          if ((split = layout.SplitRun(deepest.stuck, rng, spareOk))) break;
+          for (const Slot* slot : filler.Failed())
+            if ((split = layout.SplitRun(slot->cells, rng, spareOk))) break;
+          if (split) break;
+        }
+        // Fill on from the deepest point without the answers near the stuck
+        // run; the more often nothing could be cut, the wider that clearing.
+        unsplit = split ? 0 : unsplit + 1;
+        if (unsplit > 12) break;
+        const int radius = 1 + 2 * unsplit;
+        std::erase_if(deepest.placed, [&](const auto& placed) {
+          return std::any_of(placed.first.begin(), placed.first.end(), [&](int c) {
+            return std::any_of(deepest.stuck.begin(), deepest.stuck.end(), [&](int t) {
+              return std::abs(c % w - t % w) <= radius && std::abs(c / w - t / w) <= radius;
+            });
+          });
+        });
+        kept = std::move(deepest);
+      }
+      if (!done) failed = true;
+    }
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Checking
+
+std::vector<std::string> CheckScanword(const Scanword& grid, const Lexicon& lexicon) {
+  std::vector<std::string> problems;
+  const int w = grid.width, h = grid.height;
+  auto at = [&](int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ") "; };
+  auto letter = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && grid.IsLetter(x, y); };
+  std::vector<int> clueLoad(static_cast<std::size_t>(w * h), 0);
+  std::set<std::string> answers;
+  std::vector<bool> covered(static_cast<std::size_t>(w * h), false);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      for (bool down : {false, true}) {
+        if (!letter(x, y)) continue;
+        const int px = down ? x : x - 1, py = down ? y - 1 : y;
+        const int nx = down ? x : x + 1, ny = down ? y + 1 : y;
+        const int kind = down ? (grid.Arrow(x, y) & 7) : (grid.Arrow(x, y) >> 3);
+        const bool starts = !letter(px, py) && letter(nx, ny);
+        if (!starts) {
+          if (kind) problems.push_back(at(x, y) + "arrow into a cell that starts no word");
+          continue;
+        }
+        std::string text;
+        for (int cx = x, cy = y; letter(cx, cy); down ? ++cy : ++cx) {
+          text += grid.Letter(cx, cy);
+          covered[static_cast<std::size_t>(cy * w + cx)] = true;
+        }
+        const std::string where = at(x, y) + Cp1251ToUtf8(text) + ": ";
+        if (!lexicon.IsAnswer(text)) problems.push_back(where + "not an answer of the list");
+        if (!answers.insert(text).second) problems.push_back(where + "answer used twice");
+        if (kind == 0) {
+          problems.push_back(where + "no arrow");
+          continue;
+        }
+        int cx, cy;
+        ClueCellOf(down, kind, x, y, cx, cy);
+        if (cx < 0 || cy < 0 || cx >= w || cy >= h || grid.IsLetter(cx, cy)) {
+          problems.push_back(where + "arrow from outside the grid or from a letter");
+          continue;
+        }
+        if (++clueLoad[static_cast<std::size_t>(cy * w + cx)] == 3)
+          problems.push_back(at(cx, cy) + "clue cell with more than two words");
+      }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (grid.IsLetter(x, y) && !covered[static_cast<std::size_t>(y * w + x)])
+        problems.push_back(at(x, y) + "letter in no word");
+  return problems;
+}
+
+}  // namespace wf::gen
