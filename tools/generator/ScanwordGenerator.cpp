@@ -156,7 +156,7 @@ class Layout {
     std::vector<int> cells;
     for (int y = 1; y < h_; ++y)
       for (int x = 1; x < w_; ++x) cells.push_back(static_cast<int>(Index(x, y)));
-    for (int pass = 0; pass < 6; ++pass) {
+    for (int pass = 0; pass < 20; ++pass) {
       for (std::size_t k = cells.size(); k > 1; --k)
         std::swap(cells[k - 1], cells[static_cast<std::size_t>(rng.Below(static_cast<int>(k)))]);
       bool tooLong = false;
@@ -167,6 +167,8 @@ class Layout {
         if (run <= 3) continue;
         const bool must = run > longest;
         if ((must || rng.Real() < o.blankRate * (run - 3) / std::max(1, longest - 3)) && TryBlank(x, y)) continue;
+        // A run that stays too long after a few passes may spend a spare cell.
+        if (must && pass >= 3 && run > Lexicon::kMaxLength && TryBlank(x, y, true)) continue;
         if (must) tooLong = true;
       }
       if (!tooLong) break;
@@ -295,7 +297,8 @@ struct Slot {
 
 class Filler {
  public:
-  Filler(const Lexicon& lex, const Layout& layout) : lex_(lex), width_(layout.Width()), rowLimit_(layout.Height()) {
+  Filler(const Lexicon& lex, const Layout& layout, const std::vector<int>& preferred)
+      : lex_(lex), preferred_(preferred), width_(layout.Width()), rowLimit_(layout.Height()) {
     const int w = layout.Width(), h = layout.Height();
     cellSlots_.assign(static_cast<std::size_t>(w * h), {});
     letters_.assign(static_cast<std::size_t>(w * h), -1);
@@ -371,7 +374,8 @@ class Filler {
 
   // Synthetic answers: random letters, redrawn in any run that repeats another.
   void FillRandom(Rng& rng) {
-    for (auto& l : letters_) l = rng.Below(Lexicon::kLetters);
+    for (const Slot& slot : slots_)
+      for (int c : slot.cells) letters_[static_cast<std::size_t>(c)] = rng.Below(Lexicon::kLetters);
     for (int round = 0; round < 1000; ++round) {
       std::set<std::string> seen;
       bool clash = false;
@@ -440,6 +444,10 @@ class Filler {
       std::swap(order[k - 1], order[static_cast<std::size_t>(rng.Below(static_cast<int>(k)))]);
     Slot& slot = slots_[static_cast<std::size_t>(best)];
     const std::vector<int>& list = lex_.OfLength(slot.length);
+    if (!preferred_.empty())
+      std::stable_partition(order.begin(), order.end(), [&](int k) {
+        return std::find(preferred_.begin(), preferred_.end(), list[static_cast<std::size_t>(k)]) != preferred_.end();
+      });
     for (int candidate : order) {
       const std::string& answer = lex_.Answer(list[static_cast<std::size_t>(candidate)]);
       std::vector<int> set;
@@ -493,6 +501,7 @@ class Filler {
   }
 
   const Lexicon& lex_;
+  const std::vector<int>& preferred_;
   std::vector<Slot> slots_;
   std::vector<std::vector<int>> cellSlots_;
   std::vector<int> letters_;
@@ -555,7 +564,7 @@ bool GenerateScanword(const Lexicon& lexicon, const GeneratorOptions& options, S
     Layout layout(w, h, options);
     if (!layout.Build(options, rng)) continue;
     if (lexicon.IsSynthetic()) {
-      Filler filler(lexicon, layout);
+      Filler filler(lexicon, layout, options.preferred);
       filler.FillRandom(rng);
       Export(lexicon, filler, w, h, out);
       return true;
@@ -569,7 +578,7 @@ bool GenerateScanword(const Lexicon& lexicon, const GeneratorOptions& options, S
       bool done = false;
       int unsplit = 0;
       for (int repair = 0; repair <= repairs && !done; ++repair) {
-        Filler filler(lexicon, layout);
+        Filler filler(lexicon, layout, options.preferred);
         filler.Restore(kept);
         if (filler.Fill(rng, steps, bandEnd)) {
           kept = filler.Current();

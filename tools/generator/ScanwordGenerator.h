@@ -85,6 +85,9 @@ struct GeneratorOptions {
   // serves no word and is a spare cell (it takes a picture, or joins a clue
   // block where clue cells may unite).
   int spareBlocks = 0;
+  // Word-list indexes tried first wherever they fit (answers with picture
+  // clues, say); no promise that they are placed.
+  std::vector<int> preferred;
 };
 
 struct PlacedWord {

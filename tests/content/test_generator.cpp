@@ -1,0 +1,176 @@
+// The scanword generator: every grid it makes obeys the scanword rules, the
+// same seed gives the same grid, and the check that guards it finds faults.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "TestSupport.h"
+#include "crossword/ScanwordSource.h"
+#include "generator/GeneratedSource.h"
+#include "generator/ScanwordGenerator.h"
+#include "util/Cp1251.h"
+
+using wf::test::W;
+namespace gen = wf::gen;
+
+namespace {
+
+const std::vector<gen::WordEntry>& Words() {
+  static const std::vector<gen::WordEntry> words = [] {
+    std::vector<gen::WordEntry> w;
+    gen::ReadWordList(WF_SOURCE_DIR "/data/words/ru-nouns.txt", w);
+    return w;
+  }();
+  return words;
+}
+
+const gen::Lexicon& Nouns() {
+  static const gen::Lexicon lexicon(Words());
+  return lexicon;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines) s += l + "\n";
+  return s;
+}
+
+// A grid from rows: letters as they are, '#' a blank; arrows from `arrows`
+// (cell -> arrow byte) and words from the runs, as the generator lays them out.
+gen::Scanword GridOf(const std::vector<const char*>& rows, const std::vector<std::tuple<int, int, int>>& arrows) {
+  gen::Scanword g;
+  std::vector<std::string> cp;
+  for (const char* r : rows) cp.push_back(W(r));
+  g.height = static_cast<int>(cp.size());
+  g.width = static_cast<int>(cp[0].size());
+  for (const auto& row : cp)
+    for (char c : row) g.letters.push_back(c == '#' ? 0 : c);
+  g.arrows.assign(g.letters.size(), 0);
+  for (const auto& [x, y, bits] : arrows) g.arrows[static_cast<std::size_t>(y * g.width + x)] = static_cast<std::uint8_t>(bits);
+  return g;
+}
+
+}  // namespace
+
+TEST(Generator, GridsObeyTheRules) {
+  struct Case {
+    int width, height;
+    std::uint32_t seed;
+    bool twoClues;
+    int spareBlocks;
+  } cases[] = {{9, 9, 1, false, 0}, {9, 9, 7, false, 0},  {12, 10, 3, false, 2},
+               {10, 12, 5, true, 0}, {15, 15, 2, false, 1}, {6, 4, 1, false, 0}};
+  for (const Case& c : cases) {
+    gen::GeneratorOptions o;
+    o.width = c.width;
+    o.height = c.height;
+    o.seed = c.seed;
+    o.twoCluesEverywhere = c.twoClues;
+    o.spareBlocks = c.spareBlocks;
+    gen::Scanword grid;
+    ASSERT_TRUE(gen::GenerateScanword(Nouns(), o, grid)) << c.width << "x" << c.height << " seed " << c.seed;
+    EXPECT_EQ(grid.width, c.width);
+    EXPECT_EQ(grid.height, c.height);
+    const auto problems = gen::CheckScanword(grid, Nouns());
+    EXPECT_TRUE(problems.empty()) << c.width << "x" << c.height << " seed " << c.seed << "\n" << Joined(problems);
+    for (const auto& w : grid.words) EXPECT_GE(w.entry, 0) << wf::Cp1251ToUtf8(w.answer);
+    // Clue cells are a minority and most of them carry a word.
+    EXPECT_LT(grid.BlankCount(), c.width * c.height / 2);
+    EXPECT_LT(grid.SpareBlankCount(), grid.BlankCount() / 2);
+  }
+}
+
+TEST(Generator, SameSeedSameGridOtherSeedOtherGrid) {
+  gen::GeneratorOptions o;
+  o.width = 11;
+  o.height = 9;
+  o.seed = 42;
+  gen::Scanword a, b, c;
+  ASSERT_TRUE(gen::GenerateScanword(Nouns(), o, a));
+  ASSERT_TRUE(gen::GenerateScanword(Nouns(), o, b));
+  o.seed = 43;
+  ASSERT_TRUE(gen::GenerateScanword(Nouns(), o, c));
+  EXPECT_EQ(a.letters, b.letters);
+  EXPECT_EQ(a.arrows, b.arrows);
+  EXPECT_NE(a.letters, c.letters);
+}
+
+TEST(Generator, SyntheticAnswersFillTheLargestGrid) {
+  gen::GeneratorOptions o;
+  o.width = 200;
+  o.height = 200;
+  const gen::Lexicon synthetic = gen::Lexicon::Synthetic();
+  gen::Scanword grid;
+  ASSERT_TRUE(gen::GenerateScanword(synthetic, o, grid));
+  EXPECT_TRUE(gen::CheckScanword(grid, synthetic).empty());
+  EXPECT_GT(grid.words.size(), 10000u);
+}
+
+TEST(Generator, RefusesGridsOutsideTheSizeLimits) {
+  gen::Scanword grid;
+  for (auto [w, h] : {std::pair{3, 9}, {9, 3}, {201, 10}, {10, 201}}) {
+    gen::GeneratorOptions o;
+    o.width = w;
+    o.height = h;
+    EXPECT_FALSE(gen::GenerateScanword(Nouns(), o, grid)) << w << "x" << h;
+  }
+}
+
+TEST(Generator, CheckFindsBrokenGrids) {
+  // Arrow bytes: down kind + 8 x across kind; kind 3 is the cell on the left.
+  struct Case {
+    std::vector<const char*> rows;
+    std::vector<std::tuple<int, int, int>> arrows;
+    const char* fault;
+  } cases[] = {
+      {{"#кот", "#и##", "#т##"}, {{1, 0, 3 << 3 | 3}}, ""},
+      {{"#кот", "#и##", "#т##"}, {{1, 0, 3 << 3}}, "no arrow"},
+      {{"#кот", "#и##", "#т##"}, {{1, 0, 3 << 3 | 3}, {2, 0, 1}}, "starts no word"},
+      {{"#кот", "#о##", "#т##"}, {{1, 0, 3 << 3 | 3}}, "used twice"},
+      {{"#кош", "#и##", "#т##"}, {{1, 0, 3 << 3 | 3}}, "not an answer"},
+      {{"#кот#", "#и##я", "#т###"}, {{1, 0, 3 << 3 | 3}}, "letter in no word"},
+      {{"#сом", "бор#", "#к##"}, {{1, 0, 3 << 3 | 3}, {0, 1, 1 << 3}}, "more than two words"},
+      {{"кот#", "и###", "т###"}, {{0, 0, 3 << 3 | 3}}, "outside the grid"},
+      {{"##кот", "##и##", "##т##"}, {{2, 0, 3 << 3 | 3}, {3, 0, 0}}, ""},
+  };
+  for (const Case& c : cases) {
+    const auto problems = gen::CheckScanword(GridOf(c.rows, c.arrows), Nouns());
+    if (*c.fault == 0) {
+      EXPECT_TRUE(problems.empty()) << c.rows[0] << "\n" << Joined(problems);
+    } else {
+      bool found = false;
+      for (const auto& p : problems) found = found || p.find(c.fault) != std::string::npos;
+      EXPECT_TRUE(found) << c.fault << " in\n" << Joined(problems);
+    }
+  }
+}
+
+TEST(Generator, SourceBuildsAGameCrossword) {
+  gen::GeneratorOptions o;
+  o.width = 10;
+  o.height = 9;
+  o.seed = 3;
+  o.spareBlocks = 1;
+  gen::Scanword grid;
+  ASSERT_TRUE(gen::GenerateScanword(Nouns(), o, grid));
+  gen::SourceOptions so;
+  so.keyword = W("кот");
+  wf::ScanwordSource source;
+  std::string error;
+  ASSERT_TRUE(gen::MakeSource(grid, Words(), so, source, error)) << error;
+  ASSERT_EQ(source.keywordCells.size(), 3u);
+  std::set<std::pair<int, int>> distinct(source.keywordCells.begin(), source.keywordCells.end());
+  EXPECT_EQ(distinct.size(), 3u);
+  EXPECT_EQ(grid.Letter(source.keywordCells[1].first, source.keywordCells[1].second), W("о")[0]);
+  auto built = wf::BuildScanword(source, error);
+  ASSERT_TRUE(built) << error;
+  // The text form reads back to the same source.
+  wf::ScanwordSource reread;
+  ASSERT_TRUE(wf::ParseScanwordSource(gen::SourceText(source), "", reread, error)) << error;
+  EXPECT_EQ(reread.grid, source.grid);
+  EXPECT_EQ(reread.clues, source.clues);
+  EXPECT_EQ(reread.keywordCells, source.keywordCells);
+  so.keyword = W("ъъъъъъъъъъъъъъъъъъъъ");
+  EXPECT_FALSE(gen::MakeSource(grid, Words(), so, source, error));
+}

@@ -1,0 +1,148 @@
+// crgtool generate: builds a filled scanword from a word list and writes it as a
+// crossword file, or (OUT ending in .txt) as its text source.
+
+#include <QJsonObject>
+#include <cstdio>
+
+#include "CommandRegistry.h"
+#include "crossword/ScanwordSource.h"
+#include "generator/GeneratedSource.h"
+#include "generator/ScanwordGenerator.h"
+#include "generator/WordList.h"
+#include "util/Cp1251.h"
+#include "util/Global.h"
+#include "util/Messages.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "generate [--width W] [--height H] [--seed N] (--words FILE | --synthetic) [--unite 0|1] [--pictures 0|1] "
+    "[--picture-names A|B] [--format 1|2] [--longest N] [--two-clues] [--spare-blocks N] [--keyword WORD] "
+    "[--picture-clue ANSWER=NAME=FILE]... [--background FILE] [--font-size N] OUT.crg|OUT.txt";
+
+int Fail(const std::string& what) {
+  std::fprintf(stderr, "crgtool generate: %s\n", what.c_str());
+  return crgtool::kExitFailed;
+}
+
+bool ToInt(const QString& s, int low, int high, int& out) {
+  bool ok = false;
+  const int v = s.toInt(&ok);
+  if (!ok || v < low || v > high) return false;
+  out = v;
+  return true;
+}
+
+int RunGenerate(const QStringList& args) {
+  wf::gen::GeneratorOptions options;
+  wf::gen::SourceOptions source;
+  QString wordsPath, outPath;
+  bool synthetic = false;
+  std::vector<std::string> preferredAnswers;
+  for (int i = 0; i < args.size(); ++i) {
+    const QString& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    const QString value = hasValue ? args[i + 1] : QString();
+    int n = 0;
+    auto number = [&](int low, int high) {
+      if (!hasValue || !ToInt(value, low, high, n)) return false;
+      ++i;
+      return true;
+    };
+    if (a == "--width") {
+      if (!number(4, 200)) return crgtool::UsageError("generate");
+      options.width = n;
+    } else if (a == "--height") {
+      if (!number(4, 200)) return crgtool::UsageError("generate");
+      options.height = n;
+    } else if (a == "--seed") {
+      bool ok = false;
+      options.seed = value.toUInt(&ok);
+      if (!hasValue || !ok) return crgtool::UsageError("generate");
+      ++i;
+    } else if (a == "--words" && hasValue) {
+      wordsPath = value;
+      ++i;
+    } else if (a == "--synthetic") {
+      synthetic = true;
+    } else if (a == "--unite") {
+      if (!number(0, 1)) return crgtool::UsageError("generate");
+      source.canUnite = n == 1;
+    } else if (a == "--pictures") {
+      if (!number(0, 1)) return crgtool::UsageError("generate");
+      source.sparePictures = n == 1;
+    } else if (a == "--picture-names" && hasValue) {
+      source.sparePictureNames = wf::ToCp1251(value);
+      ++i;
+    } else if (a == "--format") {
+      if (!number(1, 2)) return crgtool::UsageError("generate");
+      source.version = n;
+    } else if (a == "--longest") {
+      if (!number(3, 12)) return crgtool::UsageError("generate");
+      options.longestRun = n;
+    } else if (a == "--two-clues") {
+      options.twoCluesEverywhere = true;
+    } else if (a == "--spare-blocks") {
+      if (!number(0, 1000)) return crgtool::UsageError("generate");
+      options.spareBlocks = n;
+    } else if (a == "--keyword" && hasValue) {
+      source.keyword = wf::ToCp1251(value.toLower());
+      ++i;
+    } else if (a == "--picture-clue" && hasValue) {
+      const QStringList parts = value.split('=');
+      if (parts.size() != 3) return crgtool::UsageError("generate");
+      const std::string answer = wf::ToCp1251(parts[0].toLower()), name = wf::ToCp1251(parts[1]);
+      source.pictureClues[answer] = name;
+      source.pictures.emplace_back(name, parts[2].toStdString());
+      preferredAnswers.push_back(answer);
+      ++i;
+    } else if (a == "--background" && hasValue) {
+      source.pictures.emplace_back("background", value.toStdString());
+      ++i;
+    } else if (a == "--font-size") {
+      if (!number(1, 255)) return crgtool::UsageError("generate");
+      source.fontSize = n;
+    } else if (!a.startsWith("--") && outPath.isEmpty()) {
+      outPath = a;
+    } else {
+      return crgtool::UsageError("generate");
+    }
+  }
+  if (outPath.isEmpty() || synthetic == !wordsPath.isEmpty()) return crgtool::UsageError("generate");
+
+  wf::ScriptedMessages messages;
+  wf::ScopedMessages scope(messages);
+  std::vector<wf::gen::WordEntry> words;
+  if (!synthetic && !wf::gen::ReadWordList(wordsPath.toStdString(), words))
+    return Fail("cannot read the word list " + wordsPath.toStdString());
+  const wf::gen::Lexicon lexicon = synthetic ? wf::gen::Lexicon::Synthetic() : wf::gen::Lexicon(words);
+  for (const std::string& answer : preferredAnswers)
+    if (const int entry = lexicon.EntryOf(answer); entry >= 0) options.preferred.push_back(entry);
+
+  wf::gen::Scanword grid;
+  if (!wf::gen::GenerateScanword(lexicon, options, grid)) return Fail("no grid found; try another seed or size");
+  wf::ScanwordSource built;
+  std::string error;
+  if (!wf::gen::MakeSource(grid, words, source, built, error)) return Fail(error);
+  const std::string out = outPath.toStdString();
+  if (outPath.endsWith(".txt")) {
+    if (!wf::WriteStringToFile(out, wf::gen::SourceText(built))) return Fail("cannot write " + out);
+  } else if (!wf::WriteScanwordFile(built, out, error)) {
+    return Fail(error);
+  }
+  int pictureClues = 0;
+  for (const auto& word : grid.words) pictureClues += source.pictureClues.count(word.answer) > 0;
+  QJsonObject summary;
+  summary["width"] = grid.width;
+  summary["height"] = grid.height;
+  summary["words"] = static_cast<int>(grid.words.size());
+  summary["blanks"] = grid.BlankCount();
+  summary["spare"] = grid.SpareBlankCount();
+  summary["pictureClues"] = pictureClues;
+  crgtool::PrintJson(summary);
+  return crgtool::kExitOk;
+}
+
+const crgtool::Registrar registrar("generate", {kUsage, "build a filled scanword from a word list", RunGenerate});
+
+}  // namespace

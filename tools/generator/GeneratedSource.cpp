@@ -1,0 +1,81 @@
+#include "generator/GeneratedSource.h"
+
+#include <set>
+
+#include "util/Cp1251.h"
+
+namespace wf::gen {
+
+bool MakeSource(const Scanword& grid, const std::vector<WordEntry>& words, const SourceOptions& options,
+                ScanwordSource& out, std::string& error) {
+  out = ScanwordSource();
+  out.version = options.version;
+  out.canUnite = options.canUnite;
+  out.sparePictures = options.sparePictures;
+  out.sparePictureNames = options.sparePictureNames;
+  out.clueFormat.FontSize = options.fontSize;
+  out.pictures = options.pictures;
+  std::set<int> clueCells;
+  for (const PlacedWord& w : grid.words) clueCells.insert(w.clueY * grid.width + w.clueX);
+  for (int y = 0; y < grid.height; ++y) {
+    std::string row;
+    for (int x = 0; x < grid.width; ++x)
+      row += grid.IsLetter(x, y) ? grid.Letter(x, y) : clueCells.count(y * grid.width + x) ? '#' : '.';
+    out.grid.push_back(std::move(row));
+  }
+  int synthetic = 0;
+  for (const PlacedWord& w : grid.words) {
+    std::string clue;
+    if (auto it = options.pictureClues.find(w.answer); it != options.pictureClues.end()) clue = "&I" + it->second;
+    else if (w.entry >= 0 && w.entry < static_cast<int>(words.size())) clue = words[static_cast<std::size_t>(w.entry)].clue;
+    else clue = Cp1251("Слово ") + std::to_string(++synthetic);
+    out.clues[w.answer] = clue;
+  }
+  // Key-word cells: each letter taken from a different letter cell, the cells
+  // picked in a stride across the grid so that they spread out.
+  std::set<int> taken;
+  const int cells = grid.width * grid.height;
+  const int stride = 7919 % cells ? 7919 % cells : 1;
+  int at = 0;
+  for (char letter : options.keyword) {
+    bool found = false;
+    for (int k = 0; k < cells && !found; ++k) {
+      at = (at + stride) % cells;
+      if (grid.letters[static_cast<std::size_t>(at)] == letter && !taken.count(at)) {
+        taken.insert(at);
+        out.keywordCells.emplace_back(at % grid.width, at / grid.width);
+        found = true;
+      }
+    }
+    if (!found) {
+      error = "the key word letter " + Cp1251ToUtf8(std::string(1, letter)) + " is not in the grid";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string SourceText(const ScanwordSource& source) {
+  auto flag = [](bool on) { return std::string(on ? "yes" : "no"); };
+  std::string text = "[options]\n";
+  text += "format = " + std::to_string(source.version) + "\n";
+  text += "unite = " + flag(source.canUnite) + "\n";
+  text += "spare-pictures = " + flag(source.sparePictures) + "\n";
+  if (!source.sparePictureNames.empty()) text += "spare-picture-names = " + Cp1251ToUtf8(source.sparePictureNames) + "\n";
+  text += "font-size = " + std::to_string(source.clueFormat.FontSize) + "\n";
+  text += "\n[grid]\n";
+  for (const std::string& row : source.grid) text += Cp1251ToUtf8(row) + "\n";
+  text += "\n[clues]\n";
+  for (const auto& [answer, clue] : source.clues) text += Cp1251ToUtf8(answer) + " = " + Cp1251ToUtf8(clue) + "\n";
+  if (!source.keywordCells.empty()) {
+    text += "\n[keyword]\n";
+    for (const auto& [x, y] : source.keywordCells) text += std::to_string(x) + " " + std::to_string(y) + "\n";
+  }
+  if (!source.pictures.empty()) {
+    text += "\n[pictures]\n";
+    for (const auto& [name, file] : source.pictures) text += Cp1251ToUtf8(name) + " = " + file + "\n";
+  }
+  return text;
+}
+
+}  // namespace wf::gen

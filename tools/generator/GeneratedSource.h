@@ -1,0 +1,41 @@
+#pragma once
+// Turns a generated grid into the scanword source of the crossword model
+// (crossword/ScanwordSource.h): the grid rows, one clue per answer, options,
+// key-word cells and pictures; and writes that source in its text form.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "crossword/ScanwordSource.h"
+#include "generator/ScanwordGenerator.h"
+#include "generator/WordList.h"
+
+namespace wf::gen {
+
+struct SourceOptions {
+  int version = 2;                 // file format version, 1 or 2
+  bool canUnite = true;            // clues may take merged blocks of blank cells
+  bool sparePictures = true;       // spare blocks get pictures
+  std::string sparePictureNames;   // "|"-separated, Windows-1251
+  int fontSize = 8;
+  // Letters (Windows-1251) the key-word cells spell, in order; empty for none.
+  std::string keyword;
+  // Answer (Windows-1251) -> picture name: that word's clue is the picture.
+  std::map<std::string, std::string> pictureClues;
+  // (picture name, file path) stored in the crossword file.
+  std::vector<std::pair<std::string, std::string>> pictures;
+};
+
+// The source of `grid`: blanks that serve a word become clue cells ("#"), the
+// others plain blank cells ("."); clues come from `words` by each answer's
+// entry ("Слово N" for synthetic answers). False with `error` set when a
+// key-word letter is not in the grid.
+bool MakeSource(const Scanword& grid, const std::vector<WordEntry>& words, const SourceOptions& options,
+                ScanwordSource& out, std::string& error);
+
+// The UTF-8 text form that ParseScanwordSource reads back.
+std::string SourceText(const ScanwordSource& source);
+
+}  // namespace wf::gen
