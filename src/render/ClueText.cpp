@@ -19,6 +19,8 @@ namespace {
 
 // The largest character height text is measured and drawn at, in units.
 constexpr int kMaxMeasuredSize = 2048;
+// Sizes above this (in units) are taken as this; no picture is that large.
+constexpr int kMaxTrialSize = 100000000;
 
 QFont BaseFont(const TFormatParameters& format) {
   // A file may name no font; Qt 6.4 crashes recording a QFont with no family
@@ -223,6 +225,7 @@ std::string FitClueText(std::string_view text, int width, int height, const TFor
     pos = stop + 1;
   }
   const int maxWidth = 4 * width, maxHeight = 4 * height;
+  const int size = std::min(format.FontSize, kMaxTrialSize);
   auto attempt = [&](int h, std::vector<std::string>& lines) {
     if (h > maxHeight) return false;  // the first line alone is taller than the area
     Trial trial(format, h, maxWidth, maxHeight);
@@ -231,7 +234,7 @@ std::string FitClueText(std::string_view text, int width, int height, const TFor
     return true;
   };
   std::vector<std::string> best;
-  int hi = 4 * format.FontSize;
+  int hi = 4 * size;
   if (attempt(hi, best)) return Join(best);
   int lo = 3;
   if (!attempt(lo, best)) return {};
@@ -253,10 +256,11 @@ void DrawTextBlock(QPainter& painter, std::string_view text, const QRect& rect, 
                    bool centre, const TFormatParameters& format) {
   const std::string broken = fit ? FitClueText(text, rect.width(), rect.height(), format) : std::string(text);
   if (broken.empty() || format.FontSize <= 0) return;
+  const int fontSize = std::min(format.FontSize, kMaxTrialSize);
   const std::vector<std::string> lines = SplitLines(broken);
   // Sizes beyond any screen are measured at a smaller size and scaled by k.
-  const int em = std::min(format.FontSize, kMaxMeasuredSize);
-  const double k = static_cast<double>(format.FontSize) / em;
+  const int em = std::min(fontSize, kMaxMeasuredSize);
+  const double k = static_cast<double>(fontSize) / em;
   const FontMeasure measure(format, -em);
   double widest = 0;
   for (const std::string& line : lines) widest = std::max(widest, measure.Width(line));
@@ -270,7 +274,7 @@ void DrawTextBlock(QPainter& painter, std::string_view text, const QRect& rect, 
   double f = 1;
   if (w > rect.width() + 1 || h > rect.height() + 1)
     f = std::max(static_cast<double>(w) / (rect.width() + 1), static_cast<double>(h) / (rect.height() + 1));
-  outSize = format.FontSize / (f * kUnitsPerPoint);
+  outSize = fontSize / (f * kUnitsPerPoint);
   const int outW = RoundEven(w / f), outH = RoundEven(h / f);
   int x = rect.left(), y = rect.top();
   if (centre) {

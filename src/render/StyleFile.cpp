@@ -78,12 +78,18 @@ void ReadMain(TShablonStyle& s, const IniFile& ini) {
   r.Bool("CMYK_ADAPTATION", s.Addishen.CmykAdaptation, 1);
   r.Bool("CAN_UNITE", s.Addishen.CanUnite, 0);
   r.String("BACKGROUND_PICTURE", s.Addishen.BackgroundPicture, "");
-  // Every size is multiplied by these, so a drawing needs both to be at least
-  // 1; and a whole grid of 200 cells must stay within the command
-  // coordinates (thousandths of a unit in 32 bits).
+}
+
+// Every size is multiplied by SCALE and WIDTH, so a drawing needs both to be
+// at least 1; a whole grid of 200 cells must stay within the command
+// coordinates (thousandths of a unit in 32 bits); no line is wider than a
+// cell or negative.
+void KeepDrawable(TShablonStyle& s) {
   s.Scale = std::clamp(s.Scale, 1, 255);
   s.Width = std::clamp(s.Width, 1, kMaxCellUnits / s.Scale);
   s.PenWidth = std::clamp(s.PenWidth, 0, s.Width);
+  s.WideOutline.Width = std::clamp(s.WideOutline.Width, 0, s.Width);
+  s.Arrows.PenWidth = std::clamp(s.Arrows.PenWidth, 0, 100);
 }
 
 void ReadWideOutline(TWideOutline& o, const IniFile& ini) {
@@ -92,7 +98,6 @@ void ReadWideOutline(TWideOutline& o, const IniFile& ini) {
   r.Int("WIDTH", o.Width, 20);
   r.Colour("COLOR", o.Color, 0xC0C0C0);
   r.Bool("OUTLINE_ONLY", o.OutlineOnly, 1);
-  o.Width = std::clamp(o.Width, 0, kMaxCellUnits);
 }
 
 void ReadKeyword(TShablonStyle& s, const IniFile& ini) {
@@ -131,7 +136,6 @@ void ReadArrows(TStrelkaGraphics& a, const IniFile& ini) {
   r.Int("LEN4", a.Len4, 5);
   r.Int("ANGLE", a.Angle, 30);
   r.String("FILENAME", a.FileName, "");
-  a.PenWidth = std::clamp(a.PenWidth, 0, 100);
 }
 
 void ReadRtf(TRtfParameters (&formats)[2], const IniFile& ini) {
@@ -200,6 +204,7 @@ void ApplyTemplateStyle(TShablon& shablon, const IniFile& ini) {
   ReadWideOutline(s.WideOutline, ini);
   ReadKeyword(s, ini);
   ReadArrows(s.Arrows, ini);
+  KeepDrawable(s);
   shablon.ArrowPicturesStale = true;
 }
 

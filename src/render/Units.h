@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,14 @@ namespace wf {
 // One point of font size in drawing units.
 inline constexpr double kUnitsPerPoint = 3.58;
 
-// Nearest integer, halves to the even neighbour.
-inline int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+// Nearest integer, halves to the even neighbour; values beyond the int range
+// (and NaN) end at its limits.
+inline int RoundEven(double v) {
+  const double r = std::nearbyint(v);
+  if (r >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (!(r > static_cast<double>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
+  return static_cast<int>(r);
+}
 
 // The bytes without leading and trailing control characters and spaces.
 inline std::string TrimBytes(std::string_view s) {

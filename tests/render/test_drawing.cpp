@@ -17,6 +17,7 @@
 #include "render/ClueText.h"
 #include "render/CrosswordDraw.h"
 #include "render/JpegExport.h"
+#include "render/StyleFile.h"
 #include "render/Replay.h"
 #include "util/Global.h"
 
@@ -219,6 +220,40 @@ TEST(JpegExport, FailuresAreReported) {
   ASSERT_FALSE(messages->Texts().isEmpty());
   EXPECT_EQ(messages->Texts().back().toStdString(), "Ошибка экспорта!");
   EXPECT_TRUE(jpeg.empty());
+}
+
+}  // namespace
+}  // namespace wf
+
+namespace wf {
+namespace {
+
+// Style values at their extremes draw without failing.
+TEST(RenderedGrid, HostileStylesStillDraw) {
+  const char* styles[] = {
+      "[SHABLON_MAIN]\nWIDTH=1\nPEN_WIDTH=0\nROUND=255\nGRAPH_FORM1=9\nGRAPH_FORM2=200\nSHOW_OUTSIDE=1\nCAN_UNITE=0\n",
+      "[SHABLON_MAIN]\nWIDTH=2147483647\nSCALE=2147483647\n[WIDE_ABRIS]\nSHOW=1\nWIDTH=2147483647\n",
+      "[SHABLON_STRELKI]\nLEN1=255\nLEN2=255\nLEN3=255\nLEN4=255\nANGLE=255\nWIDTH=-7\nFILENAME=saved\n",
+      "[SHABLON_STRELKI]\nFILENAME=/dev/null\n[KEYWORD]\nNOPAINT=0\nFONT_SIZE=255\nDX=-2147483647\nALIGN=2\n",
+      "[SKANWORD_OPR]\nFONT_SIZE=2147483647\nOPR_SHOW_TYPE=77\n",
+      "[SKANWORD_OPR]\nFONT_SIZE=-5\nOPR_SHOW_TYPE=2\nEMPTY_OPR=1\nEMPTY_OPR_FILE_NAME=|||\n",
+      "[SKANWORD_OPR]\nFONT_NAME=\nOPR_SHOW_TYPE=4\nLETTERS_OUT=\n[SHABLON_MAIN]\nBACKGROUND_PICTURE=/dev/null\n",
+  };
+  for (const char* style : styles) {
+    CapturedMessages messages;
+    TempFolder folder;
+    auto sw = MakeLatticeScanword(9, 7);
+    sw->Template().KeywordCells = std::string("\1\1\2\1\3", 5);
+    ASSERT_TRUE(WriteStringToFile(folder.Path("style.st2"), style));
+    ASSERT_TRUE(ReadCrosswordStyleFile(*sw, folder.Path("style.st2")));
+    sw->ClueStyle.NoPaint = false;
+    TPicture metafile;
+    const QSize size = DrawCrossword(*sw, metafile);
+    EXPECT_GT(size.width(), 0) << style;
+    EXPECT_LE(size.width(), 200 * 10000 + 10000) << style;
+    const QImage image = Rendered(metafile, 90, 70);
+    EXPECT_FALSE(image.isNull()) << style;
+  }
 }
 
 }  // namespace
