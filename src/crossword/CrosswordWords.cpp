@@ -18,9 +18,9 @@ std::string HeadKey(std::string_view entry) {
 }
 
 // Offsets of the fields after the path, counted from the cell count n
-// (2 filled, 3 fixed and 5 has-clue are read through the entry accessors).
+// (2 filled, 3 fixed, 5 has-clue and 6 the answer length are read through the
+// entry accessors).
 constexpr int kDictState = 4;
-constexpr int kAnswerLength = 6;
 constexpr int kAnswer = 10;
 
 std::string Clipped(const std::string& s, long long pos, long long count = -1) {
