@@ -11,6 +11,7 @@
 #include "util/Global.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wf {
 
@@ -153,9 +154,17 @@ void TPicture::Draw(QPainter& painter, const QRectF& target) const {
   if (!data_->decoded || target.isEmpty()) return;
   if (data_->kind == PictureKind::Metafile) {
     if (data_->recording.isNull()) return;
+    const double sx = target.width() / data_->size.width(), sy = target.height() / data_->size.height();
+    // Qt 6.4 crashes replaying text stretched far more in one direction than
+    // in the other (FreeType cannot render the glyph and Qt copies from a null
+    // bitmap). Only a damaged picture meets such a stretch; it is not drawn.
+    constexpr double kMaxStretchRatio = 64;
+    const QTransform device = QTransform::fromScale(sx, sy) * painter.worldTransform();
+    const double dx = std::hypot(device.m11(), device.m12()), dy = std::hypot(device.m21(), device.m22());
+    if (!(std::max(dx, dy) <= kMaxStretchRatio * std::min(dx, dy))) return;
     painter.save();
     painter.translate(target.topLeft());
-    painter.scale(target.width() / data_->size.width(), target.height() / data_->size.height());
+    painter.scale(sx, sy);
     painter.drawPicture(0, 0, data_->recording);
     painter.restore();
   } else if (!data_->image.isNull()) {

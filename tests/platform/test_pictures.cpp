@@ -166,6 +166,18 @@ TEST(Picture, HostileMetafileHeadersAndFontsAreHandled) {
   EXPECT_TRUE(TPicture::FromBytes(PictureKind::Metafile, bad).IsEmpty());
 }
 
+TEST(Picture, MetafileStretchedFarMoreOneWayIsNotDrawn) {
+  // Text of a 7 x 8938 picture squeezed into a square: Qt cannot render it.
+  const TPicture tall = TPicture::FromBytes(PictureKind::Metafile, MakeWmf(7, 8938, Qt::red, 0, 0, "Te", 275));
+  ASSERT_FALSE(tall.IsEmpty());
+  const QImage image = Paint(40, 40, [&](QPainter& p) { tall.Draw(p, QRectF(0, 0, 40, 40)); });
+  EXPECT_EQ(image.pixel(20, 20), qRgb(255, 255, 255));
+  // A stretch of 1 : 50 is still drawn.
+  const TPicture wide = TPicture::FromBytes(PictureKind::Metafile, MakeWmf(50, 2, Qt::red, 0, 0, "Te", 2));
+  const QImage drawn = Paint(40, 40, [&](QPainter& p) { wide.Draw(p, QRectF(0, 0, 40, 40)); });
+  EXPECT_EQ(drawn.pixel(20, 20), QColor(Qt::red).rgb());
+}
+
 TEST(Picture, OversizedJpegAndMetafileAreRefused) {
   EXPECT_TRUE(DecodeJpeg(MakeJpeg(40, 20, Qt::red), 39).isNull());
   EXPECT_FALSE(DecodeJpeg(MakeJpeg(40, 20, Qt::red), 40).isNull());
