@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
+#include <algorithm>
 
 namespace wf {
 namespace {
@@ -12,6 +13,22 @@ constexpr int kShortestDelayMs = 20;
 // Decoded frames are kept whole; a damaged or hostile file with endless frames
 // is cut off here instead of exhausting memory.
 constexpr qsizetype kMaxDecodedBytes = 64 * 1024 * 1024;
+// LZW gives at most about 2700 pixels per byte of data, and every frame is
+// drawn onto a canvas of the screen size: a screen far larger than the data
+// could fill comes from a damaged file and would only take memory.
+constexpr qsizetype kMaxScreenPixelsPerByte = 4096;
+
+// The canvas the decoder will allocate: the logical screen of the header
+// (bytes 6 to 9), or, where the reader sees more (a screen of 0 x 0 grows to
+// the first frame), the reader's size.
+qsizetype CanvasPixels(std::string_view data, QSize readerSize) {
+  const auto u16 = [&](std::size_t at) {
+    return static_cast<qsizetype>(static_cast<unsigned char>(data[at]) | static_cast<unsigned char>(data[at + 1]) << 8);
+  };
+  const qsizetype w = std::max<qsizetype>(data.size() >= 10 ? u16(6) : 0, readerSize.width());
+  const qsizetype h = std::max<qsizetype>(data.size() >= 10 ? u16(8) : 0, readerSize.height());
+  return w * h;
+}
 }  // namespace
 
 TGifImage::TGifImage(QObject* parent) : QObject(parent) {
@@ -31,6 +48,7 @@ bool TGifImage::LoadFromData(std::string_view data) {
   if (!reader.canRead()) return false;
   const int loops = reader.loopCount();
   const QSize screen = reader.size();
+  if (CanvasPixels(data, screen) > kMaxScreenPixelsPerByte * static_cast<qsizetype>(data.size())) return false;
   std::vector<QImage> frames;
   std::vector<int> delays;
   qsizetype decoded = 0;

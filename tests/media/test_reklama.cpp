@@ -179,6 +179,10 @@ TEST(GifImageCollection, LoadGifDecodesKnownNamesAndReportsBrokenData) {
   TGifImageCollection pictures;
   pictures.Add("ok", MakeGif(12, 7, 3));
   pictures.Add("broken", "GIF89a garbage");
+  // A screen of 20000 x 1150 pixels announced by a picture of a few bytes.
+  std::string huge = MakeGif(12, 7);
+  huge.replace(6, 4, std::string("\x20\x4E\x7E\x04", 4));
+  pictures.Add("huge", huge);
   TGifImage image;
   ASSERT_TRUE(pictures.LoadGif("ok", image));
   EXPECT_EQ(image.Width(), 12);
@@ -189,6 +193,8 @@ TEST(GifImageCollection, LoadGifDecodesKnownNamesAndReportsBrokenData) {
   EXPECT_FALSE(pictures.LoadGif("broken", image));
   EXPECT_EQ(messages->Texts(), QStringList{QString::fromUtf8(msg::kStreamError)});
   EXPECT_TRUE(image.Empty());
+  EXPECT_FALSE(pictures.LoadGif("huge", image));
+  EXPECT_EQ(messages->Texts().size(), 2);
 }
 
 }  // namespace
