@@ -1,0 +1,24 @@
+#pragma once
+// The pictures of the dialogs' buttons and the product logo, drawn in code so
+// they stay sharp at any device pixel ratio.
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace wf {
+
+// Entry dialog buttons: a blue tick (certain), a yellow tick with a question
+// mark (doubtful), a lamp (hint), an eraser (clear).
+QIcon CertainIcon();
+QIcon DoubtfulIcon();
+QIcon HintIcon();
+QIcon ClearIcon();
+// "Начать!": two player figures.
+QIcon StartIcon();
+// The product logo, `width` x `height` pixels, transparent around it.
+QPixmap ProductLogo(int width, int height);
+
+// Font of the game dialogs: Arial with a character height of 11 pixels.
+QFont DialogFont();
+
+}  // namespace wf

@@ -1,0 +1,237 @@
+#include "game/dialogs/ResultCheck.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "game/GameUnit.h"
+#include "game/dialogs/DialogArt.h"
+#include "platform/DrawFitted.h"
+#include "platform/PaintBox.h"
+#include "platform/Panel.h"
+#include "platform/Shell.h"
+#include "util/ConstRus.h"
+#include "util/Cp1251.h"
+#include "util/ProductInfo.h"
+
+namespace wf {
+namespace {
+
+constexpr int kClientWidth = 316;
+constexpr int kClientHeight = 284;
+// The default tab stops of a rich edit: half an inch at 96 dpi.
+constexpr int kTabStop = 48;
+constexpr int kCaptionX = 4;
+constexpr int kValueX[2] = {172, 240};
+constexpr int kPictureX[2] = {170, 240};
+constexpr int kValueWidth = 49;
+constexpr int kValueHeight = 14;
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QTextEdit* MakeRichEdit(QWidget* page, const QRect& place, bool wrap) {
+  auto* edit = new QTextEdit(page);
+  edit->setGeometry(place);
+  edit->setReadOnly(true);
+  edit->setAcceptRichText(false);
+  edit->setTabStopDistance(kTabStop);
+  edit->setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  return edit;
+}
+
+void DrawPicture(QPainter& painter, const QRect& box, const QColor& face, const QImage& picture) {
+  painter.fillRect(box, face);
+  if (picture.isNull()) return;
+  const QRect target = FittedRect(picture.width(), picture.height(), box, false);
+  if (!target.isEmpty()) painter.drawImage(target, picture);
+}
+
+}  // namespace
+
+void RichEditSink::Append(const QString& text, const QColor& colour) {
+  if (!edit_) return;
+  QTextCursor cursor(edit_->document());
+  cursor.movePosition(QTextCursor::End);
+  QTextCharFormat format;
+  format.setForeground(colour);
+  QString plain = text;
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  cursor.insertText(plain, format);
+}
+
+void RichEditSink::MoveCaretToStart() {
+  if (!edit_) return;
+  QTextCursor cursor(edit_->document());
+  cursor.movePosition(QTextCursor::Start);
+  edit_->setTextCursor(cursor);
+  edit_->ensureCursorVisible();
+}
+
+QString FormatMinutesSeconds(int seconds) { return QString::asprintf("%d:%2.2d", seconds / 60, seconds % 60); }
+
+TfmGameResult::TfmGameResult(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(Text(msg::kResultCaption));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+  setFont(DialogFont());
+  setFixedSize(kClientWidth, kClientHeight);
+  setModal(false);
+
+  pgGame = new QTabWidget(this);
+  pgGame->setGeometry(4, 4, 309, 277);
+  tsSinglePlayer = new QWidget;
+  tsTwoPlayers = new QWidget;
+  tsAnswer = new QWidget;
+  pgGame->addTab(tsSinglePlayer, Text(msg::kResultCaption));
+  pgGame->addTab(tsTwoPlayers, Text(msg::kResultCaption));
+  pgGame->addTab(tsAnswer, Text(msg::kAnswersPage));
+  reResults = MakeRichEdit(tsSinglePlayer, QRect(0, 4, 301, 241), false);
+  reAnswers = MakeRichEdit(tsAnswer, QRect(0, 3, 301, 242), true);
+  resultsSink_ = RichEditSink(reResults);
+  answersSink_ = RichEditSink(reAnswers);
+  BuildTwoPlayerPage();
+
+  // The user's close (title bar, system menu, Escape) ends the game.
+  connect(this, &QDialog::finished, this, [this] { FormClose(); });
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
+}
+
+TfmGameResult::~TfmGameResult() = default;
+
+void TfmGameResult::BuildTwoPlayerPage() {
+  QWidget* page = tsTwoPlayers;
+  Image1 = new PaintBox(page);
+  Image1->setGeometry(-8, 12, 172, 50);
+  Image1->setAttribute(Qt::WA_OpaquePaintEvent, false);
+  Image1->setCursor(Qt::PointingHandCursor);
+  Image1->setToolTip(Text(product::kWebSite));
+  const QPixmap logo = ProductLogo(156, 50);
+  Image1->onPaint = [logo](QPainter& p) { p.drawPixmap(QPoint(8, 0), logo); };
+  Image1->onClick = [this] { Image1Click(); };
+
+  for (int k = 0; k < 2; ++k) {
+    auto* frame = new Panel(page, Panel::Bevel::Lowered);
+    frame->setGeometry(kPictureX[k], 4, 52, 68);
+    auto* picture = new PaintBox(frame);
+    picture->setGeometry(1, 1, 50, 66);
+    picture->onPaint = [this, k, picture](QPainter& p) {
+      DrawPicture(p, picture->rect(), palette().color(QPalette::Button), pictures_[k]);
+    };
+    (k == 0 ? pbPlayerPict1 : pbPlayerPict2) = picture;
+    lbPlayerName[k] = new QLabel(page);
+    lbPlayerName[k]->setGeometry(kPictureX[k], 72, 52, kValueHeight);
+    lbPlayerName[k]->setAlignment(Qt::AlignCenter);
+    lbPlayerName[k]->setAutoFillBackground(true);
+  }
+
+  struct Row {
+    int y;
+    const char* caption;
+    QLabel** values;
+    QColor colour;
+  };
+  const Row rows[] = {
+      {88, msg::kResultOfGame, lbResult, Qt::black},  {104, msg::kTotalPoints, lbScore, kBlue},
+      {120, msg::kRightWords, lbBest1, kBlue},        {132, msg::kOfThemCertain, lbBest2, kBlue},
+      {144, msg::kWithDoubt, lbBest3, kBlue},         {160, msg::kWrongWords, lbError1, kRed},
+      {172, msg::kNotDoubted, lbError2, kRed},        {184, msg::kWereDoubtful, lbError3, kRed},
+      {200, msg::kHintsTaken, lbHint, kRed},          {216, msg::kTimeSpent, lbTime, kBlue},
+      {232, msg::kTimePenaltyColon, lbTimeErr, kRed},
+  };
+  for (const Row& row : rows) {
+    auto* caption = new QLabel(Text(row.caption), page);
+    caption->move(kCaptionX, row.y);
+    for (int k = 0; k < 2; ++k) {
+      auto* value = new QLabel(QStringLiteral("0"), page);
+      value->setGeometry(kValueX[k], row.y, kValueWidth, kValueHeight);
+      value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      QPalette palette = value->palette();
+      palette.setColor(QPalette::WindowText, row.colour);
+      value->setPalette(palette);
+      row.values[k] = value;
+    }
+  }
+}
+
+void TfmGameResult::ShowOnePlayerPage() {
+  pgGame->setTabVisible(pgGame->indexOf(tsTwoPlayers), false);
+  pgGame->setTabVisible(pgGame->indexOf(tsSinglePlayer), true);
+  pgGame->setCurrentWidget(tsSinglePlayer);
+}
+
+void TfmGameResult::ShowTwoPlayerPage() {
+  pgGame->setTabVisible(pgGame->indexOf(tsSinglePlayer), false);
+  pgGame->setTabVisible(pgGame->indexOf(tsTwoPlayers), true);
+  pgGame->setCurrentWidget(tsTwoPlayers);
+}
+
+void TfmGameResult::ShowTwoPlayerResult(const TwoPlayerResult& record, const TCrossGame& game) {
+  record_ = record;
+  const TPlayer* players[2] = {&game.Player1, &game.Player2};
+  for (int k = 0; k < 2; ++k) {
+    const TPlayer& player = *players[k];
+    pictures_[k] = player.Picture;
+    QPalette palette = lbPlayerName[k]->palette();
+    palette.setColor(QPalette::Window, PlayerColour(player.Colour));
+    palette.setColor(QPalette::WindowText, PlayerNameTextColour(player.Colour));
+    lbPlayerName[k]->setPalette(palette);
+    lbPlayerName[k]->setText(FromCp1251(player.Name));
+
+    lbScore[k]->setText(QString::number(record.score[k]));
+    lbBest1[k]->setText(QString::number(record.certainRight[k] + record.doubtfulRight[k]));
+    lbBest2[k]->setText(QString::number(record.certainRight[k]));
+    lbBest3[k]->setText(QString::number(record.doubtfulRight[k]));
+    lbError1[k]->setText(QString::number(record.certainWrong[k] + record.doubtfulWrong[k]));
+    lbError2[k]->setText(QString::number(record.certainWrong[k]));
+    lbError3[k]->setText(QString::number(record.doubtfulWrong[k]));
+    lbHint[k]->setText(QString::number(record.hints[k]));
+    lbTime[k]->setText(FormatMinutesSeconds(record.time[k]));
+    lbTimeErr[k]->setText(QString::number(record.penalty[k]));
+  }
+  const bool draw = record.score[0] == record.score[1];
+  const int winner = record.score[0] > record.score[1] ? 0 : 1;
+  for (int k = 0; k < 2; ++k) {
+    QFont font = lbResult[k]->font();
+    font.setBold(!draw && k == winner);
+    lbResult[k]->setFont(font);
+    lbResult[k]->setText(Text(draw ? msg::kDraw : (k == winner ? msg::kWin : msg::kLoss)));
+  }
+  pbPlayerPict1->update();
+  pbPlayerPict2->update();
+}
+
+void TfmGameResult::ShowGame(const TCrossGame& game) {
+  reResults->clear();
+  reAnswers->clear();
+  if (game.TwoPlayerMode != 0) {
+    ShowTwoPlayerResult(game.TwoPlayerResults(), game);
+    ShowTwoPlayerPage();
+  } else {
+    game.WriteResultReport(resultsSink_);
+    ShowOnePlayerPage();
+  }
+  game.WriteAnswersPage(answersSink_);
+  answersSink_.MoveCaretToStart();
+}
+
+void TfmGameResult::FormClose() {
+  if (host_) host_->GameResultClosed();
+  deleteLater();
+}
+
+void TfmGameResult::Image1Click() { OpenAddress(Text(product::kWebSite)); }
+
+}  // namespace wf

@@ -1,0 +1,272 @@
+#include "game/dialogs/SetWord.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "game/GameUnit.h"
+#include "game/dialogs/DialogArt.h"
+#include "platform/DrawFitted.h"
+#include "platform/PaintBox.h"
+#include "platform/Panel.h"
+#include "util/ConstRus.h"
+#include "util/Cp1251.h"
+#include "util/Global.h"
+#include "util/Messages.h"
+
+namespace wf {
+namespace {
+
+constexpr int kClientHeight = 88;
+constexpr int kTwoPlayerWidth = 320;
+constexpr int kOnePlayerWidth = 260;
+constexpr int kRightPanelWidth = 261;
+constexpr int kButtonSide = 40;
+constexpr int kButtonIconSide = 28;
+constexpr int kHintLimit = 5;
+constexpr int kHintQuestionCost = -100;
+// The letters an answer may hold; everything else typed is dropped.
+constexpr const char* kAnswerLetters = "абвгдеёжзийклмнопрстуфхчцшщъыьюяэ";
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QPushButton* MakeButton(QWidget* parent, const QIcon& icon, const char* hint, int x, int y) {
+  auto* button = new QPushButton(parent);
+  button->setGeometry(x, y, kButtonSide, kButtonSide);
+  button->setIcon(icon);
+  button->setIconSize(QSize(kButtonIconSide, kButtonIconSide));
+  button->setToolTip(Text(hint));
+  button->setAutoDefault(false);
+  return button;
+}
+
+// The colour of a mask letter by its cell kind and the word's answer state.
+QColor MaskLetterColour(std::uint8_t kind, std::uint8_t answerState) {
+  if (kind == mkConflict) return Qt::red;
+  if (answerState == kAnswerCertain) return Qt::blue;
+  if (answerState == kAnswerDoubtful) return Qt::yellow;
+  if (kind == mkCertain) return Qt::blue;
+  if (kind == mkDoubtful) return Qt::yellow;
+  return Qt::black;
+}
+
+}  // namespace
+
+TfmSetWord::TfmSetWord(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(Text(msg::kSetWordCaption));
+  // No border icons, fixed size, above the main window.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+  setFont(DialogFont());
+  setModal(false);
+
+  pnPlayer = new Panel(this, Panel::Bevel::Raised);
+  pbPlayerPict = new PaintBox(pnPlayer);
+  pbPlayerPict->setGeometry(5, 4, kPlayerPictureWidth, kPlayerPictureHeight);
+  pbPlayerPict->onPaint = [this](QPainter& p) { pbPlayerPictPaint(p); };
+  lbPlayerName = new QLabel(Text(msg::kPlayerHeader), pnPlayer);
+  lbPlayerName->setGeometry(0, 72, 58, 14);
+  lbPlayerName->setAlignment(Qt::AlignCenter);
+  lbPlayerName->setAutoFillBackground(true);
+  lbPlayerName->setStyleSheet(QStringLiteral("color: navy;"));
+
+  Panel1 = new Panel(this, Panel::Bevel::None);
+  Bevel1 = new QFrame(Panel1);
+  Bevel1->setGeometry(4, 4, 172, 81);
+  Bevel1->setFrameShape(QFrame::Box);
+  Bevel1->setFrameShadow(QFrame::Sunken);
+  Label1 = new QLabel(Text(msg::kSetWordMask), Panel1);
+  Label1->move(12, 16);
+  pbMask = new PaintBox(Panel1);
+  pbMask->setGeometry(48, 16, 121, 13);
+  pbMask->onPaint = [this](QPainter& p) { pbMaskPaint(p); };
+  edWord = new QLineEdit(Panel1);
+  edWord->setGeometry(12, 36, 157, 22);
+  edWord->setToolTip(Text(msg::kSetWordWord));
+  edWord->setPlaceholderText(Text(msg::kSetWordWord));
+  Label2 = new QLabel(Text(msg::kSetWordLength), Panel1);
+  Label2->move(12, 63);
+  lbWordLen = new QLabel(QStringLiteral("0"), Panel1);
+  lbWordLen->setGeometry(148, 63, 20, 14);
+  lbWordLen->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lbWordLen->setStyleSheet(QStringLiteral("color: navy;"));
+
+  btOk = MakeButton(Panel1, CertainIcon(), msg::kSetWordCertain, 180, 4);
+  btOk->setDefault(true);
+  btOk2 = MakeButton(Panel1, DoubtfulIcon(), msg::kSetWordDoubtful, 220, 4);
+  btHint = MakeButton(Panel1, HintIcon(), msg::kSetWordHint, 180, 45);
+  btClear = MakeButton(Panel1, ClearIcon(), msg::kSetWordClear, 220, 45);
+  connect(btOk, &QPushButton::clicked, this, [this] { btOkClick(); });
+  connect(btOk2, &QPushButton::clicked, this, [this] { btOk2Click(); });
+  connect(btHint, &QPushButton::clicked, this, [this] { btHintClick(); });
+  connect(btClear, &QPushButton::clicked, this, [this] { btClearClick(); });
+  setTabOrder(edWord, btHint);
+  setTabOrder(btHint, btOk);
+  setTabOrder(btOk, btOk2);
+  setTabOrder(btOk2, btClear);
+
+  SetTwoPlayerLayout(true);
+  ShowWord(-1);
+}
+
+TfmSetWord::~TfmSetWord() = default;
+
+void TfmSetWord::SetGame(TCrossGame* game, SetWordHost* host) {
+  game_ = game;
+  host_ = host;
+  ShowWord(-1);
+}
+
+void TfmSetWord::SetTwoPlayerLayout(bool twoPlayer) {
+  const int width = twoPlayer ? kTwoPlayerWidth : kOnePlayerWidth;
+  setFixedSize(width, kClientHeight);
+  Panel1->setGeometry(width - kRightPanelWidth, 0, kRightPanelWidth, kClientHeight);
+  pnPlayer->setGeometry(0, 0, std::max(0, width - kRightPanelWidth), kClientHeight);
+  pnPlayer->setVisible(twoPlayer);
+}
+
+bool TfmSetWord::TwoPlayer() const { return game_ && game_->TwoPlayerMode != 0; }
+
+bool TfmSetWord::HasShownWord() const { return game_ && shownWord_ >= 0 && shownWord_ < game_->WordCount(); }
+
+void TfmSetWord::ShowWord(int i) {
+  shownWord_ = (game_ && i >= 0 && i < game_->WordCount()) ? i : -1;
+
+  if (TwoPlayer()) {
+    const TPlayer& player = game_->PlayerOnTurn();
+    QPalette palette = lbPlayerName->palette();
+    palette.setColor(QPalette::Window, PlayerColour(player.Colour));
+    palette.setColor(QPalette::WindowText, PlayerNameTextColour(player.Colour));
+    lbPlayerName->setPalette(palette);
+    lbPlayerName->setStyleSheet(QString());
+    lbPlayerName->setText(FromCp1251(player.Name));
+    pbPlayerPict->update();
+  }
+
+  bool editable = shownWord_ >= 0;
+  if (editable && TwoPlayer()) {
+    const std::uint8_t owner = game_->Owner(shownWord_);
+    editable = owner == 0 || owner == game_->CurrentPlayer;
+  }
+  for (QWidget* control : {static_cast<QWidget*>(btOk), static_cast<QWidget*>(btOk2), static_cast<QWidget*>(btHint),
+                           static_cast<QWidget*>(btClear), static_cast<QWidget*>(lbWordLen),
+                           static_cast<QWidget*>(edWord)})
+    control->setEnabled(editable);
+  edWord->clear();
+  shownMask_.clear();
+  lbWordLen->setText(QStringLiteral("0"));
+  if (editable) {
+    lbWordLen->setText(QString::number(game_->Crossword->Words.Cells(shownWord_)));
+    edWord->setText(FromCp1251(game_->Answer(shownWord_)));
+    shownMask_ = game_->MaskWithoutOwnAnswer(shownWord_);
+    const int hints = TwoPlayer() ? game_->PlayerOnTurn().HintsTaken : game_->HintsTaken;
+    btHint->setEnabled(hints < kHintLimit);
+  }
+  // A word the other player answered stays shown but closed: no handler acts on it.
+  editable_ = editable;
+  pbMask->update();
+}
+
+bool TfmSetWord::ValidateEntry(std::string& word) {
+  if (!HasShownWord() || !editable_) return false;
+  const std::string lowered = RusLowerCase(ToCp1251(edWord->text()));
+  static const std::string allowed = Cp1251(kAnswerLetters);
+  std::string cleaned;
+  for (char c : lowered)
+    if (allowed.find(c) != std::string::npos) cleaned += c;
+  if (cleaned.size() != lowered.size()) edWord->setText(FromCp1251(cleaned));
+
+  if (static_cast<int>(cleaned.size()) != game_->Crossword->Words.Cells(shownWord_)) {
+    CurrentMessages().ShowMessage(Text(msg::kWrongLength));
+    edWord->setFocus();
+    return false;
+  }
+  bool disagrees = false;
+  for (std::size_t k = 0; k < cleaned.size() && 2 * k + 1 < shownMask_.size(); ++k) {
+    const auto kind = static_cast<std::uint8_t>(shownMask_[2 * k]);
+    const char letter = shownMask_[2 * k + 1];
+    if (letter != ' ' && letter != '?' && kind != mkEmpty && letter != cleaned[k]) disagrees = true;
+  }
+  if (disagrees && !CurrentMessages().AskWarning(Text(msg::kMaskMismatch))) return false;
+  word = cleaned;
+  return true;
+}
+
+void TfmSetWord::PlaceTypedAnswer(std::uint8_t state) {
+  std::string word;
+  if (!ValidateEntry(word)) return;
+  game_->PlaceAnswer(shownWord_, word, false, state);
+  if (TwoPlayer() && host_) host_->PassTurn();
+  if (host_) host_->RedrawGame();
+  pbMask->update();
+}
+
+void TfmSetWord::btOkClick() { PlaceTypedAnswer(kAnswerCertain); }
+
+void TfmSetWord::btOk2Click() { PlaceTypedAnswer(kAnswerDoubtful); }
+
+void TfmSetWord::btHintClick() {
+  if (!HasShownWord() || !editable_) return;
+  std::uint8_t& hints = TwoPlayer() ? game_->PlayerOnTurn().HintsTaken : game_->HintsTaken;
+  if (hints >= kHintLimit) return;
+  if (!CurrentMessages().AskWarning(FormatMsg(msg::kAskHint, {static_cast<long long>(kHintQuestionCost)}))) return;
+  if (game_->AnswerState(shownWord_) != kNoAnswer) {
+    CurrentMessages().ShowMessage(Text(msg::kClearFirst));
+    return;
+  }
+  game_->PlaceAnswer(shownWord_, game_->CorrectAnswer(shownWord_), false, kAnswerCertain);
+  ++hints;
+  if (TwoPlayer()) {
+    // The host books the turn's time to the player who took the hint, then
+    // gives the turn away.
+    if (host_) host_->PassTurn();
+  } else {
+    ShowWord(shownWord_);
+  }
+  if (host_) host_->RedrawGame();
+}
+
+void TfmSetWord::btClearClick() {
+  if (!HasShownWord() || !editable_) return;
+  game_->ClearAnswer(shownWord_);
+  if (TwoPlayer() && host_) host_->PassTurn();
+  if (host_) host_->RedrawGame();
+  pbMask->update();
+  if (host_) host_->AllowFinishQuestion();
+}
+
+void TfmSetWord::pbMaskPaint(QPainter& painter) {
+  painter.fillRect(pbMask->rect(), palette().color(QPalette::Button));
+  if (!HasShownWord() || shownMask_.empty()) return;
+  painter.setFont(font());
+  painter.setBackgroundMode(Qt::TransparentMode);
+  const QFontMetrics metrics(font());
+  const std::uint8_t state = game_->AnswerState(shownWord_);
+  int x = 2;
+  for (std::size_t k = 0; k + 1 < shownMask_.size(); k += 2) {
+    const auto kind = static_cast<std::uint8_t>(shownMask_[k]);
+    const char letter = shownMask_[k + 1];
+    const QString shown = letter == ' ' ? QStringLiteral("?") : FromCp1251(std::string_view(&letter, 1));
+    painter.setPen(MaskLetterColour(kind, state));
+    painter.drawText(x, metrics.ascent(), shown);
+    x += metrics.horizontalAdvance(shown);
+  }
+}
+
+void TfmSetWord::pbPlayerPictPaint(QPainter& painter) {
+  painter.fillRect(pbPlayerPict->rect(), palette().color(QPalette::Button));
+  if (!TwoPlayer()) return;
+  const QImage& picture = game_->PlayerOnTurn().Picture;
+  if (picture.isNull()) return;
+  const QRect target = FittedRect(picture.width(), picture.height(), pbPlayerPict->rect(), false);
+  if (!target.isEmpty()) painter.drawImage(target, picture);
+}
+
+void TfmSetWord::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void TfmSetWord::reject() {}
+
+}  // namespace wf
