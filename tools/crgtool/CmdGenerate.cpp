@@ -3,6 +3,7 @@
 
 #include <QJsonObject>
 #include <cstdio>
+#include <map>
 
 #include "CommandRegistry.h"
 #include "crossword/ScanwordSource.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* kUsage =
     "generate [--width W] [--height H] [--seed N] (--words FILE | --synthetic) [--unite 0|1] [--pictures 0|1] "
     "[--picture-names A|B] [--format 1|2] [--longest N] [--two-clues] [--spare-blocks N] [--keyword WORD] "
-    "[--picture-clue ANSWER=NAME=FILE]... [--background FILE] [--font-size N] OUT.crg|OUT.txt";
+    "[--picture-clue ANSWER=NAME=FILE]... [--picture NAME=FILE]... [--background FILE] [--font-size N] OUT.crg|OUT.txt";
 
 int Fail(const std::string& what) {
   std::fprintf(stderr, "crgtool generate: %s\n", what.c_str());
@@ -96,6 +97,11 @@ int RunGenerate(const QStringList& args) {
       source.pictures.emplace_back(name, parts[2].toStdString());
       preferredAnswers.push_back(answer);
       ++i;
+    } else if (a == "--picture" && hasValue) {
+      const QStringList parts = value.split('=');
+      if (parts.size() != 2) return crgtool::UsageError("generate");
+      source.pictures.emplace_back(wf::ToCp1251(parts[0]), parts[1].toStdString());
+      ++i;
     } else if (a == "--background" && hasValue) {
       source.pictures.emplace_back("background", value.toStdString());
       ++i;
@@ -131,7 +137,13 @@ int RunGenerate(const QStringList& args) {
     return Fail(error);
   }
   int pictureClues = 0;
-  for (const auto& word : grid.words) pictureClues += source.pictureClues.count(word.answer) > 0;
+  std::map<int, int> load;  // clue cell -> words
+  for (const auto& word : grid.words) {
+    pictureClues += source.pictureClues.count(word.answer) > 0;
+    ++load[word.clueY * grid.width + word.clueX];
+  }
+  int twoClueCells = 0;
+  for (const auto& [cell, words] : load) twoClueCells += words == 2;
   QJsonObject summary;
   summary["width"] = grid.width;
   summary["height"] = grid.height;
@@ -139,6 +151,8 @@ int RunGenerate(const QStringList& args) {
   summary["blanks"] = grid.BlankCount();
   summary["spare"] = grid.SpareBlankCount();
   summary["pictureClues"] = pictureClues;
+  summary["clueCells"] = static_cast<int>(load.size());
+  summary["twoClueCells"] = twoClueCells;
   crgtool::PrintJson(summary);
   return crgtool::kExitOk;
 }

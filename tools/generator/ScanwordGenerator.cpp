@@ -140,7 +140,11 @@ class Rng {
 class Layout {
  public:
   Layout(int w, int h, const GeneratorOptions& o)
-      : w_(w), h_(h), blank_(static_cast<std::size_t>(w * h), false), twoClues_(o.twoCluesEverywhere) {}
+      : w_(w), h_(h), blank_(static_cast<std::size_t>(w * h), false) {
+    // Small grids gain from placing only two-clue blanks at first; in large
+    // ones the long runs left behind cost more repairs than they save.
+    carePasses_ = o.twoCluesEverywhere ? 20 : w * h <= 300 ? 2 : 0;
+  }
 
   int Width() const { return w_; }
   int Height() const { return h_; }
@@ -166,9 +170,11 @@ class Layout {
         const int run = std::max(RunThrough(x, y, false), RunThrough(x, y, true));
         if (run <= 3) continue;
         const bool must = run > longest;
-        if ((must || rng.Real() < o.blankRate * (run - 3) / std::max(1, longest - 3)) && TryBlank(x, y)) continue;
+        // The first passes place only blanks with two clues, later ones relax.
+        const Care care = pass < carePasses_ ? Care::kBoth : pass < 2 * carePasses_ ? Care::kKeep : Care::kServe;
+        if ((must || rng.Real() < o.blankRate * (run - 3) / std::max(1, longest - 3)) && TryBlank(x, y, care)) continue;
         // A run that stays too long after a few passes may spend a spare cell.
-        if (must && pass >= 3 && run > Lexicon::kMaxLength && TryBlank(x, y, true)) continue;
+        if (must && pass >= 5 && run > Lexicon::kMaxLength && TryBlank(x, y, Care::kAny)) continue;
         if (must) tooLong = true;
       }
       if (!tooLong) break;
@@ -185,7 +191,7 @@ class Layout {
       order.emplace_back(std::abs(static_cast<double>(k) - middle) + 2.0 * rng.Real(), cells[k]);
     std::sort(order.begin(), order.end());
     for (const auto& [rank, c] : order)
-      if (TryBlank(c % w_, c / w_, spareOk)) return true;
+      if (TryBlank(c % w_, c / w_, spareOk ? Care::kAny : Care::kServe)) return true;
     return false;
   }
 
@@ -232,11 +238,18 @@ class Layout {
     return n;
   }
 
+  // How strict a new blank must be about the clues it leaves.
+  enum class Care {
+    kBoth,   // serves two words and takes none from the blanks before it
+    kKeep,   // serves a word and takes none from the blanks before it
+    kServe,  // serves a word and leaves every blank before it a word
+    kAny,    // may make spare cells
+  };
+
   // Blanks (x, y) when that keeps every run around it 0, 1 or 3+ letters long
-  // and every lone letter crossed. Unless `spareOk`, the new blank must serve a
-  // word and the blanks before the runs it cuts must keep theirs (with two
-  // clues everywhere: both, and no blank may touch another).
-  bool TryBlank(int x, int y, bool spareOk = false) {
+  // and every lone letter crossed, and the clues as `care` asks (with kBoth
+  // no blank may touch another either).
+  bool TryBlank(int x, int y, Care care) {
     if (x < 1 || y < 1 || Blank(x, y)) return false;
     const int lx = x - RunFrom(x - 1, y, -1, 0) - 1, uy = y - RunFrom(x, y - 1, 0, -1) - 1;
     const int servedLeft = Blank(lx, y) ? Serves(lx, y) : 0, servedUp = Blank(x, uy) ? Serves(x, uy) : 0;
@@ -248,12 +261,13 @@ class Layout {
       if (n == 2) ok = false;
       if (n == 1 && RunThrough(x + d[0], y + d[1], d[0] != 0) < 3) ok = false;
     }
-    if (ok && !spareOk) {
-      const int need = twoClues_ ? 2 : 1;
+    if (ok && care != Care::kAny) {
+      const int need = care == Care::kBoth ? 2 : 1;
+      const bool keep = care != Care::kServe;
       if (Serves(x, y) < need) ok = false;
-      if (servedLeft > 0 && Serves(lx, y) < std::min(need, servedLeft)) ok = false;
-      if (servedUp > 0 && Serves(x, uy) < std::min(need, servedUp)) ok = false;
-      if (twoClues_ && (Blank(x - 1, y) || Blank(x, y - 1) || Blank(x + 1, y) || Blank(x, y + 1))) ok = false;
+      if (servedLeft > 0 && Serves(lx, y) < (keep ? servedLeft : 1)) ok = false;
+      if (servedUp > 0 && Serves(x, uy) < (keep ? servedUp : 1)) ok = false;
+      if (care == Care::kBoth && (Blank(x - 1, y) || Blank(x, y - 1) || Blank(x + 1, y) || Blank(x, y + 1))) ok = false;
     }
     if (!ok) blank_[Index(x, y)] = false;
     return ok;
@@ -278,7 +292,7 @@ class Layout {
 
   int w_, h_;
   std::vector<bool> blank_;
-  bool twoClues_;
+  int carePasses_;  // passes that place only two-clue blanks
 };
 
 // ---------------------------------------------------------------------------
@@ -361,6 +375,26 @@ class Filler {
         slot.answer = k;
         MarkUsed(slot.length, k, true);
       }
+  }
+
+  // Places the preferred answers first, each into a random run of its length
+  // that no other preferred answer crosses.
+  Snapshot Seeded(Rng& rng) const {
+    Snapshot seeded;
+    std::set<int> usedCells;
+    for (int entry : preferred_) {
+      const int length = static_cast<int>(lex_.Answer(entry).size());
+      std::vector<const Slot*> fits;
+      for (const Slot& slot : slots_)
+        if (slot.length == length &&
+            std::none_of(slot.cells.begin(), slot.cells.end(), [&](int c) { return usedCells.count(c) > 0; }))
+          fits.push_back(&slot);
+      if (fits.empty()) continue;
+      const Slot* slot = fits[static_cast<std::size_t>(rng.Below(static_cast<int>(fits.size())))];
+      usedCells.insert(slot->cells.begin(), slot->cells.end());
+      seeded.placed.emplace_back(slot->cells, entry);
+    }
+    return seeded;
   }
 
   // Slots that had no fitting answer at some point, most often first.
@@ -572,7 +606,7 @@ bool GenerateScanword(const Lexicon& lexicon, const GeneratorOptions& options, S
     // Fill band by band from the top; when stuck, cut the run that could not
     // be filled at the deepest point reached, keep the answers placed there
     // and fill on. A band that cannot be cut any more starts afresh once.
-    Filler::Snapshot kept;
+    Filler::Snapshot kept = Filler(lexicon, layout, options.preferred).Seeded(rng);
     bool failed = false;
     for (int bandEnd = std::min(h, kBand); !failed; bandEnd = std::min(h, bandEnd + kBand)) {
       bool done = false;
@@ -602,7 +636,10 @@ bool GenerateScanword(const Lexicon& lexicon, const GeneratorOptions& options, S
         unsplit = split ? 0 : unsplit + 1;
         if (unsplit > 12) break;
         const int radius = 1 + 2 * unsplit;
+        // Preferred answers stay while their run does.
         std::erase_if(deepest.placed, [&](const auto& placed) {
+          if (std::find(options.preferred.begin(), options.preferred.end(), placed.second) != options.preferred.end())
+            return false;
           return std::any_of(placed.first.begin(), placed.first.end(), [&](int c) {
             return std::any_of(deepest.stuck.begin(), deepest.stuck.end(), [&](int t) {
               return std::abs(c % w - t % w) <= radius && std::abs(c / w - t / w) <= radius;

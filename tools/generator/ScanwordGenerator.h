@@ -77,9 +77,8 @@ struct GeneratorOptions {
   long stepsPerTry = 0;  // 0: chosen from the size
   int repairs = 0;       // 0: chosen from the size
   int layouts = 20;
-  // Keep clue cells out of the last two columns and rows, so that nearly
-  // every clue cell serves two words (with an even width and height: every one
-  // of the first layout).
+  // Carve the layout only with clue cells that serve two words and touch no
+  // other blank (repairs of the fill may still add others).
   bool twoCluesEverywhere = false;
   // How many 2 x 2 blocks of blank cells to open; the corner cell of each
   // serves no word and is a spare cell (it takes a picture, or joins a clue
