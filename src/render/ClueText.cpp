@@ -281,7 +281,7 @@ void DrawTextBlock(QPainter& painter, std::string_view text, const QRect& rect, 
     x += (rect.width() - outW) / 2;
     y += (rect.height() - outH) / 2;
   }
-  const int step = RoundEven(format.LineSpacingPercent * lineHeight / 100.0);
+  const int step = RoundEven(format.LineSpacingPercent * static_cast<double>(lineHeight) / 100.0);
   // The block is stretched by a transform of its own; the painter's other
   // state is changed only where it differs, so a recording stays small.
   const QTransform previous = painter.worldTransform();
