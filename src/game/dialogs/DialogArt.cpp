@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <functional>
 
+#include "platform/DrawFitted.h"
 #include "util/ConstRus.h"
 
 namespace wf {
@@ -176,6 +177,13 @@ QPixmap ProductLogo(int width, int height) {
   p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(msg::kMainCaption));
   p.end();
   return pixmap;
+}
+
+void DrawPlayerImage(QPainter& painter, const QRect& box, const QColor& face, const QImage& picture) {
+  painter.fillRect(box, face);
+  if (picture.isNull()) return;
+  const QRect target = FittedRect(picture.width(), picture.height(), box, false);
+  if (!target.isEmpty()) painter.drawImage(target, picture);
 }
 
 QFont DialogFont() {

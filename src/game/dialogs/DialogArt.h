@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QPainter;
+
 namespace wf {
 
 // Entry dialog buttons: a blue tick (certain), a yellow tick with a question
@@ -17,6 +19,10 @@ QIcon ClearIcon();
 QIcon StartIcon();
 // The product logo, `width` x `height` pixels, transparent around it.
 QPixmap ProductLogo(int width, int height);
+
+// Fills `box` with `face` and draws a player's picture into it, fitted and
+// centred, never enlarged. A null picture leaves the plain face.
+void DrawPlayerImage(QPainter& painter, const QRect& box, const QColor& face, const QImage& picture);
 
 // Font of the game dialogs: Arial with a character height of 11 pixels.
 QFont DialogFont();

@@ -11,7 +11,6 @@
 
 #include "game/GameUnit.h"
 #include "game/dialogs/DialogArt.h"
-#include "platform/DrawFitted.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/Shell.h"
@@ -48,13 +47,6 @@ QTextEdit* MakeRichEdit(QWidget* page, const QRect& place, bool wrap) {
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   return edit;
-}
-
-void DrawPicture(QPainter& painter, const QRect& box, const QColor& face, const QImage& picture) {
-  painter.fillRect(box, face);
-  if (picture.isNull()) return;
-  const QRect target = FittedRect(picture.width(), picture.height(), box, false);
-  if (!target.isEmpty()) painter.drawImage(target, picture);
 }
 
 }  // namespace
@@ -128,7 +120,7 @@ void TfmGameResult::BuildTwoPlayerPage() {
     auto* picture = new PaintBox(frame);
     picture->setGeometry(1, 1, 50, 66);
     picture->onPaint = [this, k, picture](QPainter& p) {
-      DrawPicture(p, picture->rect(), palette().color(QPalette::Button), pictures_[k]);
+      DrawPlayerImage(p, picture->rect(), palette().color(QPalette::Button), pictures_[k]);
     };
     (k == 0 ? pbPlayerPict1 : pbPlayerPict2) = picture;
     lbPlayerName[k] = new QLabel(page);

@@ -10,7 +10,6 @@
 
 #include "game/GameUnit.h"
 #include "game/dialogs/DialogArt.h"
-#include "platform/DrawFitted.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "util/ConstRus.h"
@@ -257,12 +256,8 @@ void TfmSetWord::pbMaskPaint(QPainter& painter) {
 }
 
 void TfmSetWord::pbPlayerPictPaint(QPainter& painter) {
-  painter.fillRect(pbPlayerPict->rect(), palette().color(QPalette::Button));
-  if (!TwoPlayer()) return;
-  const QImage& picture = game_->PlayerOnTurn().Picture;
-  if (picture.isNull()) return;
-  const QRect target = FittedRect(picture.width(), picture.height(), pbPlayerPict->rect(), false);
-  if (!target.isEmpty()) painter.drawImage(target, picture);
+  DrawPlayerImage(painter, pbPlayerPict->rect(), palette().color(QPalette::Button),
+                  TwoPlayer() ? game_->PlayerOnTurn().Picture : QImage());
 }
 
 void TfmSetWord::closeEvent(QCloseEvent* event) { event->ignore(); }

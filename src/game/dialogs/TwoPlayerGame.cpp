@@ -69,13 +69,6 @@ class ColourComboBox : public QComboBox {
   }
 };
 
-void DrawPlayerPicture(QPainter& painter, const QRect& box, const QColor& face, const TPlayer* player) {
-  painter.fillRect(box, face);
-  if (!player || player->Picture.isNull()) return;
-  const QRect target = FittedRect(player->Picture.width(), player->Picture.height(), box, false);
-  if (!target.isEmpty()) painter.drawImage(target, player->Picture);
-}
-
 }  // namespace
 
 TfmTwoPlayerGame::TfmTwoPlayerGame(QWidget* parent) : QDialog(parent) {
@@ -119,7 +112,8 @@ TfmTwoPlayerGame::TfmTwoPlayerGame(QWidget* parent) : QDialog(parent) {
     c = Column{photo, picture, name, kind, colour, nullptr};
     picture->onPaint = [this, index](QPainter& p) {
       const Column& col = columns_[index];
-      DrawPlayerPicture(p, col.picture->rect(), palette().color(QPalette::Button), col.profile);
+      DrawPlayerImage(p, col.picture->rect(), palette().color(QPalette::Button),
+                      col.profile ? col.profile->Picture : QImage());
     };
     picture->onClick = [this, index] { index == 0 ? Panel2Click() : Panel4Click(); };
     return std::tuple{header, column, colourLabel};
@@ -136,6 +130,12 @@ TfmTwoPlayerGame::TfmTwoPlayerGame(QWidget* parent) : QDialog(parent) {
   edName2 = columns_[1].name;
   cbType2 = columns_[1].kind;
   cbColor2 = columns_[1].colour;
+  const std::pair<QObject*, const char*> names[] = {
+      {Label1, "Label1"}, {Panel1, "Panel1"}, {Panel2, "Panel2"}, {pbPict1, "pbPict1"}, {edName1, "edName1"},
+      {cbType1, "cbType1"}, {Label2, "Label2"}, {cbColor1, "cbColor1"}, {Label4, "Label4"}, {Panel3, "Panel3"},
+      {Panel4, "Panel4"}, {pbPict2, "pbPict2"}, {edName2, "edName2"}, {cbType2, "cbType2"}, {Label3, "Label3"},
+      {cbColor2, "cbColor2"}};
+  for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
 
   btOk = new QPushButton(Text(msg::kStart), this);
   btOk->setGeometry(72, 188, 89, 36);
