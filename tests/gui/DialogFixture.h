@@ -19,6 +19,12 @@ namespace wf::test {
 // Word numbers of the small grid (see SmallGrid): 0 across "кот", 1 down
 // "клен", 2 down "оооа", 3 down "тнба", 4 across "слон", 5 down "срм",
 // 6 across "реоб", 7 across "мнаа".
+// A player picture of the built program folder (empty when it is not there,
+// which leaves a player's picture blank).
+inline std::string ShippedPicture(const char* name) {
+  return (qEnvironmentVariable("WF_PROGRAM_DIR") + QStringLiteral("/pict/") + QLatin1String(name)).toStdString();
+}
+
 struct SmallGame {
   explicit SmallGame(bool twoPlayer = false) {
     SetProgramFolder(folder.Root());
@@ -27,6 +33,8 @@ struct SmallGame {
     ok = WriteStyleFile(folder.Root()) && WriteScanword(path, SmallGrid(), SmallGridArrows());
     game.TwoPlayerMode = twoPlayer ? 1 : 0;
     if (twoPlayer) {
+      game.Player1.SetPicture(ShippedPicture("fox.jpg"));
+      game.Player2.SetPicture(ShippedPicture("owl.jpg"));
       game.Player1.SetName(W("Аня"));
       game.Player1.SetColour(2);
       game.Player2.SetName(W("Борис"));

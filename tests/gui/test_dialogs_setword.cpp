@@ -247,6 +247,7 @@ class SetWordTest : public QObject {
     e.dialog.ShowWord(4);
     QCOMPARE(e.dialog.lbPlayerName->text(), T("Аня"));
     e.dialog.edWord->setText(T("слон"));
+    wf::test::SaveScreenshot(e.dialog, QStringLiteral("word-entry-two-players.png"));
     QTest::mouseClick(e.dialog.btOk, Qt::LeftButton);
     QCOMPARE(e.game().Owner(4), 1);
     QCOMPARE(e.host.passes, 1);
@@ -256,7 +257,6 @@ class SetWordTest : public QObject {
     QCOMPARE(e.dialog.lbPlayerName->text(), T("Борис"));
     QCOMPARE(e.dialog.edWord->text(), QString());
     for (QWidget* w : e.Controls()) QVERIFY(!w->isEnabled());
-    wf::test::SaveScreenshot(e.dialog, QStringLiteral("word-entry-two-players.png"));
 
     // Hints are counted per player: the second player's fifth is still open.
     e.game().Player1.HintsTaken = 5;

@@ -15,6 +15,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Fonts.h"
 #include "platform/PaintBox.h"
+#include "platform/QtTranslation.h"
 #include "util/ConstRus.h"
 
 using namespace wf;
@@ -32,6 +33,8 @@ struct Setup {
     SetProgramFolder(folder.Root());
     QDir(QString::fromStdString(folder.Root())).mkdir(QStringLiteral("pict"));
     SetFileDialogs(&files);
+    first.SetPicture(wf::test::ShippedPicture("cat.jpg"));
+    second.SetPicture(wf::test::ShippedPicture("robot.jpg"));
     first.SetName(W("Аня"));
     first.SetColour(2);
     second.SetName(W("Борис"));
@@ -63,7 +66,10 @@ struct Setup {
 class TwoPlayerSetupTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { InstallFontSubstitutions(); }
+  void initTestCase() {
+    InstallFontSubstitutions();
+    InstallQtTranslation();  // the file view of the picture chooser speaks Russian
+  }
 
   void showsTheBoundProfiles() {
     Setup s;

@@ -1,6 +1,7 @@
 #include "game/dialogs/DialogArt.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -150,31 +151,34 @@ QPixmap ProductLogo(int width, int height) {
   p.setBrush(back);
   p.setPen(QPen(QColor(160, 80, 10), 1.5));
   p.drawRoundedRect(box, 9, 9);
-  // Three letter cells on the left, as on a crossword grid.
-  const double cell = height * 0.36;
-  const double top = (height - cell) / 2;
+  // The first letter stands in a crossword cell, the rest follows it.
+  const QString name = QString::fromUtf8(msg::kMainCaption);
+  const double cell = height * 0.56;
+  const QRectF cellBox(7, (height - cell) / 2, cell, cell);
+  p.setBrush(Qt::white);
+  p.setPen(QPen(QColor(30, 50, 120), 1.5));
+  p.drawRect(cellBox);
   QFont cellFont(QStringLiteral("Arial"));
-  cellFont.setPixelSize(int(cell * 0.75));
+  cellFont.setPixelSize(int(cell * 0.78));
   cellFont.setBold(true);
   p.setFont(cellFont);
-  const QString letters = QString::fromUtf8("СЛОВ");
-  for (int k = 0; k < 2; ++k) {
-    const QRectF r(8 + k * (cell + 2), top - (k == 1 ? cell * 0.35 : 0), cell, cell);
-    p.setBrush(Qt::white);
-    p.setPen(QPen(QColor(30, 50, 120), 1.2));
-    p.drawRect(r);
-    p.setPen(QColor(30, 60, 200));
-    p.drawText(r, Qt::AlignCenter, letters.mid(k, 1));
-  }
+  p.setPen(QColor(30, 60, 200));
+  p.drawText(cellBox, Qt::AlignCenter, name.left(1));
+  // The rest of the name as large as fits beside the cell.
+  const QRectF textBox(cellBox.right() + 3, 0, width - cellBox.right() - 10, height);
   QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(int(height * 0.36));
   font.setBold(true);
+  int pixels = int(height * 0.5);
+  for (; pixels > 8; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetricsF(font).horizontalAdvance(name.mid(1)) <= textBox.width()) break;
+  }
+  font.setPixelSize(pixels);
   p.setFont(font);
-  const QRectF textBox(12 + 2 * (cell + 2), 0, width - (14 + 2 * (cell + 2)), height);
   p.setPen(QColor(120, 40, 0, 110));
-  p.drawText(textBox.translated(1, 1), Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(msg::kMainCaption));
+  p.drawText(textBox.translated(1, 1), Qt::AlignVCenter | Qt::AlignLeft, name.mid(1));
   p.setPen(QColor(140, 0, 60));
-  p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(msg::kMainCaption));
+  p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, name.mid(1));
   p.end();
   return pixmap;
 }

@@ -23,12 +23,17 @@ namespace {
 
 constexpr int kClientWidth = 316;
 constexpr int kClientHeight = 284;
-// The default tab stops of a rich edit: half an inch at 96 dpi.
-constexpr int kTabStop = 48;
+// Tab stops every 47 pixels, a pixel short of a rich edit's default half
+// inch: the report's tabs then line every value up in one column in Arial of
+// 11 pixels ("- из них уверенно: " is 95.5 pixels wide and must stay before
+// the second stop).
+constexpr int kTabStop = 47;
 constexpr int kCaptionX = 4;
-constexpr int kValueX[2] = {172, 240};
+// Values end where the design's 49-pixel labels at 172 and 240 end; they
+// reach further left so that "проигрыш" fits.
+constexpr int kValueX[2] = {162, 230};
 constexpr int kPictureX[2] = {170, 240};
-constexpr int kValueWidth = 49;
+constexpr int kValueWidth = 59;
 constexpr int kValueHeight = 14;
 
 const QColor kBlue(0, 0, 255);
