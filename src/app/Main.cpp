@@ -15,7 +15,9 @@
 #include "app/BannerStrip.h"
 #include "app/StartupData.h"
 #include "app/WordList.h"
+#include "game/GameUnit.h"
 #include "game/Player.h"
+#include "platform/Clock.h"
 #include "media/GraphCollectionUnit.h"
 #include "media/ReklamaUnit.h"
 #include "platform/Fonts.h"
@@ -51,7 +53,6 @@ constexpr int kScrollBarThickness = 16;
 constexpr int kScrollBarMax = 20;
 constexpr int kStatusWidths[4] = {100, 150, 50, 100};
 constexpr int kTimerInterval = 125;  // ms
-constexpr int kIntroFrames = 150;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -349,7 +350,7 @@ void TfmMain::SetMode(TMode mode) {
   switch (mode) {
     case mdPlaying:
       Timer->start();
-      TurnStart = QTime::currentTime();
+      TurnStart = Now();
       AskWhenFull = true;
       RefreshAll();
       break;
@@ -363,7 +364,8 @@ void TfmMain::SetMode(TMode mode) {
       break;
     case mdNoGame:
       SelectedWord = -1;
-      standInTwoPlayer_ = false;  // the game is destroyed
+      Game.reset();
+      standInTwoPlayer_ = false;
       lbWords->clear();
       ClearViewPicture();
       BuildIntroBackground();
@@ -399,7 +401,10 @@ void TfmMain::UpdateMenu() {
   }
 }
 
-bool TfmMain::IsTwoPlayerGame() const { return (Mode == mdPlaying || Mode == mdFinished) && standInTwoPlayer_; }
+bool TfmMain::IsTwoPlayerGame() const {
+  if (Mode != mdPlaying && Mode != mdFinished) return false;
+  return Game ? Game->TwoPlayerMode != 0 : standInTwoPlayer_;
+}
 
 void TfmMain::EnterPlayingForTest(bool twoPlayer) {
   standInTwoPlayer_ = twoPlayer;
@@ -419,55 +424,6 @@ void TfmMain::FinishGame(bool) {}
 
 // ---- Crossword view ----
 
-void TfmMain::pbShowPaint(QPainter& painter) {
-  if (Mode == mdClosing) return;
-  RenderView();
-  painter.drawImage(0, 0, ViewBitmap);
-}
-
-void TfmMain::RenderView() {
-  if (!ViewDirty) return;
-  ViewDirty = false;
-  ViewBitmap = QImage(pbShow->size(), QImage::Format_RGB32);
-  ViewBitmap.fill(palette().color(QPalette::Button));
-  QPainter painter(&ViewBitmap);
-  if (Mode == mdNoGame) {
-    painter.drawPicture(0, 0, ViewPicture);
-    DrawIntro(painter);
-  }
-}
-
-void TfmMain::DrawIntro(QPainter& painter) const {
-  if (introImages_.size() < 3) return;
-  const QImage& title = introImages_[1];
-  const QImage& menu = introImages_[2];
-  const double w = title.width();
-  const int c = IntroFrame;
-  // The title slides in from the left and rests with a tenth of it hidden;
-  // the menu follows from x = -195 to its place at x = 0.
-  if (c < 36)
-    painter.drawImage(static_cast<int>(std::nearbyint(-w + w * c / 40)), 15, title);
-  else if (c < 200)
-    painter.drawImage(static_cast<int>(std::nearbyint(-w * 0.1)), 15, title);
-  if (c > 28 && c < 70)
-    painter.drawImage(5 * c - 340, 90, menu);
-  else if (c >= 70)
-    painter.drawImage(0, 90, menu);
-}
-
-void TfmMain::pbShowMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-  if (Mode != mdNoGame || x <= 20 || x >= 200) return;
-  // The intro menu's four choices (bounds exclusive).
-  if (y > 90 && y < 120)
-    miNewCrosswordClick();
-  else if (y > 135 && y < 165)
-    miTwoPlayerGameClick();
-  else if (y > 180 && y < 210)
-    miOpenCrosswordClick();
-  else if (y > 225 && y < 255)
-    OpenAddress(QString::fromUtf8(product::kWebSite));
-}
-
 void TfmMain::pnCrosswordResize() {
   const int w = pnCrossword->width();
   const int h = pnCrossword->height();
@@ -478,108 +434,12 @@ void TfmMain::pnCrosswordResize() {
   if (Mode == mdNoGame) BuildIntroBackground();
 }
 
-void TfmMain::sbHorChange() {
-  ViewDirty = true;
-  pbShow->update();
-}
-
-void TfmMain::sbVerChange() {
-  ViewDirty = true;
-  pbShow->update();
-}
-
-void TfmMain::RebuildView() {
-  ViewDirty = true;
-  if (Mode == mdNoGame) {
-    sbHor->setEnabled(false);
-    sbVer->setEnabled(false);
-    return;
-  }
-  pbShow->update();
-}
-
-void TfmMain::ClearViewPicture() {
-  ViewPicture = QPicture();
-  ViewPicture.setBoundingRect(QRect(0, 0, 1, 1));
-}
-
-void TfmMain::BuildIntroBackground() {
-  if (introImages_.empty() || introImages_[0].isNull()) return;
-  const QImage& tile = introImages_[0];
-  const int tw = tile.width(), th = tile.height();
-  if (th < 2) return;  // rows advance by th - 1
-  const QSize size = pbShow->size();
-  ViewPicture = QPicture();
-  QPainter painter(&ViewPicture);
-  // Rows overlap by one pixel; a row ends with the first tile that starts
-  // right of the picture.
-  for (int x = 0, y = 0; y < size.height();) {
-    painter.drawImage(x, y, tile);
-    x += tw;
-    if (x > size.width()) {
-      x = 0;
-      y += th - 1;
-    }
-  }
-  painter.end();
-  ViewPicture.setBoundingRect(QRect(QPoint(0, 0), size));
-  ViewDirty = true;
-}
-
-void TfmMain::SetIntroFrame(int n) {
-  IntroFrame = n;
-  ViewDirty = true;
-  pbShow->update();
-}
-
-void TfmMain::ScrollToWord(int) {}
-
-void TfmMain::SetScale(int percent) {
-  ViewScale = percent;
-  SetStatusText(2, FormatMsg(msg::kStatusScale, {static_cast<long long>(percent)}));
-  RebuildView();
-  UpdateMenu();
-}
-
 // ---- Word list, clue panel and status bar ----
-
-void TfmMain::lbWordsDrawItem(QPainter& painter, int, QStyle::State state, const QRect& rect) {
-  if (Mode == mdClosing) return;
-  const bool highlighted = state & (QStyle::State_Selected | QStyle::State_HasFocus);
-  painter.fillRect(rect, highlighted ? QColor(Qt::white) : palette().color(QPalette::Button));
-}
-
-void TfmMain::lbWordsClick() {
-  if (ListSyncing) return;
-}
-
-void TfmMain::SyncWordList(int) {}
-
-void TfmMain::SelectWord(int i) {
-  ViewDirty = true;
-  SelectedWord = i;
-  pbOprInfo->update();
-  RefreshAll();
-  Changed = true;
-}
-
-void TfmMain::pbOprInfoPaint(QPainter& painter) {
-  painter.fillRect(pbOprInfo->rect(), palette().color(QPalette::Button));
-}
 
 void TfmMain::pnWordsResize() {
   lbWords->resize(kWordListWidth, std::max(kWordRowHeight, pnWords->height() - kOprHeight - kWordListGap));
   pnOpr->setGeometry(0, pnWords->height() - kOprHeight, pnWords->width(), kOprHeight);
 }
-
-void TfmMain::UpdateStatus() {
-  SetStatusText(0, QString());
-  SetStatusText(3, QString());
-}
-
-void TfmMain::SetStatusText(int panel, const QString& text) { StatusPanels[panel]->setText(text); }
-
-QString TfmMain::StatusText(int panel) const { return StatusPanels[panel]->text(); }
 
 // ---- Banner strip ----
 
@@ -615,20 +475,12 @@ void TfmMain::pnReklamaResize() {
 
 // ---- Timer and menu commands ----
 
-void TfmMain::TimerTimer() {
-  if (Mode == mdNoGame) SetIntroFrame((IntroFrame + 1) % kIntroFrames);
-}
-
 void TfmMain::miNewCrosswordClick() {}
 void TfmMain::miTwoPlayerGameClick() {}
-void TfmMain::miChangePlayerClick() {}
 void TfmMain::miSaveCrosswordClick() {}
 void TfmMain::miOpenCrosswordClick() {}
 void TfmMain::miCloseGameClick() {}
 void TfmMain::miExitClick() { close(); }
-void TfmMain::miScalePlusClick() { SetScale(ViewScale + kViewScaleStep); }
-void TfmMain::miScaleMinusClick() { SetScale(ViewScale - kViewScaleStep); }
-void TfmMain::miScaleNormalClick() { SetScale(kMaxViewScale); }
 // Qt toggles the tick itself; a new game copies it into its timed-game flag.
 void TfmMain::miTimerGameClick() {}
 void TfmMain::miJPGExportClick() {}

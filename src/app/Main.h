@@ -25,6 +25,7 @@ namespace wf {
 
 class BannerStrip;
 class PaintBox;
+class TCrossGame;
 class Panel;
 class TGraphCollection;
 class TPlayer;
@@ -55,6 +56,31 @@ class TfmMain : public QMainWindow {
   // caller may go on (no game was running, or it was closed); false on Cancel.
   bool AskCloseGame();
 
+  // Makes `game` the current game and starts playing it. `game` has been
+  // started (StartGame) or resumed (LoadGame) successfully; a game running
+  // still is closed without a question (ask AskCloseGame first). In order:
+  // the previous game is destroyed, mdPlaying (the clock starts now), one
+  // word list row per word, scale 50 %, no word selected (so Changed is
+  // set), status panel 1 emptied, the view rebuilt. The caller sets up the
+  // word entry dialog and the timed-game tick around it.
+  void BeginGame(std::unique_ptr<TCrossGame> game);
+  // The current game in mdPlaying and mdFinished, else nullptr.
+  TCrossGame* CurrentGame() const { return Game.get(); }
+
+  // For the word entry dialog, after it changed the game:
+  // draw the view again and refresh the word list, status bar and menu.
+  void RedrawGame();
+  // A word was cleared: the question whether to finish a full crossword may
+  // be asked again.
+  void AllowFullCrosswordQuestion() { AskWhenFull = true; }
+  // Two-player game: books the running turn's seconds to the player on turn
+  // (the turn stays).
+  void BookTurnTime();
+  // Two-player game: books the turn's time, gives the turn to the other
+  // player, switches to that player's view scale and has the entry dialog
+  // show its word again. Nothing without a two-player game.
+  void PassTurn();
+
   // What the window shows, for the dialogs and the tests.
   TMode CurrentMode() const { return Mode; }
   int CurrentViewScale() const { return ViewScale; }
@@ -67,6 +93,11 @@ class TfmMain : public QMainWindow {
   // Test hook, for the tests of the window only: enters mdPlaying as if a
   // game of the given kind had started, without a game object.
   void EnterPlayingForTest(bool twoPlayer);
+  // The view exactly as pbShow shows it, drawn first if it is out of date
+  // (for tests and screenshots).
+  const QImage& RenderedView();
+  // Scroll positions of the view, in steps of 30 pixels.
+  QPoint ScrollPosition() const;
 
   // Controls, outermost first.
   Panel* pnReklama = nullptr;
@@ -151,6 +182,14 @@ class TfmMain : public QMainWindow {
   void DrawIntro(QPainter& painter) const;
   void SetIntroFrame(int n);
   void ScrollToWord(int i);
+  // Pixels of one cell at the current scale (both axes), 0 without a game.
+  float ViewCellSize() const;
+  // The word under the cell (col, row) chosen as a click chooses it.
+  int WordAtCell(int col, int row, Qt::KeyboardModifiers shift) const;
+  // The word of the clue block holding (col, row), or -1.
+  int WordOfClueBlock(int col, int row) const;
+  // The grid, the selected word's cells and the letters, scrolled by (dx, dy).
+  void DrawGame(QPainter& painter, int dx, int dy);
 
   // Word list, clue panel and status bar.
   void lbWordsDrawItem(QPainter& painter, int index, QStyle::State state, const QRect& rect);
@@ -169,6 +208,8 @@ class TfmMain : public QMainWindow {
 
   // Timer and menu commands.
   void TimerTimer();
+  // A computer player on turn answers one word of its plan, or passes.
+  void MakeComputerMove();
   void miNewCrosswordClick();
   void miTwoPlayerGameClick();
   void miChangePlayerClick();
@@ -184,8 +225,8 @@ class TfmMain : public QMainWindow {
   void miAboutClick();
 
   TMode Mode = mdNoGame;
-  // The current game, in mdPlaying and mdFinished only, joins here with the
-  // game state. Until then the test hook's stand-in says whether it has two players.
+  std::unique_ptr<TCrossGame> Game;  // the current game, in mdPlaying and mdFinished only
+  // Without a game object the test hook's stand-in says whether it has two players.
   bool standInTwoPlayer_ = false;
   int ViewScale = kMaxViewScale;  // percent
   int SelectedWord = -1;          // index into the crossword's word list, -1 = none
@@ -197,6 +238,7 @@ class TfmMain : public QMainWindow {
   bool ComputerMoving = false;    // a computer move runs; no second one starts
   bool ListSyncing = false;       // the program itself selects a row of lbWords
   QPicture ViewPicture;           // the scaled crossword, or the tiled intro background
+  QImage viewRaster_;             // ViewPicture drawn once at its size, unless it is very large
   QImage ViewBitmap;              // off-screen copy of the view
   bool shown_ = false;            // FormShow has run
   std::vector<QImage> introImages_;  // IntroPictures decoded once: 0 tile, 1 title, 2 menu

@@ -1,0 +1,88 @@
+// The main window's turn flow: taking over a started game, the 125 ms timer
+// (intro animation, clock, the computer's turns) and passing the turn.
+
+#include <QListWidget>
+
+#include "app/Main.h"
+#include "app/WordList.h"
+#include "game/GameUnit.h"
+#include "platform/Clock.h"
+#include "util/ConstRus.h"
+
+namespace wf {
+namespace {
+
+constexpr int kIntroFrames = 150;  // one intro cycle: 150 ticks, 18.75 seconds
+constexpr int kGameStartScale = 50;
+
+}  // namespace
+
+void TfmMain::BeginGame(std::unique_ptr<TCrossGame> game) {
+  if (!game) return;
+  if (Mode == mdPlaying) SetMode(mdNoGame);
+  Game = std::move(game);
+  standInTwoPlayer_ = false;
+  SetMode(mdPlaying);
+  lbWords->clear();
+  for (int i = 0; i < Game->WordCount(); ++i) lbWords->addItem(QString::number(i));
+  SetScale(kGameStartScale);
+  SelectWord(-1);
+  SetStatusText(1, QString());
+  RebuildView();
+  UpdateMenu();
+}
+
+void TfmMain::RedrawGame() {
+  ViewDirty = true;
+  RefreshAll();
+}
+
+void TfmMain::BookTurnTime() {
+  if (Game && Game->TwoPlayerMode != 0) Game->BookTurnTime(TurnStart);
+}
+
+void TfmMain::PassTurn() {
+  if (!Game || Game->TwoPlayerMode == 0) return;
+  Game->PassTurn(TurnStart);
+  const int scale = Game->PlayerOnTurn().Scale;
+  if (scale != ViewScale) SetScale(scale);
+}
+
+void TfmMain::TimerTimer() {
+  if (Mode == mdNoGame) {
+    SetIntroFrame((IntroFrame + 1) % kIntroFrames);
+    return;
+  }
+  if (Mode != mdPlaying || !Game) return;
+  const int t = Game->TickClock(TurnStart, Now());
+  SetStatusText(1, FormatMsg(msg::kStatusElapsed, {static_cast<long long>(t / 60), static_cast<long long>(t % 60)}));
+  // A computer answers on the first tick of its turn.
+  if (Game->TwoPlayerMode != 0 && Game->PlayerOnTurn().IsComputer()) MakeComputerMove();
+}
+
+void TfmMain::MakeComputerMove() {
+  if (ComputerMoving) return;  // a tick during a message box of the running move
+  ComputerMoving = true;
+  const ComputerMove move = Game->ChooseComputerMove();
+  if (move.word >= 0) {
+    SelectWord(move.word);
+    ScrollToWord(move.word);
+  }
+  // The selection's refresh may have ended the game (the full-crossword question).
+  if (Mode == mdPlaying && Game) {
+    if (move.word >= 0) Game->MakeComputerAnswer(move);
+    PassTurn();  // a computer with nothing left to answer passes
+    ViewDirty = true;
+    RefreshAll();
+  }
+  ComputerMoving = false;
+}
+
+void TfmMain::miChangePlayerClick() {
+  if (Mode != mdPlaying || !Game || Game->TwoPlayerMode == 0) return;
+  PassTurn();
+  ViewDirty = true;
+  RefreshAll();
+}
+
+}  // namespace wf

@@ -1,0 +1,144 @@
+// The main window's word column and status bar: the owner-drawn rows of the
+// word list, choosing a word from it, the one operation every choice of a
+// word goes through, the clue panel, and the status bar with the question
+// that offers to finish a full crossword.
+
+#include <QLabel>
+#include <QPainter>
+
+#include "app/Main.h"
+#include "app/WordList.h"
+#include "game/GameUnit.h"
+#include "platform/PaintBox.h"
+#include "render/CrosswordDraw.h"
+#include "util/ConstRus.h"
+#include "util/Cp1251.h"
+#include "util/Messages.h"
+
+namespace wf {
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kYellow(255, 255, 0);
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+
+// The colour of one mask cell in the word list: conflicts red; a word with
+// an answer in its state's colour; an unanswered word by the cell's kind.
+QColor MaskLetterColour(std::uint8_t kind, std::uint8_t answerState) {
+  if (kind == mkConflict) return kRed;
+  if (answerState == kAnswerCertain) return kBlue;
+  if (answerState == kAnswerDoubtful) return kYellow;
+  if (kind == mkCertain) return kBlue;
+  if (kind == mkDoubtful) return kYellow;
+  return kBlack;
+}
+
+}  // namespace
+
+void TfmMain::lbWordsDrawItem(QPainter& painter, int index, QStyle::State state, const QRect& rect) {
+  if (Mode == mdClosing) return;
+  const bool highlighted = state & (QStyle::State_Selected | QStyle::State_HasFocus);
+  QColor brush = highlighted ? QColor(Qt::white) : palette().color(QPalette::Button);
+  painter.fillRect(rect, brush);
+  const QListWidgetItem* row = lbWords->item(index);
+  if (!Game || row == nullptr) return;
+  const int i = row->text().toInt();
+  const int top = rect.top();
+  const int height = rect.height();
+  int x = rect.left();
+  if (Game->TwoPlayerMode != 0) {
+    // The owner's colour in a circle; an empty circle for a word nobody answered.
+    const std::uint8_t owner = Game->Owner(i);
+    if (owner == 1) brush = PlayerColour(Game->Player1.Colour);
+    if (owner == 2) brush = PlayerColour(Game->Player2.Colour);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kBlack, 1));
+    painter.setBrush(brush);
+    painter.drawEllipse(QRectF(x + 0.5, top + 1.5, height - 3, height - 3));
+    painter.restore();
+    x += height - 2;
+  }
+  if (Game->AutoFilled(i))  // completed from crossing letters
+    painter.fillRect(QRect(x, top + 7, 3, 4), Game->AnswerState(i) == kAnswerCertain ? kBlue : kYellow);
+  x += 5;
+  painter.setFont(lbWords->font());
+  const QFontMetrics metrics(lbWords->font());
+  const std::uint8_t answerState = Game->AnswerState(i);
+  const std::string mask = Game->Mask(i);
+  for (std::size_t k = 0; k + 1 < mask.size(); k += 2) {
+    const char letter = mask[k + 1];
+    const QString text = letter == ' ' ? QStringLiteral("?") : FromCp1251(std::string_view(&letter, 1));
+    painter.setPen(MaskLetterColour(static_cast<std::uint8_t>(mask[k]), answerState));
+    painter.drawText(QPoint(x, top + 1 + metrics.ascent()), text);
+    x += metrics.horizontalAdvance(text);
+  }
+}
+
+void TfmMain::lbWordsClick() {
+  if (ListSyncing) return;
+  const QListWidgetItem* row = lbWords->currentItem();
+  const int i = row != nullptr ? row->text().toInt() : 0;  // 0 when the text is no number
+  SelectWord(i);
+  ScrollToWord(i);
+}
+
+void TfmMain::SyncWordList(int i) {
+  ListSyncing = true;
+  for (int row = 0; row < lbWords->count(); ++row) {
+    bool number = false;
+    const int value = lbWords->item(row)->text().toInt(&number);
+    if ((number ? value : -2) == i) {
+      lbWords->setCurrentRow(row);
+      lbWords->scrollToItem(lbWords->item(row));
+      break;
+    }
+  }
+  ListSyncing = false;
+}
+
+void TfmMain::SelectWord(int i) {
+  ViewDirty = true;
+  SelectedWord = i;
+  pbOprInfo->update();
+  RefreshAll();
+  // The word entry dialog follows the selection while a game is played.
+  Changed = true;
+}
+
+void TfmMain::pbOprInfoPaint(QPainter& painter) {
+  painter.fillRect(pbOprInfo->rect(), palette().color(QPalette::Button));
+  if (SelectedWord < 0 || Mode == mdNoGame || !Game || !Game->Crossword) return;
+  const TSkanword& crossword = *Game->Crossword;
+  if (SelectedWord >= crossword.WordCount() || !crossword.Words.HasClue(SelectedWord)) return;
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+  double size = 0;
+  DrawSingleClue(painter, pbOprInfo->rect(), size, crossword, crossword.WordClue(SelectedWord), true, 1, 1);
+}
+
+void TfmMain::UpdateStatus() {
+  SetStatusText(0, QString());
+  SetStatusText(3, QString());
+  if ((Mode != mdPlaying && Mode != mdFinished) || !Game) return;
+  const AnswerCountsResult counts = Game->AnswerCounts();
+  SetStatusText(0, FormatMsg(msg::kStatusWords, {static_cast<long long>(counts.certain),
+                                                 static_cast<long long>(counts.doubtful),
+                                                 static_cast<long long>(counts.words)}));
+  if (Mode == mdPlaying)
+    SetStatusText(3, FormatMsg(msg::kStatusExpected, {static_cast<long long>(Game->ExpectedPoints())}));
+  else if (SelectedWord >= 0)
+    SetStatusText(3, FormatMsg(msg::kSetWordRightAnswerIs, {FromCp1251(Game->CorrectAnswer(SelectedWord))}));
+  if (AskWhenFull && Mode == mdPlaying && counts.certain + counts.doubtful == counts.words) {
+    // Cleared before asking: timer ticks keep arriving while the question is
+    // open, and a refresh among them must not ask a second time.
+    AskWhenFull = false;
+    if (CurrentMessages().AskWarning(QString::fromUtf8(msg::kCrosswordFull))) FinishGame(false);
+  }
+}
+
+void TfmMain::SetStatusText(int panel, const QString& text) { StatusPanels[panel]->setText(text); }
+
+QString TfmMain::StatusText(int panel) const { return StatusPanels[panel]->text(); }
+
+}  // namespace wf
