@@ -96,14 +96,16 @@ void TfmMain::DrawGame(QPainter& painter, int dx, int dy) {
     painter.drawImage(dx, dy, viewRaster_);
   else
     Game->GridPicture.Draw(painter, target);
+  const double cell = ViewCellSize();
+  const QPointF origin = QPointF(dx, dy) + ViewGridOrigin();
   if (SelectedWord >= 0 && SelectedWord < Game->WordCount()) {
-    const double cell = ViewCellSize();
     for (int index : Game->WordCells(SelectedWord)) {
       const int x = index / kGridSide, y = index % kGridSide;
-      painter.fillRect(QRectF(dx + x * cell, dy + y * cell, cell, cell), kSelectedCellTint);
+      painter.fillRect(QRectF(origin.x() + x * cell, origin.y() + y * cell, cell, cell), kSelectedCellTint);
     }
   }
-  Game->PaintLetters(painter, target, SelectedWord);
+  const QRectF grid(origin, QSizeF(Game->Crossword->Width() * cell, Game->Crossword->Height() * cell));
+  Game->PaintLetters(painter, grid, SelectedWord);
 }
 
 void TfmMain::DrawIntro(QPainter& painter) const {
@@ -126,10 +128,18 @@ void TfmMain::DrawIntro(QPainter& painter) const {
 
 // ---- The picture at the view scale ----
 
+// The grid picture shows the used cells only (from the first to the last
+// column and row holding a letter or clue cell), each CellWidth pixels at
+// 100 %, plus the width of the outer line. Cell positions therefore come from
+// the cell size and the first used cell, not from the picture's width.
 float TfmMain::ViewCellSize() const {
-  if (!Game || !Game->Crossword || Game->Crossword->Width() <= 0) return 0;
-  return static_cast<float>(Game->GridPicture.Width() * ViewScale / 100.0) /
-         static_cast<float>(Game->Crossword->Width());
+  if (!Game || !Game->Crossword) return 0;
+  return static_cast<float>(Game->Crossword->Template().CellWidth() * ViewScale / 100.0);
+}
+
+QPointF TfmMain::ViewGridOrigin() const {
+  const double cell = ViewCellSize();
+  return QPointF(-viewFirstColumn_ * cell, -viewFirstRow_ * cell);
 }
 
 void TfmMain::RebuildView() {
@@ -141,7 +151,11 @@ void TfmMain::RebuildView() {
   }
   int w = 0, h = 0;
   viewRaster_ = QImage();
+  viewFirstColumn_ = viewFirstRow_ = 0;
   if (Game && Game->Crossword) {
+    const TGridBox box = Game->Crossword->Template().BoundingBox();
+    viewFirstColumn_ = box.MinX;
+    viewFirstRow_ = box.MinY;
     const TPicture& grid = Game->GridPicture;
     w = RoundEven(grid.Width() * ViewScale / 100.0);
     h = RoundEven(grid.Height() * ViewScale / 100.0);
@@ -223,8 +237,8 @@ void TfmMain::ScrollToWord(int i) {
     }
   }
   const float cell = ViewCellSize();
-  sbHor->setValue(PositionShowing(sbHor, x * cell, pbShow->width()));
-  sbVer->setValue(PositionShowing(sbVer, y * cell, pbShow->height()));
+  sbHor->setValue(PositionShowing(sbHor, (x - viewFirstColumn_) * cell, pbShow->width()));
+  sbVer->setValue(PositionShowing(sbVer, (y - viewFirstRow_) * cell, pbShow->height()));
 }
 
 // ---- Scale ----
@@ -270,8 +284,8 @@ void TfmMain::pbShowMouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift, int 
   if (cell <= 0) return;
   // Whole cell numbers: a click on the background right of or below the
   // grid is outside it, however far the view is scrolled.
-  const int col = static_cast<int>((x + kScrollStep * sbHor->value()) / cell);
-  const int row = static_cast<int>((y + kScrollStep * sbVer->value()) / cell);
+  const int col = viewFirstColumn_ + static_cast<int>((x + kScrollStep * sbHor->value()) / cell);
+  const int row = viewFirstRow_ + static_cast<int>((y + kScrollStep * sbVer->value()) / cell);
   int w = -1;
   if (col >= 0 && row >= 0 && col < Game->Crossword->Width() && row < Game->Crossword->Height())
     w = WordAtCell(col, row, shift);

@@ -264,6 +264,8 @@ void TfmMain::FormCreate() {
   Pictures = std::make_unique<TGraphCollection>();
   Player1Settings = std::make_unique<TPlayer>();
   Player2Settings = std::make_unique<TPlayer>();
+  fmSetWord = new TfmSetWord(this);
+  fmSetWord->hide();
   ClearViewPicture();
   UpdateMenu();
 }
@@ -332,6 +334,7 @@ void TfmMain::FormDestroy() {
   // shown would overwrite them with the defaults.
   if (shown_) WritePlayerProfiles(ProgramFolder() + "cross.ini", *Player1Settings, *Player2Settings);
   Timer->stop();
+  fmSetWord->SetGame(nullptr, nullptr);
   Banner.reset();
   bannerStrip_.reset();
   IntroPictures.reset();
@@ -345,7 +348,7 @@ void TfmMain::FormDestroy() {
 void TfmMain::SetMode(TMode mode) {
   ViewDirty = true;
   if (mode == Mode) return;
-  // Leaving mdPlaying hides the word entry dialog.
+  if (Mode == mdPlaying) fmSetWord->hide();
   Mode = mode;
   switch (mode) {
     case mdPlaying:
@@ -364,6 +367,7 @@ void TfmMain::SetMode(TMode mode) {
       break;
     case mdNoGame:
       SelectedWord = -1;
+      fmSetWord->SetGame(nullptr, nullptr);
       Game.reset();
       standInTwoPlayer_ = false;
       lbWords->clear();

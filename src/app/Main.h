@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/MainRules.h"
+#include "game/dialogs/SetWord.h"
 #include "platform/FileDialogs.h"
 
 class QAction;
@@ -32,7 +33,7 @@ class TPlayer;
 class TReklama;
 class WordList;
 
-class TfmMain : public QMainWindow {
+class TfmMain : public QMainWindow, public SetWordHost {
   Q_OBJECT
  public:
   // Runs FormCreate.
@@ -59,27 +60,28 @@ class TfmMain : public QMainWindow {
   // Makes `game` the current game and starts playing it. `game` has been
   // started (StartGame) or resumed (LoadGame) successfully; a game running
   // still is closed without a question (ask AskCloseGame first). In order:
-  // the previous game is destroyed, mdPlaying (the clock starts now), one
-  // word list row per word, scale 50 %, no word selected (so Changed is
-  // set), status panel 1 emptied, the view rebuilt. The caller sets up the
-  // word entry dialog and the timed-game tick around it.
+  // the previous game is closed (mdNoGame), the word entry dialog is given
+  // the game and its one- or two-player layout, mdPlaying (the clock starts
+  // now), one word list row per word, scale 50 %, no word selected (so
+  // Changed is set), the entry dialog shown, status panel 1 emptied, the
+  // view rebuilt. The caller sets the timed-game flag or tick.
   void BeginGame(std::unique_ptr<TCrossGame> game);
   // The current game in mdPlaying and mdFinished, else nullptr.
   TCrossGame* CurrentGame() const { return Game.get(); }
 
-  // For the word entry dialog, after it changed the game:
-  // draw the view again and refresh the word list, status bar and menu.
-  void RedrawGame();
-  // A word was cleared: the question whether to finish a full crossword may
-  // be asked again.
-  void AllowFullCrosswordQuestion() { AskWhenFull = true; }
-  // Two-player game: books the running turn's seconds to the player on turn
-  // (the turn stays).
-  void BookTurnTime();
+  // What the word entry dialog asks of the window (SetWordHost).
+  // The game changed: draw the view again, refresh list, status bar, menu.
+  void RedrawGame() override;
   // Two-player game: books the turn's time, gives the turn to the other
   // player, switches to that player's view scale and has the entry dialog
   // show its word again. Nothing without a two-player game.
-  void PassTurn();
+  void PassTurn() override;
+  // A word was cleared: the question whether to finish a full crossword may
+  // be asked again.
+  void AllowFinishQuestion() override { AskWhenFull = true; }
+  // Two-player game: books the running turn's seconds to the player on turn
+  // (the turn stays).
+  void BookTurnTime();
 
   // What the window shows, for the dialogs and the tests.
   TMode CurrentMode() const { return Mode; }
@@ -115,6 +117,9 @@ class TfmMain : public QMainWindow {
   QStatusBar* StatusBar = nullptr;
   QLabel* StatusPanels[4] = {};
   QTimer* Timer = nullptr;
+  // The word entry dialog: created hidden with the window, shown while a game
+  // is played.
+  TfmSetWord* fmSetWord = nullptr;
 
   // The main menu.
   QMenu* miFile = nullptr;
@@ -184,6 +189,9 @@ class TfmMain : public QMainWindow {
   void ScrollToWord(int i);
   // Pixels of one cell at the current scale (both axes), 0 without a game.
   float ViewCellSize() const;
+  // Where cell (0, 0) of the grid lies in the scaled picture, in pixels: the
+  // picture starts at the first used column and row.
+  QPointF ViewGridOrigin() const;
   // The word under the cell (col, row) chosen as a click chooses it.
   int WordAtCell(int col, int row, Qt::KeyboardModifiers shift) const;
   // The word of the clue block holding (col, row), or -1.
@@ -239,6 +247,8 @@ class TfmMain : public QMainWindow {
   bool ListSyncing = false;       // the program itself selects a row of lbWords
   QPicture ViewPicture;           // the scaled crossword, or the tiled intro background
   QImage viewRaster_;             // ViewPicture drawn once at its size, unless it is very large
+  int viewFirstColumn_ = 0;       // first used column and row of the grid: the picture's corner
+  int viewFirstRow_ = 0;
   QImage ViewBitmap;              // off-screen copy of the view
   bool shown_ = false;            // FormShow has run
   std::vector<QImage> introImages_;  // IntroPictures decoded once: 0 tile, 1 title, 2 menu

@@ -6,6 +6,7 @@
 #include "app/Main.h"
 #include "app/WordList.h"
 #include "game/GameUnit.h"
+#include "game/dialogs/SetWord.h"
 #include "platform/Clock.h"
 #include "util/ConstRus.h"
 
@@ -19,14 +20,15 @@ constexpr int kGameStartScale = 50;
 
 void TfmMain::BeginGame(std::unique_ptr<TCrossGame> game) {
   if (!game) return;
-  if (Mode == mdPlaying) SetMode(mdNoGame);
+  if (Mode != mdNoGame) SetMode(mdNoGame);
   Game = std::move(game);
-  standInTwoPlayer_ = false;
+  fmSetWord->SetGame(Game.get(), this);
+  fmSetWord->SetTwoPlayerLayout(Game->TwoPlayerMode != 0);
   SetMode(mdPlaying);
-  lbWords->clear();
   for (int i = 0; i < Game->WordCount(); ++i) lbWords->addItem(QString::number(i));
   SetScale(kGameStartScale);
   SelectWord(-1);
+  fmSetWord->show();
   SetStatusText(1, QString());
   RebuildView();
   UpdateMenu();
@@ -46,6 +48,7 @@ void TfmMain::PassTurn() {
   Game->PassTurn(TurnStart);
   const int scale = Game->PlayerOnTurn().Scale;
   if (scale != ViewScale) SetScale(scale);
+  fmSetWord->ShowWord(fmSetWord->ShownWord());
 }
 
 void TfmMain::TimerTimer() {

@@ -4,11 +4,13 @@
 // that offers to finish a full crossword.
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 
 #include "app/Main.h"
 #include "app/WordList.h"
 #include "game/GameUnit.h"
+#include "game/dialogs/SetWord.h"
 #include "platform/PaintBox.h"
 #include "render/CrosswordDraw.h"
 #include "util/ConstRus.h"
@@ -103,7 +105,16 @@ void TfmMain::SelectWord(int i) {
   SelectedWord = i;
   pbOprInfo->update();
   RefreshAll();
-  // The word entry dialog follows the selection while a game is played.
+  // The word entry dialog follows the selection while a game is played, and
+  // takes the typing at once.
+  if (Mode == mdPlaying) {
+    fmSetWord->ShowWord(i);
+    if (i >= 0 && fmSetWord->isVisible() && fmSetWord->edWord->isEnabled()) {
+      fmSetWord->activateWindow();
+      fmSetWord->edWord->setFocus();
+    }
+  }
+  // Every change of the selection, also to none, marks the game as changed.
   Changed = true;
 }
 

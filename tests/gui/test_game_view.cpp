@@ -1,0 +1,440 @@
+// The main window with a game: the crossword view and its scale, clicks on
+// the grid, the word list rows, the clue panel, the status bar and the turns
+// the timer drives.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+#include <set>
+
+#include "TestSupport.h"
+#include "app/Main.h"
+#include "app/WordList.h"
+#include "game/GameUnit.h"
+#include "game/dialogs/SetWord.h"
+#include "game/GameFixture.h"
+#include "platform/Clock.h"
+#include "platform/PaintBox.h"
+#include "platform/ProgramFolders.h"
+#include "util/Random.h"
+
+using namespace wf;
+using wf::test::CapturedMessages;
+using wf::test::TempFolder;
+using wf::test::W;
+
+namespace {
+
+QString T(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A shown window over a program folder of its own, with a fixed clock.
+struct GameWindow {
+  GameWindow() {
+    SetProgramFolder(folder.Root());
+    wf::test::ProvideStartupFiles(folder);
+    wf::test::WriteStyleFile(folder.Root());
+    SetClock(&clock);
+    window = std::make_unique<TfmMain>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  }
+  ~GameWindow() {
+    window.reset();
+    SetClock(nullptr);
+  }
+  // Starts a game on `rows` (see WriteScanword) and hands it to the window.
+  // `prepare` runs on the game before StartGame (players, kinds).
+  TCrossGame& Begin(const std::vector<std::string>& rows, const std::vector<wf::test::Arrow>& arrows,
+                    const std::function<void(TCrossGame&)>& prepare = {}) {
+    const std::string path = folder.Path("game.crg");
+    if (!wf::test::WriteScanword(path, rows, arrows)) qFatal("crossword not written");
+    auto game = std::make_unique<TCrossGame>();
+    if (prepare) prepare(*game);
+    if (!game->StartGame(path, pictures)) qFatal("game not started");
+    window->BeginGame(std::move(game));
+    return *window->CurrentGame();
+  }
+  TCrossGame& BeginSmall() { return Begin(wf::test::SmallGrid(), wf::test::SmallGridArrows()); }
+
+  // A click in the middle of cell (col, row) of the unscrolled view.
+  void ClickCell(int col, int row, Qt::KeyboardModifiers keys = {}) {
+    const double cell = CellPixels();
+    ClickAt(static_cast<int>((col + 0.5) * cell), static_cast<int>((row + 0.5) * cell), keys);
+  }
+  void ClickAt(int x, int y, Qt::KeyboardModifiers keys = {}) {
+    QTest::mouseClick(window->pbShow, Qt::LeftButton, keys, QPoint(x, y));
+  }
+  // 100 units per cell at 100 %: the built-in style.
+  double CellPixels() const { return window->CurrentViewScale(); }
+  void Tick() { QMetaObject::invokeMethod(window->Timer, "timeout"); }
+
+  TempFolder folder;
+  CapturedMessages messages;
+  FixedClock clock{QTime(12, 0)};
+  TGraphCollection pictures;
+  std::unique_ptr<TfmMain> window;
+};
+
+// Two rows of eleven letters after a clue cell each: wider than the view at 50 %.
+std::vector<std::string> WideGrid() { return {"#абвгдежзик", "#лмнопрстуф"}; }
+std::vector<wf::test::Arrow> WideGridArrows() { return {{1, 0, 3u << 3}, {1, 1, 3u << 3}}; }
+
+// The word list as painted, once its rows are laid out.
+QImage ListImage(TfmMain& w) {
+  QCoreApplication::processEvents();
+  return w.lbWords->viewport()->grab().toImage();
+}
+
+// The colours a word list row shows, read back from the painted list:
+// "blue", "yellow", "red", "black" for pixels clearly of that colour.
+std::set<QString> RowColours(TfmMain& w, int row, int fromX = 0) {
+  const QImage image = ListImage(w);
+  const QRect rect = w.lbWords->visualItemRect(w.lbWords->item(row));
+  std::set<QString> found;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left() + fromX; x <= rect.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      const int r = c.red(), g = c.green(), b = c.blue();
+      if (b > 200 && r < 60 && g < 60) found.insert("blue");
+      if (r > 200 && g > 200 && b < 60) found.insert("yellow");
+      if (r > 200 && g < 60 && b < 60) found.insert("red");
+      if (r < 50 && g < 50 && b < 50) found.insert("black");
+    }
+  return found;
+}
+
+bool IsBackground(const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
+
+}  // namespace
+
+class TestGameView : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+  void beginGame() {
+    GameWindow f;
+    TfmMain& w = *f.window;
+    f.window->SetScale(80);  // a new game starts at 50 % whatever the scale before
+    TCrossGame& g = f.BeginSmall();
+    QCOMPARE(int(w.CurrentMode()), int(mdPlaying));
+    QCOMPARE(w.lbWords->count(), 8);
+    QCOMPARE(w.lbWords->item(7)->text(), QStringLiteral("7"));
+    QCOMPARE(w.CurrentViewScale(), 50);
+    QCOMPARE(w.StatusText(2), QStringLiteral("50%"));
+    QCOMPARE(w.StatusText(0), T("Слов: 0/0/8"));
+    QCOMPARE(w.StatusText(3), T("Ожидаемое число очков: 0"));
+    QCOMPARE(w.CurrentSelectedWord(), -1);
+    QVERIFY(w.GameChanged());
+    QVERIFY(w.fmSetWord->isVisible());
+    QCOMPARE(w.fmSetWord->ShownWord(), -1);
+    // The grid is drawn at half its size from the top left corner.
+    const QImage& view = w.RenderedView();
+    QCOMPARE(view.size(), w.pbShow->size());
+    const int side = static_cast<int>(std::lround(g.GridPicture.Width() * 0.5));
+    QVERIFY(!IsBackground(view.pixelColor(side / 8, side / 8)));   // the clue cell is grey
+    QVERIFY(IsBackground(view.pixelColor(side * 5 / 8, side * 5 / 8)));  // a letter cell is white
+    QCOMPARE(view.pixelColor(side + 5, 5), w.palette().color(QPalette::Button));  // right of the grid
+
+    // A second game replaces the first; the entry dialog serves the new one.
+    TCrossGame& second = f.Begin(WideGrid(), WideGridArrows());
+    QCOMPARE(w.lbWords->count(), second.WordCount());
+    w.SetMode(mdNoGame);
+    QVERIFY(!w.fmSetWord->isVisible());
+    QCOMPARE(w.CurrentGame(), nullptr);
+    QCOMPARE(w.lbWords->count(), 0);
+  }
+
+  // Word numbers of the small grid: 0 across (1,0), 1 down (1,0), 4 across
+  // (0,1), 5 down (0,1); (1,1) lies in words 4 and 1.
+  void clickOnGrid_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("keys");
+    QTest::addColumn<int>("answered");  // word answered before the click, -1 none
+    QTest::addColumn<int>("expected");
+    const int ctrl = Qt::ControlModifier, alt = Qt::AltModifier;
+    QTest::newRow("crossing, plain: the unanswered down word") << 1 << 1 << 0 << -1 << 1;
+    QTest::newRow("crossing, plain, down answered: across") << 1 << 1 << 0 << 1 << 4;
+    QTest::newRow("crossing, Ctrl: across") << 1 << 1 << ctrl << -1 << 4;
+    QTest::newRow("crossing, Alt: down") << 1 << 1 << alt << 1 << 1;
+    QTest::newRow("crossing, Ctrl+Alt: Alt decides") << 1 << 1 << (ctrl | alt) << -1 << 1;
+    QTest::newRow("first cell of two words, Ctrl") << 0 << 1 << ctrl << -1 << 4;
+    QTest::newRow("clue cell: its first word") << 0 << 0 << 0 << -1 << 0;
+    QTest::newRow("right of the grid") << 5 << 1 << 0 << -1 << -1;
+    QTest::newRow("below the grid") << 1 << 6 << 0 << -1 << -1;
+  }
+  void clickOnGrid() {
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(int, keys);
+    QFETCH(int, answered);
+    QFETCH(int, expected);
+    GameWindow f;
+    TCrossGame& g = f.BeginSmall();
+    TfmMain& w = *f.window;
+    if (answered >= 0) g.PlaceAnswer(answered, g.CorrectAnswer(answered), false, kAnswerCertain);
+    w.lbWords->setCurrentRow(3);  // chosen in the list first
+    QCOMPARE(w.CurrentSelectedWord(), 3);
+    f.ClickCell(col, row, Qt::KeyboardModifiers(keys));
+    QCOMPARE(w.CurrentSelectedWord(), expected);
+    // The list follows a chosen word and keeps its last row for none.
+    QCOMPARE(w.lbWords->currentRow(), expected >= 0 ? expected : 3);
+    QCOMPARE(w.fmSetWord->ShownWord(), expected);
+  }
+
+  // The clue panel shows the selected word's clue and empties for none.
+  void cluePanel() {
+    GameWindow f;
+    f.BeginSmall();
+    TfmMain& w = *f.window;
+    const auto drawn = [&] {
+      const QImage panel = w.pbOprInfo->grab().toImage();
+      int dark = 0;
+      for (int y = 0; y < panel.height(); ++y)
+        for (int x = 0; x < panel.width(); ++x) dark += panel.pixelColor(x, y).lightness() < 100;
+      return dark;
+    };
+    QCOMPARE(drawn(), 0);
+    f.ClickCell(1, 1);
+    QVERIFY(drawn() > 20);  // "clue 1" in the clue cell's look
+    f.ClickCell(7, 1);
+    QCOMPARE(w.CurrentSelectedWord(), -1);
+    QCOMPARE(drawn(), 0);
+  }
+
+  // Scrolled two steps to the right, a click at x = 10 hits what lies under
+  // x = 70 of the unscrolled picture.
+  void scrolledClick() {
+    GameWindow f;
+    f.Begin(WideGrid(), WideGridArrows());
+    TfmMain& w = *f.window;
+    QVERIFY(w.sbHor->isEnabled());
+    const int y = static_cast<int>(1.5 * f.CellPixels());
+    f.ClickAt(70, y);
+    const int under70 = w.CurrentSelectedWord();
+    f.ClickAt(10, y);
+    const int under10 = w.CurrentSelectedWord();
+    QVERIFY(under70 >= 0 && under10 != under70);
+    w.sbHor->setValue(2);
+    f.ClickAt(10, y);
+    QCOMPARE(w.CurrentSelectedWord(), under70);
+  }
+
+  // A grid whose first column holds no used cell is drawn from its second
+  // column: clicks and letters follow the picture, not the file's columns.
+  void unusedFirstColumn() {
+    GameWindow f;
+    TCrossGame& g = f.Begin({"#слово", "#.###."}, {});
+    TfmMain& w = *f.window;
+    f.ClickAt(25, 25, Qt::ControlModifier);  // the first cell in the picture
+    QCOMPARE(w.CurrentSelectedWord(), 0);
+    QCOMPARE(g.Crossword->Words.X(0), 1);
+    g.PlaceAnswer(0, g.CorrectAnswer(0), false, kAnswerCertain);
+    w.RedrawGame();
+    const QImage& view = w.RenderedView();
+    int dark = 0;  // the black letter in the middle of the cell
+    for (int y = 15; y < 35; ++y)
+      for (int x = 15; x < 35; ++x) dark += view.pixelColor(x, y).lightness() < 80;
+    QVERIFY(dark > 10);
+  }
+
+  void scaleStepsAndLimits() {
+    GameWindow f;
+    TCrossGame& g = f.Begin(WideGrid(), WideGridArrows());
+    TfmMain& w = *f.window;
+    for (int i = 0; i < 12; ++i) w.miScalePlus->trigger();
+    QCOMPARE(w.CurrentViewScale(), 100);
+    QCOMPARE(w.StatusText(2), QStringLiteral("100%"));
+    QVERIFY(!w.miScalePlus->isEnabled());
+    QVERIFY(w.miScaleMinus->isEnabled());
+    // Going down keeps the position unless the new Max is smaller.
+    const int maxAt100 = w.sbHor->maximum();
+    w.sbHor->setValue(1);
+    w.miScaleMinus->trigger();
+    QCOMPARE(w.CurrentViewScale(), 95);
+    QCOMPARE(w.sbHor->value(), 1);
+    w.miScaleNormal->trigger();
+    w.sbHor->setValue(maxAt100);
+    w.miScaleMinus->trigger();
+    QVERIFY(w.sbHor->maximum() < maxAt100);
+    QCOMPARE(w.sbHor->value(), w.sbHor->maximum());
+    for (int i = 0; i < 20; ++i) w.miScaleMinus->trigger();
+    QCOMPARE(w.CurrentViewScale(), 20);
+    QVERIFY(!w.miScaleMinus->isEnabled());
+    // Narrower than the view: no scrolling, the picture at the left edge.
+    QVERIFY(!w.sbHor->isEnabled());
+    QCOMPARE(w.sbHor->maximum(), 0);
+    QCOMPARE(w.sbHor->value(), 0);
+    w.miScaleNormal->trigger();
+    QCOMPARE(w.CurrentViewScale(), 100);
+    // A picture exactly 30 pixels wider than the view has two scroll steps.
+    const int width = static_cast<int>(std::lround(g.GridPicture.Width()));
+    w.resize(w.width() + (width - 30) - w.pbShow->width(), w.height());
+    QTRY_COMPARE(w.pbShow->width(), width - 30);
+    QCOMPARE(w.sbHor->maximum(), 2);
+  }
+
+  // Rows over the small grid after "кот" certain (0), "мнаа" doubtful (7) and
+  // "жлен" certain (1), which disagrees with "кот" in its first cell.
+  void wordListRows_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("colours");
+    QTest::newRow("certain, one cell in conflict") << 0 << QStringList{"blue", "red"};
+    QTest::newRow("certain, conflict") << 1 << QStringList{"blue", "red"};
+    QTest::newRow("doubtful answer") << 7 << QStringList{"yellow"};
+    QTest::newRow("unanswered: crossing letters and ?") << 3 << QStringList{"black", "blue", "yellow"};
+    QTest::newRow("unanswered, one doubtful crossing letter") << 5 << QStringList{"black", "yellow"};
+  }
+  void wordListRows() {
+    QFETCH(int, row);
+    QFETCH(QStringList, colours);
+    GameWindow f;
+    TCrossGame& g = f.BeginSmall();
+    g.PlaceAnswer(0, W("кот"), false, kAnswerCertain);
+    g.PlaceAnswer(7, W("мнаа"), false, kAnswerDoubtful);
+    g.PlaceAnswer(1, W("жлен"), false, kAnswerCertain);
+    f.window->RedrawGame();
+    const std::set<QString> found = RowColours(*f.window, row);
+    QCOMPARE(QStringList(found.begin(), found.end()), colours);
+  }
+
+  // A word of five cells nobody answered shows five black "?".
+  void emptyWordShowsQuestionMarks() {
+    GameWindow f;
+    f.Begin({"#слово", "#.###."}, {});
+    const std::set<QString> found = RowColours(*f.window, 0);
+    QCOMPARE(QStringList(found.begin(), found.end()), QStringList{"black"});
+  }
+
+  // Two players: the owner's colour in a circle before the letters, an empty
+  // circle for a word nobody answered; the mark of a word completed from
+  // crossing letters.
+  void ownersAndCompletedMark() {
+    GameWindow f;
+    TCrossGame& g = f.Begin(wf::test::SmallGrid(), wf::test::SmallGridArrows(), [](TCrossGame& game) {
+      game.TwoPlayerMode = 1;
+      game.Player1.SetColour(2);
+      game.Player2.SetColour(5);
+      game.CurrentPlayer = 2;
+    });
+    TfmMain& w = *f.window;
+    f.messages->SetDefaultAnswer(false);  // the crossword may become full
+    for (int word : {4, 6, 7, 0}) g.PlaceAnswer(word, g.CorrectAnswer(word), false, kAnswerCertain);
+    QVERIFY(g.AutoFilled(1));  // "клен" from the four crossing words
+    g.ClearAnswer(2);
+    w.RedrawGame();
+    const QImage image = ListImage(w);
+    const auto circleCentre = [&](int row) {
+      const QRect r = w.lbWords->visualItemRect(w.lbWords->item(row));
+      return image.pixelColor(r.left() + r.height() / 2 - 1, r.top() + r.height() / 2);
+    };
+    QCOMPARE(circleCentre(0), QColor(255, 0, 0));  // player 2 has colour 5
+    QCOMPARE(circleCentre(2), w.palette().color(QPalette::Button));  // nobody's
+    const QRect autoRow = w.lbWords->visualItemRect(w.lbWords->item(1));
+    QCOMPARE(image.pixelColor(autoRow.left() + autoRow.height() - 2 + 1, autoRow.top() + 8), QColor(0, 0, 255));
+  }
+
+  void statusBar() {
+    GameWindow f;
+    TCrossGame& g = f.BeginSmall();
+    TfmMain& w = *f.window;
+    for (int i : {0, 2, 4}) g.SetAnswerState(i, kAnswerCertain);
+    for (int i : {5, 6}) g.SetAnswerState(i, kAnswerDoubtful);
+    g.HintsTaken = 1;
+    w.RedrawGame();
+    QCOMPARE(w.StatusText(0), T("Слов: 3/2/8"));
+    QCOMPARE(w.StatusText(3), T("Ожидаемое число очков: -20"));
+    // The clock of a one-player game counts from the start of this run.
+    g.SavedSeconds = 600;
+    f.clock.AddSeconds(3125);
+    f.Tick();
+    QCOMPARE(w.StatusText(1), T("Прошло 62 мин. 5 сек"));
+    QCOMPARE(g.RunSeconds, 3125);
+    // After the game the selected word's correct answer.
+    w.SetMode(mdFinished);
+    f.ClickCell(1, 0, Qt::ControlModifier);
+    QCOMPARE(w.CurrentSelectedWord(), 0);
+    QCOMPARE(w.StatusText(3), T("Правильный ответ кот"));
+    QVERIFY(!w.fmSetWord->isVisible());
+  }
+
+  // Asked once when every word has an answer; declined, not again until a
+  // word is cleared.
+  void fullCrosswordQuestion() {
+    GameWindow f;
+    TCrossGame& g = f.BeginSmall();
+    TfmMain& w = *f.window;
+    for (int i = 0; i < 7; ++i) g.SetAnswerState(i, kAnswerCertain);
+    w.RedrawGame();
+    QVERIFY(f.messages->Texts().isEmpty());
+    g.SetAnswerState(7, kAnswerDoubtful);
+    f.messages->QueueAnswer(false);
+    w.RedrawGame();
+    const QStringList asked{T("Кроссворд заполнен полностью! Желаете закончить игру?")};
+    QCOMPARE(f.messages->Texts(), asked);
+    w.RedrawGame();
+    QCOMPARE(f.messages->Texts(), asked);
+    w.AllowFinishQuestion();
+    f.messages->QueueAnswer(false);
+    w.RedrawGame();
+    QCOMPARE(f.messages->Texts().size(), 2);
+    QCOMPARE(int(w.CurrentMode()), int(mdPlaying));
+  }
+
+  // A person against the strong computer: the pass command, then the
+  // computer's move on the next tick, with the clock fixed and the seed set.
+  void computerTurn() {
+    GameWindow f;
+    SeedRandom(11);
+    TCrossGame& g = f.Begin(wf::test::SmallGrid(), wf::test::SmallGridArrows(), [](TCrossGame& game) {
+      game.TwoPlayerMode = 1;
+      game.Player2.Kind = kStrongComputer;
+      game.Player2.SetColour(5);
+      game.CurrentPlayer = 1;
+    });
+    TfmMain& w = *f.window;
+    QCOMPARE(g.Plan.size(), std::size_t(8));
+    QVERIFY(w.miChangePlayer->isEnabled());
+    // The person's scale is followed by the computer, so the view keeps it.
+    w.miScaleMinus->trigger();
+    QCOMPARE(g.Player2.Scale, 45);
+    f.Tick();  // the person's turn: only the clock
+    QCOMPARE(g.CurrentPlayer, 1);
+    f.clock.AddSeconds(10);
+    w.miChangePlayer->trigger();
+    QCOMPARE(g.Player1.TimeUsed, 10);
+    QCOMPARE(g.CurrentPlayer, 2);
+
+    const int planned = std::stoi(g.Plan.front().substr(1));
+    f.clock.AddSeconds(3);
+    f.Tick();
+    QCOMPARE(g.Owner(planned), 2);
+    QCOMPARE(int(g.AnswerState(planned)), int(kAnswerCertain));
+    QCOMPARE(g.Answer(planned), g.CorrectAnswer(planned));
+    QCOMPARE(w.CurrentSelectedWord(), planned);
+    QCOMPARE(g.Player2.TimeUsed, 3);
+    QCOMPARE(g.CurrentPlayer, 1);  // the turn came back at once
+    QCOMPARE(w.CurrentViewScale(), 45);
+    QCOMPARE(w.fmSetWord->ShownWord(), planned);
+    QCOMPARE(w.StatusText(0), T("Слов: 1/0/8"));
+
+    // With nothing left in its plan the computer passes on its tick.
+    g.Plan.clear();
+    w.miChangePlayer->trigger();
+    f.clock.AddSeconds(20);
+    f.Tick();
+    QCOMPARE(g.CurrentPlayer, 1);
+    QCOMPARE(g.AnswerCounts().certain, 1);
+    QCOMPARE(g.Player2.TimeUsed, 23);
+    f.clock.AddSeconds(5);
+    f.Tick();
+    QCOMPARE(w.StatusText(1), T("Прошло 0 мин. 15 сек"));  // player 1: 10 s before, 5 s now
+  }
+};
+
+QTEST_MAIN(TestGameView)
+#include "test_game_view.moc"
