@@ -20,21 +20,9 @@
 namespace wf {
 namespace {
 
-const QColor kBlue(0, 0, 255);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
-
-// The colour of one mask cell in the word list: conflicts red; a word with
-// an answer in its state's colour; an unanswered word by the cell's kind.
-QColor MaskLetterColour(std::uint8_t kind, std::uint8_t answerState) {
-  if (kind == mkConflict) return kRed;
-  if (answerState == kAnswerCertain) return kBlue;
-  if (answerState == kAnswerDoubtful) return kYellow;
-  if (kind == mkCertain) return kBlue;
-  if (kind == mkDoubtful) return kYellow;
-  return kBlack;
-}
+const QColor kBlue(Qt::blue);
+const QColor kYellow(Qt::yellow);
+const QColor kBlack(Qt::black);
 
 }  // namespace
 

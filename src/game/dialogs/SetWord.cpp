@@ -43,7 +43,8 @@ QPushButton* MakeButton(QWidget* parent, const QIcon& icon, const char* hint, in
   return button;
 }
 
-// The colour of a mask letter by its cell kind and the word's answer state.
+}  // namespace
+
 QColor MaskLetterColour(std::uint8_t kind, std::uint8_t answerState) {
   if (kind == mkConflict) return Qt::red;
   if (answerState == kAnswerCertain) return Qt::blue;
@@ -52,8 +53,6 @@ QColor MaskLetterColour(std::uint8_t kind, std::uint8_t answerState) {
   if (kind == mkDoubtful) return Qt::yellow;
   return Qt::black;
 }
-
-}  // namespace
 
 TfmSetWord::TfmSetWord(QWidget* parent) : QDialog(parent) {
   setWindowTitle(Text(msg::kSetWordCaption));
