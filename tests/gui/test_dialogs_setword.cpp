@@ -276,6 +276,11 @@ class SetWordTest : public QObject {
     QTest::mouseClick(e.dialog.btClear, Qt::LeftButton);
     QCOMPARE(e.game().CurrentPlayer, 2);
     QCOMPARE(e.host.passes, 3);
+
+    // While a computer is on turn nothing can be answered for it.
+    e.game().Player2.Kind = kWeakComputer;
+    e.dialog.ShowWord(7);
+    for (QWidget* w : e.Controls()) QVERIFY(!w->isEnabled());
   }
 
   void onePlayerLayoutAndNoClosing() {

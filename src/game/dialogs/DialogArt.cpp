@@ -5,6 +5,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
+#include <QWidget>
 #include <QRadialGradient>
 #include <functional>
 
@@ -188,6 +190,13 @@ void DrawPlayerImage(QPainter& painter, const QRect& box, const QColor& face, co
   if (picture.isNull()) return;
   const QRect target = FittedRect(picture.width(), picture.height(), box, false);
   if (!target.isEmpty()) painter.drawImage(target, picture);
+}
+
+void SetNavyText(QWidget& label) {
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::Active, QPalette::WindowText, QColor(0, 0, 128));
+  palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0, 0, 128));
+  label.setPalette(palette);
 }
 
 QFont DialogFont() {

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 class QPainter;
+class QWidget;
 
 namespace wf {
 
@@ -23,6 +24,9 @@ QPixmap ProductLogo(int width, int height);
 // Fills `box` with `face` and draws a player's picture into it, fitted and
 // centred, never enlarged. A null picture leaves the plain face.
 void DrawPlayerImage(QPainter& painter, const QRect& box, const QColor& face, const QImage& picture);
+
+// Gives a label navy text (grey while it is disabled).
+void SetNavyText(QWidget& label);
 
 // Font of the game dialogs: Arial with a character height of 11 pixels.
 QFont DialogFont();

@@ -39,6 +39,7 @@ QPushButton* MakeButton(QWidget* parent, const QIcon& icon, const char* hint, in
   button->setIcon(icon);
   button->setIconSize(QSize(kButtonIconSide, kButtonIconSide));
   button->setToolTip(Text(hint));
+  button->setAccessibleName(Text(hint));
   button->setAutoDefault(false);
   return button;
 }
@@ -69,7 +70,7 @@ TfmSetWord::TfmSetWord(QWidget* parent) : QDialog(parent) {
   lbPlayerName->setGeometry(0, 72, 58, 14);
   lbPlayerName->setAlignment(Qt::AlignCenter);
   lbPlayerName->setAutoFillBackground(true);
-  lbPlayerName->setStyleSheet(QStringLiteral("color: navy;"));
+  SetNavyText(*lbPlayerName);
 
   Panel1 = new Panel(this, Panel::Bevel::None);
   Bevel1 = new QFrame(Panel1);
@@ -90,7 +91,7 @@ TfmSetWord::TfmSetWord(QWidget* parent) : QDialog(parent) {
   lbWordLen = new QLabel(QStringLiteral("0"), Panel1);
   lbWordLen->setGeometry(148, 63, 20, 14);
   lbWordLen->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lbWordLen->setStyleSheet(QStringLiteral("color: navy;"));
+  SetNavyText(*lbWordLen);
 
   btOk = MakeButton(Panel1, CertainIcon(), msg::kSetWordCertain, 180, 4);
   btOk->setDefault(true);
@@ -139,7 +140,6 @@ void TfmSetWord::ShowWord(int i) {
     palette.setColor(QPalette::Window, PlayerColour(player.Colour));
     palette.setColor(QPalette::WindowText, PlayerNameTextColour(player.Colour));
     lbPlayerName->setPalette(palette);
-    lbPlayerName->setStyleSheet(QString());
     lbPlayerName->setText(FromCp1251(player.Name));
     pbPlayerPict->update();
   }
@@ -147,7 +147,8 @@ void TfmSetWord::ShowWord(int i) {
   bool editable = shownWord_ >= 0;
   if (editable && TwoPlayer()) {
     const std::uint8_t owner = game_->Owner(shownWord_);
-    editable = owner == 0 || owner == game_->CurrentPlayer;
+    // A person never answers for a computer on turn (it moves at the next tick).
+    editable = (owner == 0 || owner == game_->CurrentPlayer) && !game_->PlayerOnTurn().IsComputer();
   }
   for (QWidget* control : {static_cast<QWidget*>(btOk), static_cast<QWidget*>(btOk2), static_cast<QWidget*>(btHint),
                            static_cast<QWidget*>(btClear), static_cast<QWidget*>(lbWordLen),

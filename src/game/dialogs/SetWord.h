@@ -64,7 +64,8 @@ class TfmSetWord : public QDialog {
   void SetTwoPlayerLayout(bool twoPlayer);
 
   // Shows word `i`, or nothing for i < 0 (or an index outside the game's list).
-  // Enables the controls when the word may be answered by the player on turn.
+  // Enables the controls when the word may be answered by the player on turn:
+  // in a two-player game a person on turn, and a word nobody or that player owns.
   void ShowWord(int i);
   // Checks the edit box for the answer buttons. True with the cleaned word
   // (Windows-1251, small Russian letters only) in `word` (out); false after

@@ -83,7 +83,7 @@ TfmTwoPlayerGame::TfmTwoPlayerGame(QWidget* parent) : QDialog(parent) {
     const bool first = index == 0;
     auto* header = new QLabel(Text(first ? msg::kPlayer1Header : msg::kPlayer2Header), this);
     header->setFont(headerFont);
-    header->setStyleSheet(QStringLiteral("color: navy;"));
+    SetNavyText(*header);
     header->move(headerX, 4);
     auto* column = new Panel(this, Panel::Bevel::Raised);
     column->setGeometry(columnX, 20, kColumnWidth, kColumnHeight);
