@@ -587,9 +587,11 @@ void Export(const Lexicon& lexicon, const Filler& filler, int w, int h, Scanword
 // starting in the rows so far, so failures stay local.
 constexpr int kBand = 6;
 
-bool GenerateScanword(const Lexicon& lexicon, const GeneratorOptions& options, Scanword& out) {
+namespace {
+
+// One grid from the first layout (of options.layouts) that fills.
+bool GenerateOnce(const Lexicon& lexicon, const GeneratorOptions& options, Scanword& out) {
   const int w = options.width, h = options.height;
-  if (w < 4 || h < 4 || w > 200 || h > 200) return false;
   const long cells = static_cast<long>(w) * h;
   const long steps = options.stepsPerTry > 0 ? options.stepsPerTry : 300 + cells;
   const int repairs = options.repairs > 0 ? options.repairs : static_cast<int>(20 + cells / 3);
@@ -652,6 +654,40 @@ bool GenerateScanword(const Lexicon& lexicon, const GeneratorOptions& options, S
     }
   }
   return false;
+}
+
+// Lower is better: clue cells, spare cells twice, letters crossed by only one
+// word a little.
+double Score(const Scanword& s) {
+  std::vector<int> cover(s.letters.size(), 0);
+  for (const PlacedWord& w : s.words)
+    for (int k = 0; k < static_cast<int>(w.answer.size()); ++k)
+      ++cover[static_cast<std::size_t>((w.y + (w.down ? k : 0)) * s.width + w.x + (w.down ? 0 : k))];
+  double score = s.BlankCount() + 2.0 * s.SpareBlankCount();
+  for (int c : cover) score += c == 1 ? 0.3 : 0.0;
+  return score;
+}
+
+}  // namespace
+
+bool GenerateScanword(const Lexicon& lexicon, const GeneratorOptions& options, Scanword& out) {
+  if (options.width < 4 || options.height < 4 || options.width > 200 || options.height > 200) return false;
+  const int candidates = lexicon.IsSynthetic() ? 1 : std::max(1, options.candidates);
+  bool found = false;
+  double best = 0;
+  for (int k = 0; k < candidates; ++k) {
+    GeneratorOptions one = options;
+    one.seed = options.seed * 7919u + static_cast<std::uint32_t>(k);
+    Scanword grid;
+    if (!GenerateOnce(lexicon, one, grid)) continue;
+    const double score = Score(grid);
+    if (!found || score < best) {
+      out = std::move(grid);
+      best = score;
+      found = true;
+    }
+  }
+  return found;
 }
 
 // ---------------------------------------------------------------------------

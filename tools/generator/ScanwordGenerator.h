@@ -77,6 +77,9 @@ struct GeneratorOptions {
   long stepsPerTry = 0;  // 0: chosen from the size
   int repairs = 0;       // 0: chosen from the size
   int layouts = 20;
+  // Grids made from different streams of the seed, of which the one with the
+  // fewest clue and spare cells is kept.
+  int candidates = 8;
   // Carve the layout only with clue cells that serve two words and touch no
   // other blank (repairs of the fill may still add others).
   bool twoCluesEverywhere = false;
