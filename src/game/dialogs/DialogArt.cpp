@@ -1,6 +1,9 @@
 #include "game/dialogs/DialogArt.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -197,6 +200,11 @@ void SetNavyText(QWidget& label) {
   palette.setColor(QPalette::Active, QPalette::WindowText, QColor(0, 0, 128));
   palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0, 0, 128));
   label.setPalette(palette);
+}
+
+void CentreOnScreen(QWidget& window) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    window.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen->availableGeometry()).topLeft());
 }
 
 QFont DialogFont() {

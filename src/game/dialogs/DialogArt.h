@@ -1,6 +1,6 @@
 #pragma once
 // The pictures of the dialogs' buttons and the product logo, drawn in code so
-// they stay sharp at any device pixel ratio.
+// they stay sharp at any device pixel ratio, and small looks the dialogs share.
 
 #include <QIcon>
 #include <QPixmap>
@@ -27,6 +27,9 @@ void DrawPlayerImage(QPainter& painter, const QRect& box, const QColor& face, co
 
 // Gives a label navy text (grey while it is disabled).
 void SetNavyText(QWidget& label);
+
+// Moves a top-level window to the middle of the primary screen's free area.
+void CentreOnScreen(QWidget& window);
 
 // Font of the game dialogs: Arial with a character height of 11 pixels.
 QFont DialogFont();

@@ -1,10 +1,7 @@
 #include "game/dialogs/ResultCheck.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -102,8 +99,7 @@ TfmGameResult::TfmGameResult(QWidget* parent) : QDialog(parent) {
   // The user's close (title bar, system menu, Escape) ends the game.
   connect(this, &QDialog::finished, this, [this] { FormClose(); });
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
+  CentreOnScreen(*this);
 }
 
 TfmGameResult::~TfmGameResult() = default;

@@ -2,7 +2,10 @@
 // TfmGameResult: the window with the result of a finished game. The main
 // window creates it, fills it (the one-player report or the two-player table,
 // and the answers page) and shows it without blocking; it stays on top.
-// Closing it tells the main window, which then ends the game, and frees it.
+// The user's close tells the main window, which then ends the game, and the
+// window frees itself (later, from the event loop): hold it in a QPointer.
+// Before closing it from the program, SetHost(nullptr) unless the game
+// should end as well.
 
 #include <QColor>
 #include <QDialog>

@@ -35,14 +35,15 @@ class ColourItemDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    painter->fillRect(option.rect, PlayerColour(index.row()));
-    if (option.state & QStyle::State_Selected) {
-      painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
-      painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
-    }
+    const bool selected = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
+    painter->fillRect(option.rect, selected ? option.palette.highlight() : option.palette.base());
+    const QRect swatch = option.rect.adjusted(3, 2, -3, -2);
+    painter->fillRect(swatch, PlayerColour(index.row()));
+    painter->setPen(QColor(0, 0, 0, 110));
+    painter->drawRect(swatch.adjusted(0, 0, -1, -1));
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 15);
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 17);
   }
 };
 
@@ -159,6 +160,7 @@ TfmTwoPlayerGame::TfmTwoPlayerGame(QWidget* parent) : QDialog(parent) {
 
   cbType1->setCurrentIndex(kPersonPlayer);
   cbType2->setCurrentIndex(kPersonPlayer);
+  CentreOnScreen(*this);
 }
 
 TfmTwoPlayerGame::~TfmTwoPlayerGame() = default;
