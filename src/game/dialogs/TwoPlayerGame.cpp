@@ -92,6 +92,7 @@ TfmTwoPlayerGame::TfmTwoPlayerGame(QWidget* parent) : QDialog(parent) {
     photo->setGeometry(28, 8, 52, 68);
     photo->setToolTip(Text(first ? msg::kPlayer1Icon : msg::kPlayer2Icon));
     photo->setCursor(Qt::PointingHandCursor);
+    photo->setAccessibleName(Text(first ? msg::kPhoto1 : msg::kPhoto2));
     auto* picture = new PaintBox(photo);
     picture->setGeometry(1, 1, 50, 66);
     picture->setToolTip(photo->toolTip());
