@@ -24,6 +24,8 @@ constexpr int kScrollStep = 30;  // pixels per scroll bar position
 // so scrolling and letter changes only copy it; a larger one is replayed
 // from its vector picture on every redraw.
 constexpr qint64 kMaxCachedViewPixels = 12'000'000;
+// Letters stay at least this many pixels high at small scales.
+constexpr int kMinLetterPixels = 11;
 // The cells of the selected word are tinted under its letters and rings.
 const QColor kSelectedCellTint(0, 0, 128, 38);
 
@@ -105,7 +107,7 @@ void TfmMain::DrawGame(QPainter& painter, int dx, int dy) {
     }
   }
   const QRectF grid(origin, QSizeF(Game->Crossword->Width() * cell, Game->Crossword->Height() * cell));
-  Game->PaintLetters(painter, grid, SelectedWord);
+  Game->PaintLetters(painter, grid, SelectedWord, kMinLetterPixels);
 }
 
 void TfmMain::DrawIntro(QPainter& painter) const {

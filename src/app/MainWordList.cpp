@@ -23,6 +23,7 @@ namespace {
 const QColor kBlue(Qt::blue);
 const QColor kYellow(Qt::yellow);
 const QColor kBlack(Qt::black);
+const QColor kYellowShadow(120, 100, 0);
 
 }  // namespace
 
@@ -60,8 +61,14 @@ void TfmMain::lbWordsDrawItem(QPainter& painter, int index, QStyle::State state,
   for (std::size_t k = 0; k + 1 < mask.size(); k += 2) {
     const char letter = mask[k + 1];
     const QString text = letter == ' ' ? QStringLiteral("?") : FromCp1251(std::string_view(&letter, 1));
-    painter.setPen(MaskLetterColour(static_cast<std::uint8_t>(mask[k]), answerState));
-    painter.drawText(QPoint(x, top + 1 + metrics.ascent()), text);
+    const QColor colour = MaskLetterColour(static_cast<std::uint8_t>(mask[k]), answerState);
+    const QPoint at(x, top + 1 + metrics.ascent());
+    if (colour == kYellow) {  // a dark shadow, so that yellow reads on the light rows
+      painter.setPen(kYellowShadow);
+      painter.drawText(at + QPoint(1, 1), text);
+    }
+    painter.setPen(colour);
+    painter.drawText(at, text);
     x += metrics.horizontalAdvance(text);
   }
 }

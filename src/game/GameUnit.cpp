@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "crossword/CrosswordFile.h"
@@ -27,6 +29,9 @@ constexpr const char* kStyleFileName = "default.st2";
 constexpr const char* kAdvertisingPrefix = "rekl";
 // Font size 20 on a canvas of 96 pixels per inch: -MulDiv(20, 96, 72).
 constexpr int kLetterPixelSize = 27;
+// Letters enlarged for a small view stay inside their 100-unit cell.
+constexpr int kMaxLetterPixelSize = 60;
+const QColor kDoubtfulLetterEdge(120, 100, 0);
 
 void ShowFileMessage(const char* format, const std::string& path) {
   CurrentMessages().ShowMessage(FormatMsg(format, {QString::fromStdString(path)}));
@@ -376,7 +381,7 @@ int TCrossGame::TickClock(const QTime& turnStart, const QTime& now) {
 
 // --- Drawing ---------------------------------------------------------------------
 
-void TCrossGame::PaintLetters(QPainter& painter, const QRectF& target, int selected) const {
+void TCrossGame::PaintLetters(QPainter& painter, const QRectF& target, int selected, int minLetterPixels) const {
   if (!Crossword) return;
   const int width = Crossword->Width();
   const int height = Crossword->Height();
@@ -395,12 +400,22 @@ void TCrossGame::PaintLetters(QPainter& painter, const QRectF& target, int selec
     }
   }
 
+  // The letters keep their size in the cell, but never fall below
+  // `minLetterPixels` on the device, so they stay readable at small scales.
+  const double unitsToPixels = target.height() / (height * kUnitsPerCell);
+  int pixelSize = kLetterPixelSize;
+  if (minLetterPixels > 0 && unitsToPixels > 0)
+    pixelSize = std::clamp(static_cast<int>(std::ceil(minLetterPixels / unitsToPixels)), kLetterPixelSize,
+                           kMaxLetterPixelSize);
   QFont font(QStringLiteral("Arial Cyr"));
-  font.setPixelSize(kLetterPixelSize);
-  const auto drawGrid = [&](const std::array<char, kGridCells>& grid, const QColor& colour) {
+  font.setPixelSize(pixelSize);
+  // `outline`: a thin dark edge around each letter, so that yellow letters
+  // read on the white cells too.
+  const auto drawGrid = [&](const std::array<char, kGridCells>& grid, const QColor& colour, bool outline) {
     painter.setFont(font);
     painter.setPen(colour);
     const QFontMetrics metrics = painter.fontMetrics();
+    const QPen edge(kDoubtfulLetterEdge, pixelSize / 9.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     for (int x = 0; x < width; ++x)
       for (int y = 0; y < height; ++y) {
         const char letter = RusUpperChar(grid[GridIndex(x, y)]);
@@ -408,12 +423,19 @@ void TCrossGame::PaintLetters(QPainter& painter, const QRectF& target, int selec
         const QString text = FromCp1251(std::string_view(&letter, 1));
         const int left = x * kUnitsPerCell + kUnitsPerCell / 2 - metrics.horizontalAdvance(text) / 2;
         const int top = y * kUnitsPerCell + kUnitsPerCell / 2 - metrics.height() / 2;
-        painter.drawText(QPoint(left, top + metrics.ascent()), text);
+        if (!outline) {
+          painter.drawText(QPoint(left, top + metrics.ascent()), text);
+          continue;
+        }
+        QPainterPath path;
+        path.addText(QPointF(left, top + metrics.ascent()), font, text);
+        painter.strokePath(path, edge);
+        painter.fillPath(path, colour);
       }
   };
-  drawGrid(DoubtfulLetters, QColor(255, 255, 0));
+  drawGrid(DoubtfulLetters, QColor(255, 255, 0), true);
   font.setBold(true);
-  drawGrid(CertainLetters, QColor(0, 0, 0));
+  drawGrid(CertainLetters, QColor(0, 0, 0), false);
   painter.restore();
 }
 

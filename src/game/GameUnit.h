@@ -144,7 +144,10 @@ class TCrossGame {
 
   // Paints the entered letters (and rings in the cells of `selected`, unless
   // it is -1) over the grid, scaled from 100 units per cell onto `target`.
-  void PaintLetters(QPainter& painter, const QRectF& target, int selected) const;
+  // Doubtful (yellow) letters get a thin dark edge. `minLetterPixels` > 0:
+  // letters are at least that many pixels high on the painter's device
+  // (assuming the painter itself is not scaled), up to 60 % of a cell.
+  void PaintLetters(QPainter& painter, const QRectF& target, int selected, int minLetterPixels = 0) const;
   // Records the letters into `target` (a metafile), stretched over its size.
   void DrawLetters(TPicture& target, int selected) const;
 

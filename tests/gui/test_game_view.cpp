@@ -2,7 +2,9 @@
 // the grid, the word list rows, the clue panel, the status bar and the turns
 // the timer drives.
 
+#include <QDir>
 #include <QLabel>
+#include <QScreen>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTimer>
@@ -278,6 +280,25 @@ class TestGameView : public QObject {
     QCOMPARE(w.sbHor->maximum(), 2);
   }
 
+  // At the smallest scale a cell is 20 pixels: its letter is still about
+  // half as high, not the fifth of a cell that scaling alone would leave.
+  void lettersReadableAtSmallScale() {
+    GameWindow f;
+    TCrossGame& g = f.BeginSmall();
+    TfmMain& w = *f.window;
+    g.PlaceAnswer(0, g.CorrectAnswer(0), false, kAnswerCertain);  // "кот" from (1, 0)
+    w.SetScale(20);
+    const QImage& view = w.RenderedView();
+    int top = 20, bottom = -1;
+    for (int y = 2; y < 18; ++y)
+      for (int x = 22; x < 38; ++x)
+        if (view.pixelColor(x, y).lightness() < 90) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    QVERIFY2(bottom - top + 1 >= 7, qPrintable(QString::number(bottom - top + 1)));
+  }
+
   // Rows over the small grid after "кот" certain (0), "мнаа" doubtful (7) and
   // "жлен" certain (1), which disagrees with "кот" in its first cell.
   void wordListRows_data() {
@@ -433,6 +454,52 @@ class TestGameView : public QObject {
     f.clock.AddSeconds(5);
     f.Tick();
     QCOMPARE(w.StatusText(1), T("Прошло 0 мин. 15 сек"));  // player 1: 10 s before, 5 s now
+  }
+
+  // With WF_SCREENSHOT=FILE.png (under a real display, e.g. Xvfb): a game in
+  // progress on a shipped crossword, saved as a picture of the screen.
+  void screenshot() {
+    const QString out = qEnvironmentVariable("WF_SCREENSHOT");
+    if (out.isEmpty()) QSKIP("set WF_SCREENSHOT to a file name to take the screenshot");
+    // A copy of the built program folder: the window writes its profiles back.
+    TempFolder folder;
+    const QDir program(qEnvironmentVariable("WF_PROGRAM_DIR"));
+    QDir().mkpath(QString::fromStdString(folder.Path("pict")));
+    for (const char* name : {"cross.ini", "graph.rek", "reklama.rek", "graph2.dat", "default.st2"})
+      QVERIFY(QFile::copy(program.filePath(name), QString::fromStdString(folder.Path(name))));
+    for (const QString& name : QDir(program.filePath("pict")).entryList(QDir::Files))
+      QFile::copy(program.filePath("pict/" + name), QString::fromStdString(folder.Path("pict/" + name.toStdString())));
+    SetProgramFolder(folder.Root());
+    TfmMain w;
+    w.move(0, 0);
+    w.resize(860, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto game = std::make_unique<TCrossGame>();
+    QVERIFY(game->StartGame(program.filePath("cross/01-razminka.crg").toStdString(), TGraphCollection()));
+    w.BeginGame(std::move(game));
+    TCrossGame& g = *w.CurrentGame();
+    const auto find = [&](const char* answer) {
+      for (int i = 0; i < g.WordCount(); ++i)
+        if (g.CorrectAnswer(i) == W(answer)) return i;
+      qFatal("no such word");
+    };
+    g.PlaceAnswer(find("математик"), W("математик"), false, kAnswerCertain);
+    g.PlaceAnswer(find("долото"), W("долото"), false, kAnswerCertain);
+    g.PlaceAnswer(find("удав"), W("удав"), false, kAnswerDoubtful);
+    g.PlaceAnswer(find("таракан"), W("таракан"), false, kAnswerCertain);
+    g.PlaceAnswer(find("сон"), W("сок"), false, kAnswerDoubtful);  // a doubtful wrong guess
+    w.RedrawGame();
+    // The word "ива" chosen on the grid: its first cell, down.
+    const int selected = find("ива");
+    const double cell = g.Crossword->Template().CellWidth() * w.CurrentViewScale() / 100.0;
+    QTest::mouseClick(w.pbShow, Qt::LeftButton, Qt::AltModifier,
+                      QPoint(int((g.Crossword->Words.X(selected) + 0.5) * cell), int((g.Crossword->Words.Y(selected) + 0.5) * cell)));
+    QCOMPARE(w.CurrentSelectedWord(), selected);
+    w.fmSetWord->move(w.frameGeometry().left() + 20, w.frameGeometry().top() + 484);
+    QTest::qWait(400);
+    const QRect area = w.frameGeometry().united(w.fmSetWord->frameGeometry());
+    QVERIFY(w.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(out));
   }
 };
 
