@@ -50,6 +50,8 @@ TEST(WordList, CheckFindsEachFault) {
       {"Кот|Мурлыка", "outside the alphabet"},
       {"кот-а|Мурлыка", "outside the alphabet"},
       {"сом|", "empty clue"},
+      {"сом|Усатый речной великан озер", "too long"},
+      {"сом|Усатый великан рек и озер", ""},
       {"кот|Детеныш: котенок", "contains the answer"},       // short answer as a prefix
       {"скворец|Жилец скворечника", "contains the answer"},  // stem of a long answer
       {"рыжик|Рыжий гриб", "contains the answer"},

@@ -93,6 +93,7 @@ std::vector<std::string> CheckWordList(const std::vector<WordEntry>& words) {
       problems.push_back(where + "answer has a character outside the alphabet");
     if (!seen.insert(w.answer).second) problems.push_back(where + "answer repeated");
     if (w.clue.empty()) problems.push_back(where + "empty clue");
+    else if (w.clue.size() > kLongestClue) problems.push_back(where + "clue too long for a clue cell");
     else if (ClueGivesAwayAnswer(w.answer, w.clue)) problems.push_back(where + "clue contains the answer");
   }
   return problems;

@@ -29,9 +29,12 @@ bool ReadWordList(const std::string& path, std::vector<WordEntry>& out);
 // four letters, otherwise all but its last two letters, at least four.
 bool ClueGivesAwayAnswer(std::string_view answer, std::string_view clue);
 
+// Longest clue (in characters) that still reads in one clue cell.
+inline constexpr std::size_t kLongestClue = 25;
+
 // Problems of a list that is to be shipped, one line of UTF-8 text each
 // ("line 12: ..."): answers of other than 3..12 letters of the alphabet,
-// repeated answers, empty clues, clues that contain the answer.
+// repeated answers, empty or overlong clues, clues that contain the answer.
 std::vector<std::string> CheckWordList(const std::vector<WordEntry>& words);
 
 }  // namespace wf::gen
