@@ -4,6 +4,7 @@
 // view chooses.
 
 #include <QPainter>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,7 @@ namespace wf {
 namespace {
 
 constexpr int kScrollStep = 30;  // pixels per scroll bar position
+constexpr int kWheelNotch = 120;  // angle delta of one notch of a mouse wheel
 // A scaled grid picture up to this many pixels is drawn once into a bitmap,
 // so scrolling and letter changes only copy it; a larger one is replayed
 // from its vector picture on every redraw.
@@ -78,7 +80,10 @@ QPoint TfmMain::ScrollPosition() const { return QPoint(sbHor->value(), sbVer->va
 void TfmMain::RenderView() {
   if (!ViewDirty) return;
   ViewDirty = false;
-  ViewBitmap = QImage(pbShow->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  // At the screen's own pixel density, so the view is sharp on dense screens.
+  const qreal density = pbShow->devicePixelRatioF();
+  ViewBitmap = QImage(pbShow->size().expandedTo(QSize(1, 1)) * density, QImage::Format_RGB32);
+  ViewBitmap.setDevicePixelRatio(density);
   ViewBitmap.fill(palette().color(QPalette::Button));
   QPainter painter(&ViewBitmap);
   if (Mode == mdPlaying || Mode == mdFinished) {
@@ -152,7 +157,6 @@ void TfmMain::RebuildView() {
     return;
   }
   int w = 0, h = 0;
-  viewRaster_ = QImage();
   viewFirstColumn_ = viewFirstRow_ = 0;
   if (Game && Game->Crossword) {
     const TGridBox box = Game->Crossword->Template().BoundingBox();
@@ -161,13 +165,28 @@ void TfmMain::RebuildView() {
     const TPicture& grid = Game->GridPicture;
     w = RoundEven(grid.Width() * ViewScale / 100.0);
     h = RoundEven(grid.Height() * ViewScale / 100.0);
-    if (w > 0 && h > 0 && static_cast<qint64>(w) * h <= kMaxCachedViewPixels) {
-      viewRaster_ = QImage(w, h, QImage::Format_RGB32);
-      viewRaster_.fill(Qt::white);
-      QPainter painter(&viewRaster_);
-      SmoothHints(painter);
-      grid.Draw(painter, QRectF(0, 0, w, h));
+    // Drawn again only for another game, scale or pixel density, not when
+    // the window is merely resized.
+    const qreal density = pbShow->devicePixelRatioF();
+    const QSize pixels = QSize(w, h) * density;
+    const bool current = rasterSerial_ == gameSerial_ && viewRaster_.size() == pixels &&
+                         viewRaster_.devicePixelRatio() == density;
+    if (!current) {
+      viewRaster_ = QImage();
+      rasterSerial_ = -1;
+      if (w > 0 && h > 0 && static_cast<qint64>(pixels.width()) * pixels.height() <= kMaxCachedViewPixels) {
+        viewRaster_ = QImage(pixels, QImage::Format_RGB32);
+        viewRaster_.setDevicePixelRatio(density);
+        viewRaster_.fill(Qt::white);
+        QPainter painter(&viewRaster_);
+        SmoothHints(painter);
+        grid.Draw(painter, QRectF(0, 0, w, h));
+        rasterSerial_ = gameSerial_;
+      }
     }
+  } else {
+    viewRaster_ = QImage();
+    rasterSerial_ = -1;
   }
   // ViewPicture keeps the scaled size; its pixels are in viewRaster_, or
   // come straight from the grid picture when it is too large to keep.
@@ -182,6 +201,7 @@ void TfmMain::ClearViewPicture() {
   ViewPicture = QPicture();
   ViewPicture.setBoundingRect(QRect(0, 0, 1, 1));
   viewRaster_ = QImage();
+  rasterSerial_ = -1;
 }
 
 void TfmMain::BuildIntroBackground() {
@@ -241,6 +261,26 @@ void TfmMain::ScrollToWord(int i) {
   const float cell = ViewCellSize();
   sbHor->setValue(PositionShowing(sbHor, (x - viewFirstColumn_) * cell, pbShow->width()));
   sbVer->setValue(PositionShowing(sbVer, (y - viewFirstRow_) * cell, pbShow->height()));
+}
+
+bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != pbShow || event->type() != QEvent::Wheel) return QMainWindow::eventFilter(watched, event);
+  if (Mode != mdPlaying && Mode != mdFinished) return true;
+  const auto* wheel = static_cast<QWheelEvent*>(event);
+  QPoint delta = wheel->angleDelta();
+  if (wheel->modifiers() & Qt::ShiftModifier) delta = QPoint(delta.y(), delta.x());
+  // One notch of a wheel (120) is one step; a touchpad's small movements add up.
+  wheelRest_ += delta;
+  const int across = wheelRest_.x() / kWheelNotch;
+  const int down = wheelRest_.y() / kWheelNotch;
+  wheelRest_ -= QPoint(across, down) * kWheelNotch;
+  if (wheel->modifiers() & Qt::ControlModifier) {
+    if (down != 0) SetScale(ViewScale + kViewScaleStep * down);
+  } else {
+    sbHor->setValue(sbHor->value() - across);
+    sbVer->setValue(sbVer->value() - down);
+  }
+  return true;
 }
 
 // ---- Scale ----

@@ -178,6 +178,7 @@ void TfmMain::BuildCrosswordPanel() {
   sbHor = MakeScrollBar(Qt::Horizontal, pnCrossword);
   sbVer = MakeScrollBar(Qt::Vertical, pnCrossword);
   pbShow->onPaint = [this](QPainter& p) { pbShowPaint(p); };
+  pbShow->installEventFilter(this);
   pbShow->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { pbShowMouseDown(b, s, x, y); };
   pnCrossword->onResize = [this] { pnCrosswordResize(); };
   connect(sbHor, &QScrollBar::valueChanged, this, [this] { sbHorChange(); });

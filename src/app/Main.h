@@ -156,6 +156,9 @@ class TfmMain : public QMainWindow, public SetWordHost {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // The mouse wheel over the view scrolls it (Shift: sideways) and with Ctrl
+  // changes the scale.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Window events.
@@ -249,6 +252,9 @@ class TfmMain : public QMainWindow, public SetWordHost {
   QImage viewRaster_;             // ViewPicture drawn once at its size, unless it is very large
   int viewFirstColumn_ = 0;       // first used column and row of the grid: the picture's corner
   int viewFirstRow_ = 0;
+  int gameSerial_ = 0;            // counts the games begun, so a cached raster knows its game
+  int rasterSerial_ = -1;         // the game viewRaster_ was drawn for
+  QPoint wheelRest_;              // wheel movement not yet turned into scroll steps
   QImage ViewBitmap;              // off-screen copy of the view
   bool shown_ = false;            // FormShow has run
   std::vector<QImage> introImages_;  // IntroPictures decoded once: 0 tile, 1 title, 2 menu

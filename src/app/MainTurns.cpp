@@ -22,6 +22,7 @@ void TfmMain::BeginGame(std::unique_ptr<TCrossGame> game) {
   if (!game) return;
   if (Mode != mdNoGame) SetMode(mdNoGame);
   Game = std::move(game);
+  ++gameSerial_;
   fmSetWord->SetGame(Game.get(), this);
   fmSetWord->SetTwoPlayerLayout(Game->TwoPlayerMode != 0);
   SetMode(mdPlaying);

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 #include <set>
@@ -242,6 +243,48 @@ class TestGameView : public QObject {
     for (int y = 15; y < 35; ++y)
       for (int x = 15; x < 35; ++x) dark += view.pixelColor(x, y).lightness() < 80;
     QVERIFY(dark > 10);
+  }
+
+  // Choosing a word in the list brings its start, or its clue block, into
+  // view; a start that is visible already leaves the view alone.
+  void listChoiceScrollsToWord() {
+    GameWindow f;
+    f.Begin(WideGrid(), WideGridArrows());
+    TfmMain& w = *f.window;
+    w.SetScale(100);
+    QCOMPARE(w.lbWords->item(10)->text(), QStringLiteral("10"));  // down from (10, 0)
+    const int max = w.sbHor->maximum();
+    QVERIFY(1000 / 30 > max);
+    w.lbWords->setCurrentRow(10);
+    QCOMPARE(w.CurrentSelectedWord(), 10);
+    QCOMPARE(w.sbHor->value(), max);
+    w.lbWords->setCurrentRow(2);  // starts at x = 200, left of the view
+    QCOMPARE(w.sbHor->value(), 200 / 30);
+    w.lbWords->setCurrentRow(3);  // x = 300 is visible
+    QCOMPARE(w.sbHor->value(), 200 / 30);
+    w.lbWords->setCurrentRow(0);  // starts at x = 100; its clue cell at x = 0
+    QCOMPARE(w.sbHor->value(), 0);
+  }
+
+  // The wheel scrolls the view, sideways with Shift; with Ctrl it zooms.
+  void wheelOverView() {
+    GameWindow f;
+    f.Begin(WideGrid(), WideGridArrows());
+    TfmMain& w = *f.window;
+    const auto turn = [&](int notches, Qt::KeyboardModifiers keys) {
+      const QPointF at(50, 50);
+      QWheelEvent wheel(at, w.pbShow->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, keys,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(w.pbShow, &wheel);
+    };
+    turn(-2, Qt::ShiftModifier);
+    QCOMPARE(w.sbHor->value(), 2);
+    turn(1, Qt::ShiftModifier);
+    QCOMPARE(w.sbHor->value(), 1);
+    turn(1, Qt::ControlModifier);
+    QCOMPARE(w.CurrentViewScale(), 55);
+    turn(-3, Qt::ControlModifier);
+    QCOMPARE(w.CurrentViewScale(), 40);
   }
 
   void scaleStepsAndLimits() {
