@@ -335,6 +335,7 @@ void TfmMain::FormDestroy() {
   // shown would overwrite them with the defaults.
   if (shown_) WritePlayerProfiles(ProgramFolder() + "cross.ini", *Player1Settings, *Player2Settings);
   Timer->stop();
+  CloseResultWindow();
   fmSetWord->SetGame(nullptr, nullptr);
   Banner.reset();
   bannerStrip_.reset();
@@ -420,12 +421,12 @@ bool TfmMain::AskCloseGame() {
   if (Mode != mdPlaying) return true;
   const CloseGameAnswer answer = AskCloseRunningGame(CurrentMessages(), Changed);
   if (answer == CloseGameAnswer::Keep) return false;
-  if (answer == CloseGameAnswer::SaveAndClose) miSaveCrosswordClick();
+  // A game the user wanted saved is not thrown away when saving failed or
+  // the file dialog was cancelled.
+  if (answer == CloseGameAnswer::SaveAndClose && !SaveCurrentGame()) return false;
   SetMode(mdNoGame);
   return true;
 }
-
-void TfmMain::FinishGame(bool) {}
 
 // ---- Crossword view ----
 
@@ -477,18 +478,5 @@ void TfmMain::pnReklamaResize() {
   // The strip's copy keeps no picture at the new place: paint it again there.
   if (Mode != mdClosing) Banner->PaintCurrent();
 }
-
-// ---- Timer and menu commands ----
-
-void TfmMain::miNewCrosswordClick() {}
-void TfmMain::miTwoPlayerGameClick() {}
-void TfmMain::miSaveCrosswordClick() {}
-void TfmMain::miOpenCrosswordClick() {}
-void TfmMain::miCloseGameClick() {}
-void TfmMain::miExitClick() { close(); }
-// Qt toggles the tick itself; a new game copies it into its timed-game flag.
-void TfmMain::miTimerGameClick() {}
-void TfmMain::miJPGExportClick() {}
-void TfmMain::miAboutClick() {}
 
 }  // namespace wf

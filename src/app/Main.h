@@ -7,11 +7,13 @@
 #include <QMainWindow>
 #include <QImage>
 #include <QPicture>
+#include <QPointer>
 #include <QStyle>
 #include <QTime>
 #include <memory>
 
 #include "app/MainRules.h"
+#include "game/dialogs/ResultCheck.h"
 #include "game/dialogs/SetWord.h"
 #include "platform/FileDialogs.h"
 
@@ -33,7 +35,7 @@ class TPlayer;
 class TReklama;
 class WordList;
 
-class TfmMain : public QMainWindow, public SetWordHost {
+class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   Q_OBJECT
  public:
   // Runs FormCreate.
@@ -91,6 +93,8 @@ class TfmMain : public QMainWindow, public SetWordHost {
   QString StatusText(int panel) const;
   // True for a two-player game in mdPlaying or mdFinished.
   bool IsTwoPlayerGame() const;
+  // The open result window (null unless mdFinished).
+  TfmGameResult* ResultWindow() const { return fmGameResult.data(); }
 
   // Test hook, for the tests of the window only: enters mdPlaying as if a
   // game of the given kind had started, without a game object.
@@ -234,6 +238,22 @@ class TfmMain : public QMainWindow, public SetWordHost {
   void miTimerGameClick();
   void miJPGExportClick();
   void miAboutClick();
+
+  // Game commands (MainCommands.cpp).
+  // Starts a new game on a crossword chosen with OpenDialog; the previous
+  // game and mode stay when the dialog is cancelled or the game cannot start.
+  void StartNewGame(bool twoPlayer);
+  // The save command. False when the game stays unsaved (the file dialog was
+  // cancelled or writing failed); true when it was written (Changed is then
+  // false) or there is no game.
+  bool SaveCurrentGame();
+  // The result window was closed: the game ends.
+  void GameResultClosed() override;
+  // Closes the result window of a previous game without ending the current one.
+  void CloseResultWindow();
+  // Pixels per millimetre of the display, for the JPEG export.
+  double DisplayPixelsPerMm() const;
+  QPointer<TfmGameResult> fmGameResult;  // open in mdFinished only
 
   TMode Mode = mdNoGame;
   std::unique_ptr<TCrossGame> Game;  // the current game, in mdPlaying and mdFinished only

@@ -98,6 +98,9 @@ void TfmMain::SyncWordList(int i) {
 void TfmMain::SelectWord(int i) {
   ViewDirty = true;
   SelectedWord = i;
+  // Every change of the selection, also to none, marks the game as changed;
+  // marked before the refresh, so the save command is enabled at once.
+  Changed = true;
   pbOprInfo->update();
   RefreshAll();
   // The word entry dialog follows the selection while a game is played, and
@@ -109,8 +112,6 @@ void TfmMain::SelectWord(int i) {
       fmSetWord->edWord->setFocus();
     }
   }
-  // Every change of the selection, also to none, marks the game as changed.
-  Changed = true;
 }
 
 void TfmMain::pbOprInfoPaint(QPainter& painter) {

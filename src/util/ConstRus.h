@@ -170,6 +170,9 @@ inline constexpr const char* kTabMinSec = "\t\t%d мин. %d сек.";
 inline constexpr const char* kAboutCaption = "О программе";
 inline constexpr const char* kVersion = "Версия %d.%d.%d.%d";
 inline constexpr const char* kAuthor = "Автор программы:";
+inline constexpr const char* kEMailCaption = "E-mail:";
+inline constexpr const char* kIcqCaption = "ICQ:";
+inline constexpr const char* kAboutOk = "Ok";
 
 }  // namespace msg
 }  // namespace wf

@@ -13,6 +13,8 @@ inline constexpr const char* kRulesPage = "https://wordfiesta.example/pravila/";
 inline constexpr const char* kSupportMail = "support@wordfiesta.example";
 inline constexpr const char* kAuthorLine = "Разработка: команда «Словофиеста»";
 inline constexpr const char* kContactLine = "Вопросы и пожелания: support@wordfiesta.example";
+// The number the about box shows after "ICQ:".
+inline constexpr const char* kContactNumber = "100-200-300";
 inline constexpr const char* kCopyrightLine = "© 2026 Словофиеста";
 
 // CheckValue of the graph.rek built by tools/databuild; the tool refuses to

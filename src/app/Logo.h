@@ -1,0 +1,56 @@
+#pragma once
+// TfmLogo: the about box. Product name, version of the program file, the
+// author line and the contact addresses; the logo opens the web site and the
+// e-mail address opens a new mail, both through the desktop's handler.
+
+#include <QDialog>
+
+#include "util/Global.h"
+
+class QLabel;
+class QPushButton;
+
+namespace wf {
+
+class PaintBox;
+class Panel;
+
+class TfmLogo : public QDialog {
+  Q_OBJECT
+ public:
+  // Runs FormCreate.
+  explicit TfmLogo(QWidget* parent = nullptr);
+
+  Panel* Panel1 = nullptr;
+  PaintBox* Image1 = nullptr;  // the product logo; a click opens the web site
+  QLabel* Label1 = nullptr;    // product name
+  QLabel* lbVersion = nullptr;
+  Panel* Panel2 = nullptr;
+  PaintBox* Image3 = nullptr;
+  QLabel* Label3 = nullptr;    // "Автор программы:"
+  QLabel* Label6 = nullptr;    // the author line
+  QLabel* Label4 = nullptr;    // "E-mail:"
+  QLabel* lbEMail = nullptr;   // the support address; a click opens a new mail
+  QLabel* Label7 = nullptr;    // "ICQ:"
+  QLabel* Label8 = nullptr;    // the contact number
+  QPushButton* Ok = nullptr;
+
+  // The text lbVersion shows for a program file of version `v`.
+  static QString VersionText(const FileVersion& v);
+
+  // Handlers, public so the tests can drive them like the mouse does.
+  void lbEMailMouseMove();  // the address lights up like a link
+  void Panel1MouseMove();   // and goes back to navy when the mouse leaves it
+  void lbEMailClick();
+  void Image1Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormCreate();
+  void BuildUpperPanel();
+  void BuildLowerPanel();
+};
+
+}  // namespace wf

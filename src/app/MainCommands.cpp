@@ -1,0 +1,184 @@
+// The game commands of the main window: new one- and two-player games,
+// opening and saving a game, finishing it into the result window, the timed
+// game setting, the JPEG export of a crossword file and the about box.
+
+#include <QFileInfo>
+#include <QScreen>
+
+#include "app/Logo.h"
+#include "app/Main.h"
+#include "app/WordList.h"
+#include "game/GameUnit.h"
+#include "game/dialogs/ResultCheck.h"
+#include "game/dialogs/TwoPlayerGame.h"
+#include "media/GraphCollectionUnit.h"
+#include "platform/Clock.h"
+#include "render/JpegExport.h"
+#include "util/ConstRus.h"
+#include "util/Global.h"
+#include "util/Messages.h"
+
+namespace wf {
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// What a crossword dialog hands back, when it names a file that is there.
+bool IsExistingFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+}  // namespace
+
+void TfmMain::miNewCrosswordClick() {
+  if (AskCloseGame()) StartNewGame(false);
+}
+
+void TfmMain::miTwoPlayerGameClick() {
+  if (!AskCloseGame()) return;
+  TfmTwoPlayerGame fmTwoPlayerGame(this);
+  fmTwoPlayerGame.BindPlayer1(*Player1Settings);
+  fmTwoPlayerGame.BindPlayer2(*Player2Settings);
+  if (fmTwoPlayerGame.exec() == QDialog::Accepted) StartNewGame(true);
+}
+
+void TfmMain::StartNewGame(bool twoPlayer) {
+  const QString chosen = CurrentFileDialogs().OpenFile(OpenDialog);
+  if (!IsExistingFile(chosen)) return;
+  auto game = std::make_unique<TCrossGame>();
+  game->TwoPlayerMode = twoPlayer ? 1 : 0;
+  if (twoPlayer) {
+    // The players are known before the game starts: the computer's plan is
+    // drawn from their kinds.
+    game->Player1.AssignProfile(*Player1Settings);
+    game->Player2.AssignProfile(*Player2Settings);
+    game->Player1.ResetForGame();
+    game->Player2.ResetForGame();
+    game->CurrentPlayer = 1;
+  }
+  if (game->StartGame(chosen.toStdString(), *Pictures)) {
+    game->TimedGame = miTimerGame->isChecked();
+    // The result window of a finished game must not end the new one when it
+    // is closed later.
+    CloseResultWindow();
+    BeginGame(std::move(game));  // also marks the game changed
+  }
+  // A game that failed to start is freed here; the previous one stays.
+  RebuildView();
+  UpdateMenu();
+  RefreshAll();
+}
+
+void TfmMain::miOpenCrosswordClick() {
+  if (!AskCloseGame()) return;
+  const QString chosen = CurrentFileDialogs().OpenFile(OpenSVEDialog);
+  if (!chosen.isEmpty()) {
+    auto game = std::make_unique<TCrossGame>();
+    game->SaveFile = chosen.toStdString();
+    if (game->LoadGame(*Pictures)) {
+      // The clock of the resumed run starts now (SetMode sets TurnStart).
+      miTimerGame->setChecked(game->TimedGame);
+      CloseResultWindow();
+      BeginGame(std::move(game));
+      RebuildView();
+      UpdateMenu();
+    }
+  }
+  ViewDirty = true;
+  RefreshAll();
+}
+
+void TfmMain::miSaveCrosswordClick() { SaveCurrentGame(); }
+
+bool TfmMain::SaveCurrentGame() {
+  if (!Game) return true;  // nothing to lose
+  const std::string previousFile = Game->SaveFile;
+  if (Game->SaveFile.empty()) {
+    const QString chosen = CurrentFileDialogs().SaveFile(SaveSVEDialog);
+    if (chosen.isEmpty()) return false;  // still unsaved: Changed stays set
+    Game->SaveFile = chosen.toStdString();
+  }
+  // The one-player clock as it stands now, not as of the last tick.
+  if (Mode == mdPlaying && !Game->TwoPlayerMode) Game->TickClock(TurnStart, Now());
+  if (!Game->SaveGame()) {
+    // A file that could not be written is not remembered, so the next save
+    // asks for a name again.
+    Game->SaveFile = previousFile;
+    return false;
+  }
+  Changed = false;
+  UpdateMenu();
+  return true;
+}
+
+void TfmMain::miCloseGameClick() { FinishGame(Game && Game->TwoPlayerMode); }
+
+void TfmMain::FinishGame(bool ask) {
+  if (!Game) return;
+  // A finished game has its result window already: bring it forward rather
+  // than score the game a second time.
+  if (fmGameResult) {
+    fmGameResult->raise();
+    fmGameResult->activateWindow();
+    return;
+  }
+  if (ask && !CurrentMessages().AskWarning(Text(msg::kFinishAndScore))) return;
+  if (Mode == mdPlaying) {
+    if (Game->TwoPlayerMode)
+      Game->BookTurnTime(TurnStart);
+    else
+      Game->TickClock(TurnStart, Now());
+  }
+  auto* window = new TfmGameResult(this);
+  window->ShowGame(*Game);
+  window->SetHost(this);
+  fmGameResult = window;
+  window->show();
+  SetMode(mdFinished);
+}
+
+void TfmMain::GameResultClosed() {
+  fmGameResult = nullptr;
+  if (Mode == mdFinished) SetMode(mdNoGame);
+}
+
+void TfmMain::CloseResultWindow() {
+  if (!fmGameResult) return;
+  TfmGameResult* window = fmGameResult;
+  fmGameResult = nullptr;
+  window->SetHost(nullptr);
+  window->close();
+}
+
+void TfmMain::miExitClick() { close(); }
+
+// Qt toggles the tick itself; a new game copies it into its timed-game flag.
+void TfmMain::miTimerGameClick() {}
+
+double TfmMain::DisplayPixelsPerMm() const {
+  const QScreen* display = screen();
+  const double dpi = display ? display->logicalDotsPerInchX() : 0;
+  return dpi > 0 ? dpi / 25.4 : kDefaultPixelsPerMm;
+}
+
+void TfmMain::miJPGExportClick() {
+  const QString chosen = CurrentFileDialogs().OpenFile(OpenDialog);
+  if (!IsExistingFile(chosen)) return;
+  std::string jpeg;
+  QSize pixels;
+  // Reading, drawing and encoding report their own failures.
+  if (ExportCrosswordJpeg(chosen.toStdString(), DisplayPixelsPerMm(), jpeg, pixels) != ExportResult::Ok) return;
+  const QString target = CurrentFileDialogs().SaveFile(SaveDialog);
+  if (target.isEmpty()) return;
+  // Written beside the target and put in place when complete, so a failed
+  // export never leaves half a picture over an earlier one.
+  if (!ReplaceFileContents(target.toStdString(), jpeg)) {
+    CurrentMessages().ShowMessage(FormatMsg(msg::kFileWriteError, {target}));
+    CurrentMessages().ShowMessage(Text(msg::kExportError));
+  }
+}
+
+void TfmMain::miAboutClick() {
+  TfmLogo fmLogo(this);
+  fmLogo.exec();
+}
+
+}  // namespace wf

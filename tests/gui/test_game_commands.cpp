@@ -1,0 +1,488 @@
+// The game commands of the main window: starting one- and two-player games,
+// opening and saving games, finishing into the result window, the JPEG export.
+// File dialogs and messages are answered from scripts; the crosswords are
+// written by the crossword model's own writer.
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "TestSupport.h"
+#include "app/Main.h"
+#include "app/WordList.h"
+#include "crossword/ScanwordSource.h"
+#include "game/GameUnit.h"
+#include "game/dialogs/ResultCheck.h"
+#include "game/dialogs/TwoPlayerGame.h"
+#include "platform/FileDialogs.h"
+#include "platform/ProgramFolders.h"
+#include "util/Cp1251.h"
+#include "util/Global.h"
+
+using namespace wf;
+using wf::test::W;
+
+namespace {
+
+QString T(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Installs scripted file dialogs for the lifetime of a test.
+struct RecordedDialogs {
+  RecordedDialogs() { SetFileDialogs(&dialogs); }
+  ~RecordedDialogs() { SetFileDialogs(nullptr); }
+  ScriptedFileDialogs dialogs;
+};
+
+// A program folder with the start-up files, an empty style file and, in its
+// cross folder, a small scanword:
+//   #КОТ     КОТ across, КАША down (clues at the top left)
+//   #А#О     ТОК down
+//   #ШОК     ШОК across
+//   .А..
+struct Fixture {
+  Fixture() {
+    SetProgramFolder(folder.Root());
+    QVERIFY(test::ProvideStartupFiles(folder));
+    QVERIFY(WriteStringToFile(folder.Path("default.st2"), "[SHABLON_MAIN]\r\n"));
+    QVERIFY(QDir().mkpath(QString::fromStdString(CrossFolder())));
+    crossword = CrossFolder() + "/small.crg";
+    ScanwordSource source;
+    for (const char* row : {"#КОТ", "#А#О", "#ШОК", ".А.."}) source.grid.push_back(W(row));
+    source.clues = {{W("КОТ"), W("Домашний мурлыка")},
+                    {W("КАША"), W("Гречневая или манная")},
+                    {W("ТОК"), W("Электрический ...")},
+                    {W("ШОК"), W("Сильное потрясение")}};
+    std::string error;
+    QVERIFY2(WriteScanwordFile(source, crossword, error), error.c_str());
+    window = std::make_unique<TfmMain>();
+    window->show();
+  }
+
+  QString Crossword() const { return QString::fromStdString(crossword); }
+  QString InCross(const char* name) const { return QString::fromStdString(CrossFolder() + "/" + name); }
+
+  // "&1 игрок" on `path`.
+  void StartOnePlayer(const QString& path) {
+    files->QueueAnswer(path);
+    window->miNewCrossword->trigger();
+  }
+  // Runs `action` on the modal window that `trigger` opens.
+  template <typename Dialog>
+  static void OnModal(const std::function<void(Dialog&)>& action, const std::function<void()>& trigger) {
+    QTimer::singleShot(0, [action] {
+      if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) action(*d);
+    });
+    trigger();
+  }
+
+  test::TempFolder folder;
+  test::CapturedMessages messages;
+  RecordedDialogs recorded;
+  ScriptedFileDialogs* files = &recorded.dialogs;
+  std::string crossword;
+  std::unique_ptr<TfmMain> window;
+};
+
+std::string FileBytes(const QString& path) {
+  std::string bytes;
+  ReadFileToString(path.toStdString(), bytes);
+  return bytes;
+}
+
+}  // namespace
+
+class TestGameCommands : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+  void dialogsCarryTheirTitlesFiltersAndFolders() {
+    Fixture f;
+    const QString cross = QString::fromStdString(CrossFolder());
+    struct Row {
+      const FileDialogRequest& dialog;
+      const char* title;
+      const char* filter;
+      const char* extension;
+      QString folder;
+    } rows[] = {
+        {f.window->OpenDialog, "Новый кроссворд", "Кроссворды |*.crg", "cmg", cross},
+        {f.window->OpenSVEDialog, "Недоигранная игра", "Файлы записи|*.sve", "sve", cross},
+        {f.window->SaveSVEDialog, "Запись игры", "Файлы записи|*.sve", "sve", cross},
+        {f.window->SaveDialog, "Экспорт кроссворда", "JPG|*.jpg", "jpg", QString()},
+    };
+    for (const Row& r : rows) {
+      QCOMPARE(r.dialog.title, T(r.title));
+      QCOMPARE(r.dialog.filter, T(r.filter));
+      QCOMPARE(r.dialog.defaultExtension, T(r.extension));
+      QCOMPARE(r.dialog.initialFolder, r.folder);
+    }
+  }
+
+  void onePlayerGameStartsOnTheChosenCrossword_data() {
+    QTest::addColumn<bool>("timed");
+    QTest::newRow("timed") << true;
+    QTest::newRow("not timed") << false;
+  }
+  void onePlayerGameStartsOnTheChosenCrossword() {
+    QFETCH(bool, timed);
+    Fixture f;
+    f.window->miTimerGame->setChecked(timed);
+    f.window->SetScale(80);
+    f.StartOnePlayer(f.Crossword());
+    QCOMPARE(f.files->Requests().size(), std::size_t{1});
+    QCOMPARE(f.files->Requests()[0].title, T("Новый кроссворд"));
+    QCOMPARE(f.window->CurrentMode(), mdPlaying);
+    TCrossGame* game = f.window->CurrentGame();
+    QVERIFY(game);
+    QCOMPARE(game->WordCount(), 4);
+    QCOMPARE(game->TwoPlayerMode, std::uint8_t{0});
+    QCOMPARE(game->TimedGame, timed);
+    QCOMPARE(game->CrosswordFile, f.crossword);
+    QCOMPARE(f.window->lbWords->count(), 4);
+    QCOMPARE(f.window->lbWords->item(3)->text(), QStringLiteral("3"));
+    QCOMPARE(f.window->CurrentViewScale(), 50);
+    QCOMPARE(f.window->CurrentSelectedWord(), -1);
+    QVERIFY(f.window->GameChanged());
+    QVERIFY(!f.window->miTimerGame->isEnabled());
+    QVERIFY(f.messages->Texts().isEmpty());
+  }
+
+  // Cancel in any file dialog, or a name with no file behind it, changes nothing.
+  void cancelledDialogsChangeNothing_data() {
+    QTest::addColumn<int>("command");  // 0 new game, 1 open, 2 export
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("new game, cancel") << 0 << QString();
+    QTest::newRow("new game, missing file") << 0 << QStringLiteral("/no/such.crg");
+    QTest::newRow("open, cancel") << 1 << QString();
+    QTest::newRow("export, cancel") << 2 << QString();
+    QTest::newRow("export, missing file") << 2 << QStringLiteral("/no/such.crg");
+  }
+  void cancelledDialogsChangeNothing() {
+    QFETCH(int, command);
+    QFETCH(QString, answer);
+    Fixture f;
+    f.files->QueueAnswer(answer);
+    QAction* actions[] = {f.window->miNewCrossword, f.window->miOpenCrossword, f.window->miJPGExport};
+    actions[command]->trigger();
+    QCOMPARE(f.files->Requests().size(), std::size_t{1});
+    QCOMPARE(f.window->CurrentMode(), mdNoGame);
+    QVERIFY(!f.window->CurrentGame());
+    QVERIFY(f.messages->Texts().isEmpty());
+  }
+
+  // During a game: Cancel at the question, or OK and then Cancel in the file
+  // dialog. The first keeps the game; the second has closed it, as asked.
+  void cancelDuringAGame() {
+    Fixture f;
+    f.StartOnePlayer(f.Crossword());
+    TCrossGame* game = f.window->CurrentGame();
+    f.messages->QueueAnswer(false);  // "Закрыть текущую игру?"
+    f.window->miNewCrossword->trigger();
+    QCOMPARE(f.messages->Texts(), QStringList({T("Закрыть текущую игру?")}));
+    QCOMPARE(f.files->Requests().size(), std::size_t{1});  // no dialog
+    QCOMPARE(f.window->CurrentGame(), game);
+    QCOMPARE(f.window->CurrentMode(), mdPlaying);
+
+    // OK, then Cancel at "Текущая игра не сохранена. Сохранить?": closed without saving.
+    f.messages->Clear();
+    f.messages->QueueAnswer(true);
+    f.messages->QueueAnswer(false);
+    f.window->miNewCrossword->trigger();
+    QCOMPARE(f.messages->Texts(), QStringList({T("Закрыть текущую игру?"), T("Текущая игра не сохранена. Сохранить?")}));
+    QCOMPARE(f.files->Requests().size(), std::size_t{2});
+    QCOMPARE(f.files->Requests()[1].title, T("Новый кроссворд"));
+    QCOMPARE(f.window->CurrentMode(), mdNoGame);
+    QVERIFY(!f.window->CurrentGame());
+  }
+
+  // A file the game cannot play: its message, and the intro screen stays.
+  void unplayableCrosswordKeepsTheIntro_data() {
+    QTest::addColumn<int>("damage");  // 0 not a crossword, 1 another kind, 2 cut short
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a crossword") << 0 << T("Ошибка формата файла %1");
+    QTest::newRow("another kind") << 1 << T("Кроссворд %1 не является сканвордом: играть можно только в сканворды!");
+    QTest::newRow("cut short") << 2 << T("Ошибка формата файла %1");
+  }
+  void unplayableCrosswordKeepsTheIntro() {
+    QFETCH(int, damage);
+    QFETCH(QString, message);
+    Fixture f;
+    std::string bytes = FileBytes(f.Crossword());
+    if (damage == 0) bytes = "not a crossword at all";
+    if (damage == 1) bytes[9] = '0' + 1;  // the kind digit after the magic
+    if (damage == 2) bytes.resize(bytes.size() / 2);
+    const QString path = f.InCross("bad.crg");
+    QVERIFY(WriteStringToFile(path.toStdString(), bytes));
+    f.StartOnePlayer(path);
+    QCOMPARE(f.messages->Texts(), QStringList({message.arg(path)}));
+    QCOMPARE(f.window->CurrentMode(), mdNoGame);
+    QVERIFY(!f.window->CurrentGame());
+    QVERIFY(f.window->Timer->isActive());  // the intro animation goes on
+  }
+
+  // A finished game stays, with its result window, when the next one fails.
+  void failedStartKeepsAFinishedGame() {
+    Fixture f;
+    f.StartOnePlayer(f.Crossword());
+    f.window->miCloseGame->trigger();
+    TCrossGame* finished = f.window->CurrentGame();
+    QVERIFY(f.window->ResultWindow());
+    const QString path = f.InCross("bad.crg");
+    QVERIFY(WriteStringToFile(path.toStdString(), "junk"));
+    f.StartOnePlayer(path);
+    QCOMPARE(f.window->CurrentMode(), mdFinished);
+    QCOMPARE(f.window->CurrentGame(), finished);
+    QVERIFY(f.window->ResultWindow());
+    QVERIFY(f.window->ResultWindow()->isVisible());
+  }
+
+  void saveThenOpenRestoresTheGame() {
+    Fixture f;
+    f.window->miTimerGame->setChecked(false);
+    f.StartOnePlayer(f.Crossword());
+    TCrossGame* game = f.window->CurrentGame();
+    game->PlaceAnswer(0, W("кот"), false, kAnswerCertain);
+    game->PlaceAnswer(3, W("шух"), false, kAnswerDoubtful);
+    game->HintsTaken = 2;
+    const QString saved = f.InCross("game.sve");
+
+    // The first save asks for the file, the second writes it again without asking.
+    f.files->QueueAnswer(saved);
+    f.window->miSaveCrossword->trigger();
+    QCOMPARE(f.files->Requests().size(), std::size_t{2});
+    QCOMPARE(f.files->Requests()[1].title, T("Запись игры"));
+    QVERIFY(!f.window->GameChanged());
+    QVERIFY(!f.window->miSaveCrossword->isEnabled());
+    const std::string first = FileBytes(saved);
+    QCOMPARE(first.substr(0, 10), std::string("WORDFIESTA"));
+    f.window->SelectWord(1);  // any selection marks the game changed
+    QVERIFY(f.window->GameChanged());
+    game->PlaceAnswer(1, W("каша"), false, kAnswerCertain);
+    f.window->miSaveCrossword->trigger();
+    QCOMPARE(f.files->Requests().size(), std::size_t{2});
+    QVERIFY(FileBytes(saved) != first);
+
+    // Open it again: an unchanged game is closed after the one question.
+    f.window->miTimerGame->setChecked(true);
+    f.files->QueueAnswer(saved);
+    f.window->miOpenCrossword->trigger();
+    QCOMPARE(f.messages->Texts(), QStringList({T("Закрыть текущую игру?")}));
+    QCOMPARE(f.files->Requests().back().title, T("Недоигранная игра"));
+    QCOMPARE(f.window->CurrentMode(), mdPlaying);
+    TCrossGame* opened = f.window->CurrentGame();
+    QVERIFY(opened);
+    QCOMPARE(opened->SaveFile, saved.toStdString());
+    QCOMPARE(opened->Answer(0), W("кот"));
+    QCOMPARE(opened->AnswerState(0), kAnswerCertain);
+    QCOMPARE(opened->Answer(1), W("каша"));
+    QCOMPARE(opened->Answer(3), W("шух"));
+    QCOMPARE(opened->AnswerState(3), kAnswerDoubtful);
+    QCOMPARE(opened->AnswerState(2), kNoAnswer);
+    QCOMPARE(opened->HintsTaken, std::uint8_t{2});
+    QVERIFY(!opened->TimedGame);
+    QVERIFY(!f.window->miTimerGame->isChecked());  // ticked as the game was played
+    QCOMPARE(f.window->lbWords->count(), 4);
+    QCOMPARE(f.window->CurrentViewScale(), 50);
+    QVERIFY(f.messages->Texts().size() == 1);
+  }
+
+  void twoPlayerGameSavesAndOpensItsPlayers() {
+    Fixture f;
+    f.window->Player1Settings->SetName(W("Аня"));
+    f.window->Player2Settings->SetName(W("Боря"));
+    f.window->Player2Settings->SetColour(5);
+    f.files->QueueAnswer(f.Crossword());
+    Fixture::OnModal<TfmTwoPlayerGame>([](TfmTwoPlayerGame& d) { d.btOk->click(); },
+                                       [&] { f.window->miTwoPlayerGame->trigger(); });
+    QCOMPARE(f.window->CurrentMode(), mdPlaying);
+    TCrossGame* game = f.window->CurrentGame();
+    QVERIFY(game);
+    QCOMPARE(game->TwoPlayerMode, std::uint8_t{1});
+    QCOMPARE(game->CurrentPlayer, std::uint8_t{1});
+    QCOMPARE(game->Player1.Name, W("Аня"));
+    QCOMPARE(game->Player2.Name, W("Боря"));
+    QCOMPARE(game->Player2.Colour, std::uint8_t{5});
+    QVERIFY(f.window->IsTwoPlayerGame());
+    game->PlaceAnswer(0, W("кот"), false, kAnswerCertain);  // owned by player 1
+    game->Player2.TimeUsed = 77;
+
+    const QString saved = f.InCross("duel.sve");
+    f.files->QueueAnswer(saved);
+    f.window->miSaveCrossword->trigger();
+    f.files->QueueAnswer(saved);
+    f.window->miOpenCrossword->trigger();
+    TCrossGame* opened = f.window->CurrentGame();
+    QVERIFY(opened);
+    QCOMPARE(opened->TwoPlayerMode, std::uint8_t{1});
+    QCOMPARE(opened->Player1.Name, W("Аня"));
+    QCOMPARE(opened->Player2.TimeUsed, 77);
+    QCOMPARE(opened->Owner(0), std::uint8_t{1});
+    QVERIFY(f.window->IsTwoPlayerGame());
+  }
+
+  // Cancel in the setup dialog: no crossword is asked for, nothing starts.
+  void cancelledTwoPlayerSetupStartsNothing() {
+    Fixture f;
+    Fixture::OnModal<TfmTwoPlayerGame>([](TfmTwoPlayerGame& d) { d.reject(); },
+                                       [&] { f.window->miTwoPlayerGame->trigger(); });
+    QVERIFY(f.files->Requests().empty());
+    QCOMPARE(f.window->CurrentMode(), mdNoGame);
+  }
+
+  void damagedSavedGameKeepsTheIntro() {
+    Fixture f;
+    f.StartOnePlayer(f.Crossword());
+    const QString saved = f.InCross("game.sve");
+    f.files->QueueAnswer(saved);
+    f.window->miSaveCrossword->trigger();
+    f.window->SetMode(mdNoGame);
+    std::string bytes = FileBytes(saved);
+    bytes.resize(bytes.size() - 3);  // the last word record cut short
+    const QString damaged = f.InCross("damaged.sve");
+    QVERIFY(WriteStringToFile(damaged.toStdString(), bytes));
+    f.files->QueueAnswer(damaged);
+    f.window->miOpenCrossword->trigger();
+    QCOMPARE(f.messages->Texts(), QStringList({T("Ошибка формата файла %1").arg(damaged)}));
+    QCOMPARE(f.window->CurrentMode(), mdNoGame);
+    QVERIFY(!f.window->CurrentGame());
+  }
+
+  // A save that does not happen leaves the game marked as changed, and a
+  // closing question answered "save" keeps the game when nothing was saved.
+  void unsavedGameStaysChanged() {
+    Fixture f;
+    f.StartOnePlayer(f.Crossword());
+    f.window->miSaveCrossword->trigger();  // the save dialog is cancelled
+    QVERIFY(f.window->GameChanged());
+    QVERIFY(f.window->CurrentGame()->SaveFile.empty());
+
+    f.files->QueueAnswer(QString::fromStdString(f.folder.Path("no/such/folder/game.sve")));
+    f.window->miSaveCrossword->trigger();
+    QCOMPARE(f.messages->Texts().size(), qsizetype{1});
+    QVERIFY(f.messages->Texts()[0].startsWith(T("Ошибка записи в файл")));
+    QVERIFY(f.window->GameChanged());
+    QVERIFY(f.window->CurrentGame()->SaveFile.empty());  // the next save asks again
+
+    f.messages->Clear();
+    f.window->miNewCrossword->trigger();  // OK, OK to save, then the save dialog is cancelled
+    QCOMPARE(f.messages->Texts(), QStringList({T("Закрыть текущую игру?"), T("Текущая игра не сохранена. Сохранить?")}));
+    QCOMPARE(f.files->Requests().back().title, T("Запись игры"));
+    QCOMPARE(f.window->CurrentMode(), mdPlaying);
+    QVERIFY(f.window->CurrentGame());
+  }
+
+  void finishingOpensTheResultWindow() {
+    Fixture f;
+    f.StartOnePlayer(f.Crossword());
+    f.window->CurrentGame()->PlaceAnswer(0, W("кот"), false, kAnswerCertain);
+    f.window->miCloseGame->trigger();  // one player: no question
+    QVERIFY(f.messages->Texts().isEmpty());
+    QCOMPARE(f.window->CurrentMode(), mdFinished);
+    TfmGameResult* result = f.window->ResultWindow();
+    QVERIFY(result);
+    QVERIFY(result->isVisible());
+    QCOMPARE(result->pgGame->currentWidget(), result->tsSinglePlayer);
+    QVERIFY(result->reResults->toPlainText().startsWith(T("Всего очков: ")));
+    QVERIFY(result->reAnswers->toPlainText().toLower().startsWith(T("кот, ")));
+    QVERIFY(!f.window->Timer->isActive());
+
+    // The command again brings the same window forward.
+    f.window->miCloseGame->trigger();
+    QCOMPARE(f.window->ResultWindow(), result);
+    QCOMPARE(f.window->findChildren<TfmGameResult*>().size(), qsizetype{1});
+
+    QPointer<TfmGameResult> watched(result);
+    result->close();
+    QCOMPARE(f.window->CurrentMode(), mdNoGame);
+    QVERIFY(!f.window->CurrentGame());
+    QVERIFY(!f.window->ResultWindow());
+    QTRY_VERIFY(!watched);  // the window frees itself
+  }
+
+  void finishingATwoPlayerGameAsksFirst() {
+    Fixture f;
+    f.files->QueueAnswer(f.Crossword());
+    Fixture::OnModal<TfmTwoPlayerGame>([](TfmTwoPlayerGame& d) { d.btOk->click(); },
+                                       [&] { f.window->miTwoPlayerGame->trigger(); });
+    QVERIFY(f.window->IsTwoPlayerGame());
+    f.messages->QueueAnswer(false);
+    f.window->miCloseGame->trigger();
+    QCOMPARE(f.messages->Texts(), QStringList({T("Закончить текущую игру и подсчитать очки?")}));
+    QCOMPARE(f.window->CurrentMode(), mdPlaying);
+    f.window->miCloseGame->trigger();
+    QCOMPARE(f.window->CurrentMode(), mdFinished);
+    TfmGameResult* result = f.window->ResultWindow();
+    QVERIFY(result);
+    QCOMPARE(result->pgGame->currentWidget(), result->tsTwoPlayers);
+  }
+
+  // A new game while a result window is open: the window goes, and closing it
+  // can no longer end the new game.
+  void newGameClosesThePreviousResultWindow() {
+    Fixture f;
+    f.StartOnePlayer(f.Crossword());
+    f.window->miCloseGame->trigger();
+    QPointer<TfmGameResult> old(f.window->ResultWindow());
+    QVERIFY(old);
+    f.StartOnePlayer(f.Crossword());  // no question in mdFinished
+    QCOMPARE(f.window->CurrentMode(), mdPlaying);
+    QVERIFY(!f.window->ResultWindow());
+    QTRY_VERIFY(!old || !old->isVisible());
+    QCOMPARE(f.window->CurrentMode(), mdPlaying);
+  }
+
+  void jpegExportWritesAPicture() {
+    Fixture f;
+    const QString target = QString::fromStdString(f.folder.Path("small.jpg"));
+    f.files->QueueAnswer(f.Crossword());
+    f.files->QueueAnswer(target);
+    f.window->miJPGExport->trigger();
+    QCOMPARE(f.files->Requests().size(), std::size_t{2});
+    QCOMPARE(f.files->Requests()[0].title, T("Новый кроссворд"));
+    QCOMPARE(f.files->Requests()[1].title, T("Экспорт кроссворда"));
+    QVERIFY(f.messages->Texts().isEmpty());
+    const std::string jpeg = FileBytes(target);
+    QVERIFY(jpeg.size() > 1000);
+    QCOMPARE(jpeg.substr(0, 2), std::string("\xFF\xD8"));
+    QImage picture;
+    QVERIFY(picture.loadFromData(reinterpret_cast<const uchar*>(jpeg.data()), static_cast<int>(jpeg.size()), "JPG"));
+    // Four cells of 100 units at 0.1 mm each, twice the display's pixels.
+    QVERIFY(picture.width() > 100 && picture.width() % 2 == 0);
+    QCOMPARE(f.window->CurrentMode(), mdNoGame);
+  }
+
+  void jpegExportFailures() {
+    Fixture f;
+    // A damaged crossword: the message, and the save dialog never opens.
+    std::string bytes = FileBytes(f.Crossword());
+    bytes.resize(80);
+    const QString damaged = f.InCross("cut.crg");
+    QVERIFY(WriteStringToFile(damaged.toStdString(), bytes));
+    f.files->QueueAnswer(damaged);
+    f.window->miJPGExport->trigger();
+    QCOMPARE(f.files->Requests().size(), std::size_t{1});
+    QVERIFY(!f.messages->Texts().isEmpty());
+    QCOMPARE(f.messages->Texts().back(), T("Ошибка экспорта!"));
+
+    // A picture that cannot be written: the file's message, then the export's.
+    f.messages->Clear();
+    const QString target = QString::fromStdString(f.folder.Path("no/such/folder/small.jpg"));
+    f.files->QueueAnswer(f.Crossword());
+    f.files->QueueAnswer(target);
+    f.window->miJPGExport->trigger();
+    QCOMPARE(f.messages->Texts(), QStringList({T("Ошибка записи в файл %1").arg(target), T("Ошибка экспорта!")}));
+    QVERIFY(!QFileInfo::exists(target));
+  }
+};
+
+QTEST_MAIN(TestGameCommands)
+#include "test_game_commands.moc"
