@@ -4,8 +4,9 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QScreen>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -16,9 +17,9 @@
 #include "TestSupport.h"
 #include "app/Main.h"
 #include "app/WordList.h"
+#include "game/GameFixture.h"
 #include "game/GameUnit.h"
 #include "game/dialogs/SetWord.h"
-#include "game/GameFixture.h"
 #include "platform/Clock.h"
 #include "platform/PaintBox.h"
 #include "platform/ProgramFolders.h"
@@ -447,6 +448,37 @@ class TestGameView : public QObject {
     w.RedrawGame();
     QCOMPARE(f.messages->Texts().size(), 2);
     QCOMPARE(int(w.CurrentMode()), int(mdPlaying));
+  }
+
+  // A person answers through the entry dialog, which passes the turn
+  // through the window; the computer answers on the next tick.
+  void personThenComputer() {
+    GameWindow f;
+    SeedRandom(3);
+    TCrossGame& g = f.Begin(wf::test::SmallGrid(), wf::test::SmallGridArrows(), [](TCrossGame& game) {
+      game.TwoPlayerMode = 1;
+      game.Player2.Kind = kStrongComputer;
+      game.Player1.SetColour(2);
+      game.Player2.SetColour(5);
+      game.CurrentPlayer = 1;
+    });
+    TfmMain& w = *f.window;
+    TfmSetWord& entry = *w.fmSetWord;
+    f.ClickCell(1, 1, Qt::ControlModifier);
+    QCOMPARE(entry.ShownWord(), 4);
+    QVERIFY(entry.edWord->isEnabled());
+    entry.edWord->setText(T("Слон"));
+    entry.btOkClick();
+    QCOMPARE(g.Owner(4), 1);
+    QCOMPARE(g.CurrentPlayer, 2);
+    f.Tick();
+    QCOMPARE(g.CurrentPlayer, 1);
+    const int taken = w.CurrentSelectedWord();
+    QVERIFY(taken != 4 && g.Owner(taken) == 2);
+    QCOMPARE(entry.ShownWord(), taken);
+    QVERIFY(!entry.edWord->isEnabled());  // the other player's word
+    // Player 1's estimate: one certain word of four letters.
+    QCOMPARE(w.StatusText(3), T("Ожидаемое число очков: 24"));
   }
 
   // A person against the strong computer: the pass command, then the
