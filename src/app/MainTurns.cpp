@@ -2,6 +2,7 @@
 // (intro animation, clock, the computer's turns) and passing the turn.
 
 #include <QListWidget>
+#include <QScrollBar>
 
 #include "app/Main.h"
 #include "app/WordList.h"
@@ -27,6 +28,9 @@ void TfmMain::BeginGame(std::unique_ptr<TCrossGame> game) {
   fmSetWord->SetTwoPlayerLayout(Game->TwoPlayerMode != 0);
   SetMode(mdPlaying);
   for (int i = 0; i < Game->WordCount(); ++i) lbWords->addItem(QString::number(i));
+  // A new game shows its top left corner, not the place the last one was scrolled to.
+  sbHor->setValue(0);
+  sbVer->setValue(0);
   SetScale(kGameStartScale);
   SelectWord(-1);
   fmSetWord->show();

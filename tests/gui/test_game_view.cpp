@@ -143,9 +143,12 @@ class TestGameView : public QObject {
     QVERIFY(IsBackground(view.pixelColor(side * 5 / 8, side * 5 / 8)));  // a letter cell is white
     QCOMPARE(view.pixelColor(side + 5, 5), w.palette().color(QPalette::Button));  // right of the grid
 
-    // A second game replaces the first; the entry dialog serves the new one.
-    TCrossGame& second = f.Begin(WideGrid(), WideGridArrows());
-    QCOMPARE(w.lbWords->count(), second.WordCount());
+    // A second game replaces the first, shown from its top left corner.
+    f.Begin(WideGrid(), WideGridArrows());
+    w.sbHor->setValue(3);
+    TCrossGame& third = f.Begin(WideGrid(), WideGridArrows());
+    QCOMPARE(w.sbHor->value(), 0);
+    QCOMPARE(w.lbWords->count(), third.WordCount());
     w.SetMode(mdNoGame);
     QVERIFY(!w.fmSetWord->isVisible());
     QCOMPARE(w.CurrentGame(), nullptr);
