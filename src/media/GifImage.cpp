@@ -45,10 +45,12 @@ bool TGifImage::LoadFromData(std::string_view data) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "gif");
-  if (!reader.canRead()) return false;
-  const int loops = reader.loopCount();
+  // The size is checked before canRead, which already decodes into a canvas
+  // of that size.
   const QSize screen = reader.size();
   if (CanvasPixels(data, screen) > kMaxScreenPixelsPerByte * static_cast<qsizetype>(data.size())) return false;
+  if (!reader.canRead()) return false;
+  const int loops = reader.loopCount();
   std::vector<QImage> frames;
   std::vector<int> delays;
   qsizetype decoded = 0;

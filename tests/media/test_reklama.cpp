@@ -183,6 +183,8 @@ TEST(GifImageCollection, LoadGifDecodesKnownNamesAndReportsBrokenData) {
   std::string huge = MakeGif(12, 7);
   huge.replace(6, 4, std::string("\x20\x4E\x7E\x04", 4));
   pictures.Add("huge", huge);
+  // A screen of 0 x 0 grows to the first frame, here 20251 x 1150 in 26 bytes.
+  pictures.Add("grown", std::string("\0\0\xFF\x03\0\x0E\0\0\0\0\0\0\0\x2C\x0E\x4F\0\0\x0D\0\x7E\x04\x30\0\x08\x0B", 26));
   TGifImage image;
   ASSERT_TRUE(pictures.LoadGif("ok", image));
   EXPECT_EQ(image.Width(), 12);
@@ -194,7 +196,8 @@ TEST(GifImageCollection, LoadGifDecodesKnownNamesAndReportsBrokenData) {
   EXPECT_EQ(messages->Texts(), QStringList{QString::fromUtf8(msg::kStreamError)});
   EXPECT_TRUE(image.Empty());
   EXPECT_FALSE(pictures.LoadGif("huge", image));
-  EXPECT_EQ(messages->Texts().size(), 2);
+  EXPECT_FALSE(pictures.LoadGif("grown", image));
+  EXPECT_EQ(messages->Texts().size(), 3);
 }
 
 }  // namespace
