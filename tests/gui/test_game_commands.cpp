@@ -22,6 +22,7 @@
 #include "game/GameUnit.h"
 #include "game/dialogs/ResultCheck.h"
 #include "game/dialogs/TwoPlayerGame.h"
+#include "platform/Clock.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProgramFolders.h"
 #include "util/Cp1251.h"
@@ -293,6 +294,31 @@ class TestGameCommands : public QObject {
     QCOMPARE(f.window->lbWords->count(), 4);
     QCOMPARE(f.window->CurrentViewScale(), 50);
     QVERIFY(f.messages->Texts().size() == 1);
+  }
+
+  // The seconds played are saved as they stand at the save, the time between
+  // saving and opening does not count, and finishing scores the time up to now.
+  void clockCarriesOverASavedGame() {
+    struct InstalledClock {
+      InstalledClock() { SetClock(&clock); }
+      ~InstalledClock() { SetClock(nullptr); }
+      FixedClock clock{QTime(10, 0)};
+    } installed;
+    FixedClock& clock = installed.clock;
+    Fixture f;
+    f.StartOnePlayer(f.Crossword());
+    clock.AddSeconds(95);
+    const QString saved = f.InCross("timed.sve");
+    f.files->QueueAnswer(saved);
+    f.window->miSaveCrossword->trigger();
+    clock.AddSeconds(1000);
+    f.files->QueueAnswer(saved);
+    f.window->miOpenCrossword->trigger();
+    QCOMPARE(f.window->CurrentGame()->ElapsedSeconds(), 95);
+    clock.AddSeconds(5);
+    f.window->miCloseGame->trigger();
+    QVERIFY(f.window->ResultWindow());
+    QVERIFY(f.window->ResultWindow()->reResults->toPlainText().contains(T("1 мин. 40 сек.")));
   }
 
   void twoPlayerGameSavesAndOpensItsPlayers() {
