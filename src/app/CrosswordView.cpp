@@ -349,10 +349,11 @@ int TfmMain::WordAtCell(int col, int row, Qt::KeyboardModifiers shift) const {
   const int b = indexOf(through[1]);
   const std::string_view pathA = WordEntryPath(through[0]);
   // Across words come first: Ctrl picks the across word, Alt the down word,
-  // a plain click the down word while it is unanswered.
+  // a plain click the down word while it is unanswered. Shift does what Alt
+  // does, as many desktops take Alt with a click for moving windows.
   int w = Game->AnswerState(b) == kNoAnswer ? b : a;
   if (shift & Qt::ControlModifier) w = !pathA.empty() && pathA.front() == kStepAcross ? a : b;
-  if (shift & Qt::AltModifier) w = !pathA.empty() && pathA.front() == kStepDown ? a : b;
+  if (shift & (Qt::AltModifier | Qt::ShiftModifier)) w = !pathA.empty() && pathA.front() == kStepDown ? a : b;
   return w;
 }
 

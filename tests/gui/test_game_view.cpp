@@ -169,6 +169,7 @@ class TestGameView : public QObject {
     QTest::newRow("crossing, Ctrl: across") << 1 << 1 << ctrl << -1 << 4;
     QTest::newRow("crossing, Alt: down") << 1 << 1 << alt << 1 << 1;
     QTest::newRow("crossing, Ctrl+Alt: Alt decides") << 1 << 1 << (ctrl | alt) << -1 << 1;
+    QTest::newRow("crossing, Shift as Alt") << 1 << 1 << int(Qt::ShiftModifier) << 1 << 1;
     QTest::newRow("first cell of two words, Ctrl") << 0 << 1 << ctrl << -1 << 4;
     QTest::newRow("clue cell: its first word") << 0 << 0 << 0 << -1 << 0;
     QTest::newRow("right of the grid") << 5 << 1 << 0 << -1 << -1;
