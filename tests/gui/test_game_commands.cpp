@@ -466,6 +466,20 @@ class TestGameCommands : public QObject {
     QCOMPARE(f.window->CurrentMode(), mdPlaying);
   }
 
+  // Closing the program with a result window open asks nothing and takes the
+  // result window along.
+  void closingWithTheResultWindowOpen() {
+    Fixture f;
+    f.StartOnePlayer(f.Crossword());
+    f.window->miCloseGame->trigger();
+    QPointer<TfmGameResult> result(f.window->ResultWindow());
+    QVERIFY(result);
+    QVERIFY(f.window->close());
+    QVERIFY(f.messages->Texts().isEmpty());
+    f.window.reset();
+    QTRY_VERIFY(!result);
+  }
+
   void jpegExportWritesAPicture() {
     Fixture f;
     const QString target = QString::fromStdString(f.folder.Path("small.jpg"));
