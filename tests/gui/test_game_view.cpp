@@ -558,22 +558,22 @@ class TestGameView : public QObject {
     QVERIFY(game->StartGame(program.filePath("cross/01-razminka.crg").toStdString(), TGraphCollection()));
     w.BeginGame(std::move(game));
     TCrossGame& g = *w.CurrentGame();
-    const auto find = [&](const char* answer) {
-      for (int i = 0; i < g.WordCount(); ++i)
-        if (g.CorrectAnswer(i) == W(answer)) return i;
-      qFatal("no such word");
-    };
-    g.PlaceAnswer(find("математик"), W("математик"), false, kAnswerCertain);
-    g.PlaceAnswer(find("долото"), W("долото"), false, kAnswerCertain);
-    g.PlaceAnswer(find("удав"), W("удав"), false, kAnswerDoubtful);
-    g.PlaceAnswer(find("таракан"), W("таракан"), false, kAnswerCertain);
-    g.PlaceAnswer(find("сон"), W("сок"), false, kAnswerDoubtful);  // a doubtful wrong guess
+    // Whatever words the shipped crossword holds: a few answered certain,
+    // one doubtful, one doubtful with a wrong letter.
+    QVERIFY(g.WordCount() >= 12);
+    for (int i : {0, 3, 7}) g.PlaceAnswer(i, g.CorrectAnswer(i), false, kAnswerCertain);
+    g.PlaceAnswer(10, g.CorrectAnswer(10), false, kAnswerDoubtful);
+    std::string guess = g.CorrectAnswer(11);
+    guess.back() = W("ы").front();
+    g.PlaceAnswer(11, guess, false, kAnswerDoubtful);
     w.RedrawGame();
-    // The word "ива" chosen on the grid: its first cell, down.
-    const int selected = find("ива");
+    // The first unanswered down word, chosen with a click on its first cell.
+    int selected = -1;
+    for (int i = 0; i < g.WordCount() && selected < 0; ++i)
+      if (g.AnswerState(i) == kNoAnswer && g.Crossword->Words.Path(i).front() == '2') selected = i;
     const double cell = g.Crossword->Template().CellWidth() * w.CurrentViewScale() / 100.0;
-    QTest::mouseClick(w.pbShow, Qt::LeftButton, Qt::AltModifier,
-                      QPoint(int((g.Crossword->Words.X(selected) + 0.5) * cell), int((g.Crossword->Words.Y(selected) + 0.5) * cell)));
+    const QPointF corner = QPointF(g.Crossword->Words.X(selected) + 0.5, g.Crossword->Words.Y(selected) + 0.5) * cell;
+    QTest::mouseClick(w.pbShow, Qt::LeftButton, Qt::AltModifier, corner.toPoint());
     QCOMPARE(w.CurrentSelectedWord(), selected);
     w.fmSetWord->move(w.frameGeometry().left() + 20, w.frameGeometry().top() + 484);
     QTest::qWait(400);
