@@ -292,6 +292,19 @@ class TestGameView : public QObject {
     QCOMPARE(w.CurrentViewScale(), 40);
   }
 
+  // The menu's keys work while the word entry dialog has the focus.
+  void menuKeysFromEntryDialog() {
+    GameWindow f;
+    f.BeginSmall();
+    TfmMain& w = *f.window;
+    f.ClickCell(1, 1);
+    QApplication::setActiveWindow(w.fmSetWord);
+    w.fmSetWord->edWord->setFocus();
+    QTRY_VERIFY(w.fmSetWord->isActiveWindow());
+    QTest::keyClick(w.fmSetWord->edWord, Qt::Key_F7);
+    QCOMPARE(w.CurrentViewScale(), 55);
+  }
+
   void scaleStepsAndLimits() {
     GameWindow f;
     TCrossGame& g = f.Begin(WideGrid(), WideGridArrows());
