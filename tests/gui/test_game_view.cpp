@@ -465,6 +465,31 @@ class TestGameView : public QObject {
     w.RedrawGame();
     QCOMPARE(f.messages->Texts().size(), 2);
     QCOMPARE(int(w.CurrentMode()), int(mdPlaying));
+    // OK finishes the game without asking again.
+    w.AllowFinishQuestion();
+    f.messages->QueueAnswer(true);
+    w.RedrawGame();
+    QCOMPARE(f.messages->Texts().size(), 3);
+    QCOMPARE(int(w.CurrentMode()), int(mdFinished));
+  }
+
+  // Two persons keep a scale each; the view follows the player on turn.
+  void eachPersonKeepsScale() {
+    GameWindow f;
+    TCrossGame& g = f.Begin(wf::test::SmallGrid(), wf::test::SmallGridArrows(), [](TCrossGame& game) {
+      game.TwoPlayerMode = 1;
+      game.Player2.SetColour(5);
+      game.CurrentPlayer = 1;
+    });
+    TfmMain& w = *f.window;
+    w.SetScale(70);
+    QCOMPARE(g.Player1.Scale, 70);
+    QCOMPARE(g.Player2.Scale, 50);
+    w.miChangePlayer->trigger();
+    QCOMPARE(w.CurrentViewScale(), 50);
+    QCOMPARE(w.StatusText(2), QStringLiteral("50%"));
+    w.miChangePlayer->trigger();
+    QCOMPARE(w.CurrentViewScale(), 70);
   }
 
   // A person answers through the entry dialog, which passes the turn
