@@ -16,13 +16,16 @@
 
 #include "TestSupport.h"
 #include "app/Main.h"
+#include "app/StartupData.h"
 #include "app/WordList.h"
 #include "game/GameFixture.h"
 #include "game/GameUnit.h"
 #include "game/dialogs/SetWord.h"
 #include "platform/Clock.h"
+#include "platform/FileDialogs.h"
 #include "platform/PaintBox.h"
 #include "platform/ProgramFolders.h"
+#include "platform/Shell.h"
 #include "util/Random.h"
 
 using namespace wf;
@@ -118,6 +121,68 @@ class TestGameView : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+  // The intro screen: the start menu slides in from x = -195 to x = 5 and
+  // rests at x = 0; it is not drawn before frame 29.
+  void introFrames() {
+    GameWindow f;
+    TfmMain& w = *f.window;
+    // From frame 0, with only the test's ticks.
+    w.EnterPlayingForTest(false);
+    w.SetMode(mdNoGame);
+    w.Timer->stop();
+    const std::vector<QImage> pictures = IntroImages(*w.IntroPictures);
+    QCOMPARE(int(pictures.size()), 3);
+    const QImage& menu = pictures[2];
+    // An opaque pixel near its right edge, on screen at every place.
+    QPoint inMenu(-1, -1);
+    for (int y = 0; y < menu.height() && inMenu.x() < 0; ++y)
+      for (int x = menu.width() - 1; x >= 195 && inMenu.x() < 0; --x)
+        if (menu.pixelColor(x, y).alpha() == 255) inMenu = QPoint(x, y);
+    QVERIFY(inMenu.x() >= 195);
+    const auto menuAt = [&](int x) {
+      return w.RenderedView().pixelColor(x + inMenu.x(), 90 + inMenu.y()) == menu.pixelColor(inMenu);
+    };
+    QVERIFY(!menuAt(-195) && !menuAt(0));  // frame 0
+    int frame = 0;
+    const auto advanceTo = [&](int n) {
+      for (; frame < n; ++frame) f.Tick();
+    };
+    advanceTo(29);
+    QVERIFY(menuAt(-195));
+    advanceTo(69);
+    QVERIFY(menuAt(5));
+    advanceTo(70);
+    QVERIFY(menuAt(0));
+  }
+
+  // The intro's choices lie at x 21..199; y 91..119 starts a one-player game,
+  // 181..209 opens a saved one, 226..254 the web site.
+  void introClicks() {
+    GameWindow f;
+    ScriptedFileDialogs dialogs;  // every dialog cancelled
+    SetFileDialogs(&dialogs);
+    RecordingShell shell;
+    SetShell(&shell);
+    const auto titles = [&] {
+      QStringList t;
+      for (const FileDialogRequest& r : dialogs.Requests()) t << r.title;
+      return t;
+    };
+    f.ClickAt(10, 100);
+    f.ClickAt(100, 125);
+    f.ClickAt(200, 100);
+    QCOMPARE(titles(), QStringList());
+    f.ClickAt(100, 100);
+    QCOMPARE(titles(), QStringList{T("Новый кроссворд")});
+    f.ClickAt(21, 195);
+    QCOMPARE(titles(), (QStringList{T("Новый кроссворд"), T("Недоигранная игра")}));
+    QVERIFY(shell.opened.isEmpty());
+    f.ClickAt(199, 240);
+    QCOMPARE(shell.opened.size(), 1);
+    SetShell(nullptr);
+    SetFileDialogs(nullptr);
+  }
 
   void beginGame() {
     GameWindow f;
