@@ -33,7 +33,9 @@ void TfmMain::BeginGame(std::unique_ptr<TCrossGame> game) {
   sbVer->setValue(0);
   SetScale(kGameStartScale);
   SelectWord(-1);
-  fmSetWord->show();
+  // A resumed game whose words all have answers asks at once whether to
+  // finish; once finished, the entry dialog stays hidden.
+  if (Mode == mdPlaying) fmSetWord->show();
   SetStatusText(1, QString());
   RebuildView();
   UpdateMenu();

@@ -538,6 +538,25 @@ class TestGameView : public QObject {
     QCOMPARE(int(w.CurrentMode()), int(mdFinished));
   }
 
+  // A game whose words all have answers asks at once; finished on OK, the
+  // entry dialog stays hidden and the list is filled all the same.
+  void fullGameBegun() {
+    GameWindow f;
+    const std::string path = f.folder.Path("full.crg");
+    QVERIFY(wf::test::WriteScanword(path, wf::test::SmallGrid(), wf::test::SmallGridArrows()));
+    auto game = std::make_unique<TCrossGame>();
+    QVERIFY(game->StartGame(path, f.pictures));
+    for (int i = 0; i < game->WordCount(); ++i) game->PlaceAnswer(i, game->CorrectAnswer(i), false, kAnswerCertain);
+    f.messages->QueueAnswer(true);
+    TfmMain& w = *f.window;
+    w.BeginGame(std::move(game));
+    QCOMPARE(f.messages->Texts(), QStringList{T("Кроссворд заполнен полностью! Желаете закончить игру?")});
+    QCOMPARE(int(w.CurrentMode()), int(mdFinished));
+    QVERIFY(!w.fmSetWord->isVisible());
+    QCOMPARE(w.lbWords->count(), 8);
+    QCOMPARE(w.StatusText(2), QStringLiteral("50%"));
+  }
+
   // Two persons keep a scale each; the view follows the player on turn.
   void eachPersonKeepsScale() {
     GameWindow f;
