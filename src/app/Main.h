@@ -81,9 +81,6 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // A word was cleared: the question whether to finish a full crossword may
   // be asked again.
   void AllowFinishQuestion() override { AskWhenFull = true; }
-  // Two-player game: books the running turn's seconds to the player on turn
-  // (the turn stays).
-  void BookTurnTime();
 
   // What the window shows, for the dialogs and the tests.
   TMode CurrentMode() const { return Mode; }

@@ -46,10 +46,6 @@ void TfmMain::RedrawGame() {
   RefreshAll();
 }
 
-void TfmMain::BookTurnTime() {
-  if (Game && Game->TwoPlayerMode != 0) Game->BookTurnTime(TurnStart);
-}
-
 void TfmMain::PassTurn() {
   if (!Game || Game->TwoPlayerMode == 0) return;
   Game->PassTurn(TurnStart);
