@@ -75,8 +75,6 @@ const QImage& TfmMain::RenderedView() {
   return ViewBitmap;
 }
 
-QPoint TfmMain::ScrollPosition() const { return QPoint(sbHor->value(), sbVer->value()); }
-
 void TfmMain::RenderView() {
   if (!ViewDirty) return;
   ViewDirty = false;

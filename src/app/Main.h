@@ -99,8 +99,6 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // The view exactly as pbShow shows it, drawn first if it is out of date
   // (for tests and screenshots).
   const QImage& RenderedView();
-  // Scroll positions of the view, in steps of 30 pixels.
-  QPoint ScrollPosition() const;
 
   // Controls, outermost first.
   Panel* pnReklama = nullptr;
