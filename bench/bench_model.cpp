@@ -129,6 +129,17 @@ void BM_UniteClueAreasLargeScanword(benchmark::State& state) {
 }
 BENCHMARK(BM_UniteClueAreasLargeScanword)->Unit(benchmark::kMillisecond);
 
+// The clue blocks of the template, computed once per iteration.
+void UniteEachIteration(benchmark::State& state, const wf::TSkanwordShablon& t) {
+  wf::TCoordList clues, blocks;
+  t.ClueCellWords(clues);
+  for (auto _ : state) {
+    t.UniteClueAreas(0, 0, blocks, clues, t.Height(), t.Width());
+    benchmark::DoNotOptimize(blocks);
+  }
+  state.counters["blocks"] = blocks.Count();
+}
+
 // A grid that is mostly blank: an across word on every fifth row with its
 // clue at the left edge, and free strips of blank cells between them.
 void BM_UniteClueAreasSparseGrid(benchmark::State& state) {
@@ -138,42 +149,65 @@ void BM_UniteClueAreasSparseGrid(benchmark::State& state) {
     t.SetArrows(1, y, wf::ArrowBits(0, 3));
   }
   t.NormaliseArrows();
-  wf::TCoordList clues, blocks;
-  t.ClueCellWords(clues);
-  for (auto _ : state) {
-    t.UniteClueAreas(0, 0, blocks, clues, t.Height(), t.Width());
-    benchmark::DoNotOptimize(blocks);
-  }
-  state.counters["blocks"] = blocks.Count();
+  UniteEachIteration(state, t);
 }
 BENCHMARK(BM_UniteClueAreasSparseGrid)->Unit(benchmark::kMillisecond);
 
-// Random letters (density in percent) with a random allowed arrow for every
-// word: many small free pockets and clues competing for them.
-void BM_UniteClueAreasRandomGrid(benchmark::State& state) {
-  wf::TSkanwordShablon t(200, 200);
-  std::mt19937 random(3);
-  for (int x = 0; x < 200; ++x)
-    for (int y = 0; y < 200; ++y) t.SetLetterCell(x, y, static_cast<int>(random() % 100) < state.range(0));
+// Random letters of the given density in percent inside [x0, x1) x [y0, y1),
+// the other cells left as they are.
+void RandomLettersIn(wf::TSkanwordShablon& t, std::mt19937& random, int density, int x0, int y0, int x1, int y1) {
+  for (int x = x0; x < x1; ++x)
+    for (int y = y0; y < y1; ++y) t.SetLetterCell(x, y, static_cast<int>(random() % 100) < density);
+}
+
+// A random allowed arrow for every word.
+void RandomArrows(wf::TSkanwordShablon& t, std::mt19937& random) {
   auto pick = [&](int mask) {
     std::vector<int> kinds;
     for (int k = 1; k <= 7; ++k)
       if (mask >> (k - 1) & 1) kinds.push_back(k);
     return kinds.empty() ? 0 : kinds[random() % kinds.size()];
   };
-  for (int x = 0; x < 200; ++x)
-    for (int y = 0; y < 200; ++y)
+  for (int x = 0; x < t.Width(); ++x)
+    for (int y = 0; y < t.Height(); ++y)
       t.SetArrows(x, y, wf::ArrowBits(pick(t.ArrowMaskVertical(x, y)), pick(t.ArrowMaskHorizontal(x, y))));
   t.NormaliseArrows();
-  wf::TCoordList clues, blocks;
-  t.ClueCellWords(clues);
-  for (auto _ : state) {
-    t.UniteClueAreas(0, 0, blocks, clues, t.Height(), t.Width());
-    benchmark::DoNotOptimize(blocks);
-  }
-  state.counters["blocks"] = blocks.Count();
+}
+
+// Random letters (density in percent) with a random allowed arrow for every
+// word: many small free pockets and clues competing for them.
+void BM_UniteClueAreasRandomGrid(benchmark::State& state) {
+  wf::TSkanwordShablon t(200, 200);
+  std::mt19937 random(3);
+  RandomLettersIn(t, random, static_cast<int>(state.range(0)), 0, 0, 200, 200);
+  RandomArrows(t, random);
+  UniteEachIteration(state, t);
 }
 BENCHMARK(BM_UniteClueAreasRandomGrid)->Arg(20)->Arg(50)->Arg(75)->Unit(benchmark::kMillisecond);
+
+// A file whose header gives a large grid while its template fills only a
+// 12 x 12 corner: all the rest is one blank area (argument: the grid size).
+void BM_UniteClueAreasBlankBeyondCorner(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  wf::TSkanwordShablon t(size, size);
+  std::mt19937 random(5);
+  RandomLettersIn(t, random, 60, 0, 0, 12, 12);
+  RandomArrows(t, random);
+  UniteEachIteration(state, t);
+}
+BENCHMARK(BM_UniteClueAreasBlankBeyondCorner)->Arg(60)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// A 200 x 200 grid of random letters around a blank 120 x 120 hole.
+void BM_UniteClueAreasBlankHole(benchmark::State& state) {
+  wf::TSkanwordShablon t(200, 200);
+  std::mt19937 random(5);
+  RandomLettersIn(t, random, 50, 0, 0, 200, 200);
+  for (int x = 40; x < 160; ++x)
+    for (int y = 40; y < 160; ++y) t.SetLetterCell(x, y, false);
+  RandomArrows(t, random);
+  UniteEachIteration(state, t);
+}
+BENCHMARK(BM_UniteClueAreasBlankHole)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

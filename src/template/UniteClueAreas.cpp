@@ -7,11 +7,15 @@
 // - one seed's rectangle is found from the free runs of its row and column
 //   in O(runs^2) instead of trying every strip cell by cell;
 // - a seed's rectangle is kept until a taken block touches a cell the search
-//   looked at (only seeds within the longest free run of a block can be
-//   touched, so only those are checked);
-// - the scan for the largest free rectangle skips every cell whose row run
-//   times column run cannot beat the best so far; the runs are updated only
-//   in the rows and columns of each taken block.
+//   looked at (only seeds within the farthest reach of the kept searches
+//   can be touched, so only those are checked);
+// - the scan for the largest free rectangle skips every cell whose bound
+//   cannot beat the best so far: first its row run times its column run,
+//   then the area of its largest rectangle (LargestArea), which is cheap;
+//   only the cell that wins is searched in full for which rectangle it is;
+// - the runs are updated only in the rows and columns of each taken block,
+//   and every cell knows where its runs start, so the runs around a seed
+//   cost one step each.
 
 #include <algorithm>
 #include <queue>
@@ -46,6 +50,8 @@ class AreaSearch {
         taken_(kCells, 1),
         rowRun_(kCells, 0),
         colRun_(kCells, 0),
+        rowStart_(kCells, 0),
+        colStart_(kCells, 0),
         cache_(kCells),
         stamp_(kCells, 0) {
     for (int x = x0_; x < x1_; ++x)
@@ -54,10 +60,16 @@ class AreaSearch {
     for (int x = x0_; x < x1_; ++x) UpdateColumn(x);
     for (int x = x0_; x < x1_; ++x)
       for (int y = y0_; y < y1_; ++y) Offer(x, y);
-    // Runs only shrink, so no search will ever reach further than this.
-    int longest = 0;
-    for (std::size_t i = 0; i < kCells; ++i) longest = std::max({longest, rowRun_[i], colRun_[i]});
-    reach_ = longest + 1;
+  }
+
+  // Free cells beside (x, y) walking in direction (dx, dy), not counting
+  // (x, y) itself, which may be taken.
+  int RunBeside(int x, int y, int dx, int dy) const {
+    const int nx = x + dx, ny = y + dy;
+    if (!Free(nx, ny)) return 0;
+    const std::size_t i = Index(nx, ny);
+    if (dy == 0) return dx < 0 ? nx - rowStart_[i] + 1 : rowStart_[i] + rowRun_[i] - nx;
+    return dy < 0 ? ny - colStart_[i] + 1 : colStart_[i] + colRun_[i] - ny;
   }
 
   int X0() const { return x0_; }
@@ -79,13 +91,15 @@ class AreaSearch {
     if (!changed) return;
     // The runs that reached into the block now end at its edges.
     for (int y = std::max(r.y, y0_); y < std::min(r.y + r.h, y1_); ++y) {
-      Shorten(r.x - 1, y, -1, 0, rowRun_);
-      Shorten(r.x + r.w, y, 1, 0, rowRun_);
+      Shorten(r.x - 1, y, -1, 0);
+      Shorten(r.x + r.w, y, 1, 0);
     }
     for (int x = std::max(r.x, x0_); x < std::min(r.x + r.w, x1_); ++x) {
-      Shorten(x, r.y - 1, 0, -1, colRun_);
-      Shorten(x, r.y + r.h, 0, 1, colRun_);
+      Shorten(x, r.y - 1, 0, -1);
+      Shorten(x, r.y + r.h, 0, 1);
     }
+    // Only seeds within the farthest reach of a kept search can have looked
+    // at the block.
     const int xa = std::max(r.x - reach_, 0), xb = std::min(r.x + r.w + reach_, kMaxGridSize);
     const int ya = std::max(r.y - reach_, 0), yb = std::min(r.y + r.h + reach_, kMaxGridSize);
     for (int x = xa; x < xb; ++x)
@@ -93,15 +107,18 @@ class AreaSearch {
         Cached& c = cache_[Index(x, y)];
         if (c.known && c.looked.Touches(r)) {
           c.known = false;
+          --keptReaching_[static_cast<std::size_t>(c.reach)];
           Offer(x, y);
         }
       }
+    while (reach_ > 0 && keptReaching_[static_cast<std::size_t>(reach_)] == 0) --reach_;
   }
 
   // The largest free rectangle of at least 2 x 2, the first in column order
   // among equal areas; false when there is none. Cells wait in a queue by an
-  // upper bound of their area (row run times column run) and are searched
-  // only when they reach its top.
+  // upper bound of their area (row run times column run); at the top a cell
+  // is queued again under its LargestArea, and only when it reaches the top
+  // with that is its rectangle searched.
   bool LargestFreeBlock(Rect& out) {
     while (!queue_.empty()) {
       const Entry top = queue_.top();
@@ -110,13 +127,17 @@ class AreaSearch {
         queue_.pop();
         continue;
       }
-      if (top.searched) {
+      if (top.level == Entry::kArea) {
         out = cache_[i].rect;
         return true;
       }
       queue_.pop();
+      if (top.level == Entry::kRuns) {
+        queue_.push({LargestArea(top.x, top.y), top.x, top.y, Entry::kBound, top.stamp});
+        continue;
+      }
       const Rect& r = LargestKept(top.x, top.y);
-      if (r.w > 1 && r.h > 1) queue_.push({r.Area(), top.x, top.y, true, top.stamp});
+      if (r.w > 1 && r.h > 1) queue_.push({r.Area(), top.x, top.y, Entry::kArea, top.stamp});
     }
     return false;
   }
@@ -128,8 +149,87 @@ class AreaSearch {
     if (!c.known) {
       c.rect = Largest(sx, sy, &c.looked);
       c.known = true;
+      c.reach = std::max({sx - c.looked.x0, c.looked.x1 - sx, sy - c.looked.y0, c.looked.y1 - sy});
+      ++keptReaching_[static_cast<std::size_t>(c.reach)];
+      reach_ = std::max(reach_, c.reach);
     }
     return c.rect;
+  }
+
+  // Fills colUp_/colDown_ with the free runs above and below the seed row for
+  // each column of the seed's row run, the seed counted free; returns the
+  // box of cells these runs looked at, their ends included. The cells of the
+  // run other than the seed are free, so their runs are read off directly.
+  Box GatherAcross(int sx, int sy) {
+    const int left = RunBeside(sx, sy, -1, 0), right = RunBeside(sx, sy, 1, 0);
+    const auto n = static_cast<std::size_t>(left + right + 1);
+    colUp_.resize(n);
+    colDown_.resize(n);
+    Box box{sx - left - 1, sy, sx + right + 1, sy};
+    for (std::size_t i = 0; i < n; ++i) {
+      const int x = sx - left + static_cast<int>(i);
+      const std::size_t c = Index(x, sy);
+      const int u = colUp_[i] = x == sx ? RunBeside(x, sy, 0, -1) : sy - colStart_[c];
+      const int d = colDown_[i] = x == sx ? RunBeside(x, sy, 0, 1) : colStart_[c] + colRun_[c] - 1 - sy;
+      box.y0 = std::min(box.y0, sy - u - 1);
+      box.y1 = std::max(box.y1, sy + d + 1);
+    }
+    return box;
+  }
+
+  // The same for the rows of the seed's column run: rowLeft_/rowRight_.
+  Box GatherAlong(int sx, int sy) {
+    const int up = RunBeside(sx, sy, 0, -1), down = RunBeside(sx, sy, 0, 1);
+    const auto n = static_cast<std::size_t>(up + down + 1);
+    rowLeft_.resize(n);
+    rowRight_.resize(n);
+    Box box{sx, sy - up - 1, sx, sy + down + 1};
+    for (std::size_t i = 0; i < n; ++i) {
+      const int y = sy - up + static_cast<int>(i);
+      const std::size_t c = Index(sx, y);
+      const int l = rowLeft_[i] = y == sy ? RunBeside(sx, y, -1, 0) : sx - rowStart_[c];
+      const int r = rowRight_[i] = y == sy ? RunBeside(sx, y, 1, 0) : rowStart_[c] + rowRun_[c] - 1 - sx;
+      box.x0 = std::min(box.x0, sx - l - 1);
+      box.x1 = std::max(box.x1, sx + r + 1);
+    }
+    return box;
+  }
+
+  // The area of the largest rectangle around the seed (which counts as
+  // free), without finding which one Largest picks. Every such rectangle is
+  // a vertical strip through the seed grown left and right as far as its
+  // least row runs allow (a column's cells lie next to each other in memory,
+  // so its row runs are the quick ones to gather). A strip that can be
+  // lengthened without lowering either least run is beaten by the longer
+  // one, so only strips whose ends sit where a least run drops are tried:
+  // few, unless the runs form a long staircase.
+  int LargestArea(int sx, int sy) {
+    GatherAlong(sx, sy);
+    const int at = RunBeside(sx, sy, 0, -1);
+    const int n = static_cast<int>(rowLeft_.size());
+    auto leftRun = [&](int i) { return rowLeft_[static_cast<std::size_t>(i)]; };
+    auto rightRun = [&](int i) { return rowRight_[static_cast<std::size_t>(i)]; };
+    // The strip ends on one side of the seed, with the least runs between
+    // each end and the seed.
+    auto ends = [&](int step, std::vector<StripEnd>& out) {
+      out.clear();
+      int left = leftRun(at), right = rightRun(at);
+      for (int i = at;; i += step) {
+        const int next = i + step;
+        const bool last = next < 0 || next >= n;
+        if (last || leftRun(next) < left || rightRun(next) < right) out.push_back({i, left, right});
+        if (last) break;
+        left = std::min(left, leftRun(next));
+        right = std::min(right, rightRun(next));
+      }
+    };
+    ends(-1, topEnds_);
+    ends(1, bottomEnds_);
+    int best = 0;
+    for (const StripEnd& t : topEnds_)
+      for (const StripEnd& b : bottomEnds_)
+        best = std::max(best, (b.pos - t.pos + 1) * (1 + std::min(t.left, b.left) + std::min(t.right, b.right)));
+    return best;
   }
 
   // The largest rectangle around the seed (which counts as free): the best of
@@ -138,38 +238,11 @@ class AreaSearch {
   // right. Among equal areas the later candidate wins; within one strip size
   // the first (leftmost, topmost) of the tallest (widest) wins.
   Rect Largest(int sx, int sy, Box* looked) {
-    auto free = [&](int x, int y) { return (x == sx && y == sy) || Free(x, y); };
-    auto run = [&](int x, int y, int dx, int dy) {
-      int n = 0;
-      for (x += dx, y += dy; free(x, y); x += dx, y += dy) ++n;
-      return n;
-    };
-    const int left = run(sx, sy, -1, 0), right = run(sx, sy, 1, 0);
-    const int up = run(sx, sy, 0, -1), down = run(sx, sy, 0, 1);
-    Box box{sx - left - 1, sy - up - 1, sx + right + 1, sy + down + 1};
-
-    // Column runs above and below the seed row, for the columns of its row
-    // run; row runs left and right of the seed column, for its column run.
-    const int across = left + right + 1, along = up + down + 1;
-    colUp_.resize(static_cast<std::size_t>(across));
-    colDown_.resize(static_cast<std::size_t>(across));
-    for (int i = 0; i < across; ++i) {
-      const int x = sx - left + i;
-      const int u = colUp_[static_cast<std::size_t>(i)] = run(x, sy, 0, -1);
-      const int d = colDown_[static_cast<std::size_t>(i)] = run(x, sy, 0, 1);
-      box.y0 = std::min(box.y0, sy - u - 1);
-      box.y1 = std::max(box.y1, sy + d + 1);
-    }
-    rowLeft_.resize(static_cast<std::size_t>(along));
-    rowRight_.resize(static_cast<std::size_t>(along));
-    for (int i = 0; i < along; ++i) {
-      const int y = sy - up + i;
-      const int l = rowLeft_[static_cast<std::size_t>(i)] = run(sx, y, -1, 0);
-      const int r = rowRight_[static_cast<std::size_t>(i)] = run(sx, y, 1, 0);
-      box.x0 = std::min(box.x0, sx - l - 1);
-      box.x1 = std::max(box.x1, sx + r + 1);
-    }
-    if (looked) *looked = box;
+    const Box across = GatherAcross(sx, sy), along = GatherAlong(sx, sy);
+    if (looked)
+      *looked = {std::min(across.x0, along.x0), std::min(across.y0, along.y0), std::max(across.x1, along.x1),
+                 std::max(across.y1, along.y1)};
+    const int left = RunBeside(sx, sy, -1, 0), up = RunBeside(sx, sy, 0, -1);
 
     Rect winner;
     bool haveWinner = false;
@@ -212,20 +285,24 @@ class AreaSearch {
   struct Cached {
     Rect rect;
     Box looked;
+    int reach = 0;  // the farthest the search looked from its seed
     bool known = false;
   };
 
   struct Entry {
+    // What the key is: row run times column run, LargestArea, or the area
+    // of the searched rectangle.
+    enum Level : std::uint8_t { kRuns, kBound, kArea };
     int key;  // upper bound of the area, or the area itself once searched
     int x, y;
-    bool searched;
+    Level level;
     std::uint32_t stamp;
     // Larger keys first; among equal keys the first cell in column order, and
     // a searched area before a bound of the same cell.
     bool operator<(const Entry& o) const {
       if (key != o.key) return key < o.key;
       if (Index(x, y) != Index(o.x, o.y)) return Index(x, y) > Index(o.x, o.y);
-      return !searched && o.searched;
+      return level < o.level;
     }
   };
 
@@ -235,16 +312,22 @@ class AreaSearch {
     const std::size_t i = Index(x, y);
     ++stamp_[i];
     if (!Free(x, y) || rowRun_[i] < 2 || colRun_[i] < 2) return;
-    queue_.push({rowRun_[i] * colRun_[i], x, y, false, stamp_[i]});
+    queue_.push({rowRun_[i] * colRun_[i], x, y, Entry::kRuns, stamp_[i]});
   }
 
   // Recounts the free run that ends next to a taken cell, walking away from
   // it from (x, y) in direction (dx, dy), and queues its cells anew.
-  void Shorten(int x, int y, int dx, int dy, std::vector<int>& runs) {
+  void Shorten(int x, int y, int dx, int dy) {
     int n = 0;
     while (Free(x + n * dx, y + n * dy)) ++n;
+    std::vector<int>& runs = dy == 0 ? rowRun_ : colRun_;
+    std::vector<int>& starts = dy == 0 ? rowStart_ : colStart_;
+    const int from = dy == 0 ? x : y, step = dy == 0 ? dx : dy;
+    const int start = step < 0 ? from - (n - 1) : from;
     for (int k = 0; k < n; ++k) {
-      runs[Index(x + k * dx, y + k * dy)] = n;
+      const std::size_t i = Index(x + k * dx, y + k * dy);
+      runs[i] = n;
+      starts[i] = start;
       Offer(x + k * dx, y + k * dy);
     }
   }
@@ -253,7 +336,10 @@ class AreaSearch {
     for (int x = x0_; x < x1_;) {
       int end = x;
       while (end < x1_ && !taken_[Index(end, y)]) ++end;
-      for (int i = x; i < end; ++i) rowRun_[Index(i, y)] = end - x;
+      for (int i = x; i < end; ++i) {
+        rowRun_[Index(i, y)] = end - x;
+        rowStart_[Index(i, y)] = x;
+      }
       if (end < x1_) rowRun_[Index(end, y)] = 0;
       x = end + 1;
     }
@@ -262,22 +348,32 @@ class AreaSearch {
     for (int y = y0_; y < y1_;) {
       int end = y;
       while (end < y1_ && !taken_[Index(x, end)]) ++end;
-      for (int i = y; i < end; ++i) colRun_[Index(x, i)] = end - y;
+      for (int i = y; i < end; ++i) {
+        colRun_[Index(x, i)] = end - y;
+        colStart_[Index(x, i)] = y;
+      }
       if (end < y1_) colRun_[Index(x, end)] = 0;
       y = end + 1;
     }
   }
 
   int x0_, y0_, x1_, y1_;
-  int reach_ = 1;
+  // The farthest reach of the kept searches, and how many reach each distance.
+  int reach_ = 0;
+  std::vector<int> keptReaching_ = std::vector<int>(kMaxGridSize + 2, 0);
   std::vector<std::uint8_t> taken_;
   std::vector<int> rowRun_, colRun_;
+  std::vector<int> rowStart_, colStart_;  // where the cell's free runs begin
   std::vector<Cached> cache_;
   std::vector<std::uint32_t> stamp_;
   std::priority_queue<Entry> queue_;
-  // Scratch space of Largest.
+  // Scratch space of Largest and LargestArea.
   std::vector<int> colUp_, colDown_, rowLeft_, rowRight_, thick_;
   std::vector<Rect> best_;
+  struct StripEnd {
+    int pos, left, right;
+  };
+  std::vector<StripEnd> topEnds_, bottomEnds_;
 };
 
 struct Candidate {

@@ -264,6 +264,17 @@ TEST(UniteClueAreas, MatchesTheLiteralRulesOnRandomGrids) {
     std::vector<std::string> rows(static_cast<std::size_t>(h), std::string(static_cast<std::size_t>(w), '.'));
     for (auto& row : rows)
       for (char& c : row) c = static_cast<int>(random() % 100) < density ? '#' : '.';
+    // Some grids keep their letters in a corner or around a hole, leaving one
+    // large blank area, where shortcuts in the search matter most.
+    const int cw = 1 + static_cast<int>(random() % static_cast<unsigned>(w));
+    const int ch = 1 + static_cast<int>(random() % static_cast<unsigned>(h));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const bool outsideCorner = x >= cw || y >= ch;
+        const bool insideHole = x >= w - cw && y >= h - ch && x < w - 1 && y < h - 1;
+        if ((round % 4 == 1 && outsideCorner) || (round % 4 == 2 && insideHole))
+          rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = '.';
+      }
     auto t = MakeGrid(rows);
     for (int x = 0; x < w; ++x)
       for (int y = 0; y < h; ++y) {
