@@ -68,12 +68,3 @@ void BM_MaskWithoutOwnAnswer(benchmark::State& state) {
 BENCHMARK(BM_MaskWithoutOwnAnswer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

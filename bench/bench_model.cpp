@@ -210,5 +210,3 @@ void BM_UniteClueAreasBlankHole(benchmark::State& state) {
 BENCHMARK(BM_UniteClueAreasBlankHole)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
