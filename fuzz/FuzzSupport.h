@@ -107,6 +107,12 @@ inline std::string SmallScanwordBytes() {
                            {{1, 0, 3u << 3}, {0, 1, 1u}}));
 }
 
+// A 7 x 4 scanword with several clue cells, the base of the wider seeds.
+inline TCrosswordFileParts WideScanwordParts() {
+  return ScanwordParts({"#" + Cp1251("кот#дом"), Cp1251("слон#ар"), "#" + Cp1251("ебро#а"), Cp1251("мнаа##с")},
+                       {{1, 0, 3u << 3}, {0, 1, 1u}, {5, 0, 1u}});
+}
+
 // A style file that sets keys of every section.
 inline std::string StyleFileText() {
   return "[SHABLON_MAIN]\r\nWIDTH=100\r\nROUND=25\r\nSCALE=1\r\nPEN_WIDTH=7\r\nCHARKLETKA_BRUSH_COLOR=$FFFFFF\r\n"

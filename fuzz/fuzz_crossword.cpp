@@ -17,7 +17,6 @@ wf::TGraphCollection* advertising = nullptr;
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  using wf::Cp1251;
   wf::fuzz::StartQt(argc, argv);
   wf::SetProgramFolder(wf::fuzz::ScratchFolder());
   wf::WriteStringToFile(wf::ProgramFolder() + "default.st2", wf::fuzz::StyleFileText());
@@ -25,9 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   advertising->AddFromStream(1, "ad", wf::test::MakeBmp(4, 4, Qt::yellow));
 
   // A wider scanword with spare clue blocks and a background picture.
-  wf::TCrosswordFileParts wide = wf::fuzz::ScanwordParts(
-      {"#" + Cp1251("кот#дом"), Cp1251("слон#ар"), "#" + Cp1251("ебро#а"), Cp1251("мнаа##с")},
-      {{1, 0, 3u << 3}, {0, 1, 1u}, {5, 0, 1u}});
+  wf::TCrosswordFileParts wide = wf::fuzz::WideScanwordParts();
   wf::TGraphCollection pictures;
   pictures.AddFromStream(0, "background", wf::test::MakeEmf(8, 8, Qt::cyan));
   wide.pictures = pictures.SaveToString();

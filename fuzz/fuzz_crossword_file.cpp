@@ -11,11 +11,8 @@
 #include "media/GraphCollectionUnit.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  using wf::Cp1251;
   wf::fuzz::StartQt(argc, argv);
-  wf::TCrosswordFileParts wide = wf::fuzz::ScanwordParts(
-      {"#" + Cp1251("кот#дом"), Cp1251("слон#ар"), "#" + Cp1251("ебро#а"), Cp1251("мнаа##с")},
-      {{1, 0, 3u << 3}, {0, 1, 1u}, {5, 0, 1u}});
+  wf::TCrosswordFileParts wide = wf::fuzz::WideScanwordParts();
   wf::TGraphCollection pictures;
   pictures.AddFromStream(1, "background", wf::test::MakeBmp(2, 2, Qt::cyan));
   wide.pictures = pictures.SaveToString();
