@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kUsage =
     "generate [--width W] [--height H] [--seed N] (--words FILE | --synthetic) [--unite 0|1] [--pictures 0|1] "
-    "[--picture-names A|B] [--format 1|2] [--longest N] [--two-clues] [--spare-blocks N] [--keyword WORD] "
+    "[--picture-names A|B] [--format 1|2] [--longest N] [--two-clues] [--layout FILE] [--spare-blocks N] [--keyword WORD] "
     "[--picture-clue ANSWER=NAME=FILE]... [--picture NAME=FILE]... [--background FILE] [--font-size N] OUT.crg|OUT.txt";
 
 int Fail(const std::string& what) {
@@ -83,6 +83,19 @@ int RunGenerate(const QStringList& args) {
       options.longestRun = n;
     } else if (a == "--two-clues") {
       options.twoCluesEverywhere = true;
+    } else if (a == "--layout" && hasValue) {
+      // Rows of '#' (blank) and other characters (letter cells); sets the size.
+      std::string text;
+      if (!wf::ReadFileToString(value.toStdString(), text)) return Fail("cannot read the layout " + value.toStdString());
+      options.layout.clear();
+      for (const QString& row : QString::fromStdString(text).split('\n', Qt::SkipEmptyParts))
+        if (!row.trimmed().isEmpty()) options.layout.push_back(row.trimmed().toStdString());
+      if (options.layout.empty()) return crgtool::UsageError("generate");
+      options.height = static_cast<int>(options.layout.size());
+      options.width = static_cast<int>(options.layout[0].size());
+      // A layout that is never cut gets a long search instead.
+      options.stepsPerTry = 200000;
+      ++i;
     } else if (a == "--spare-blocks") {
       if (!number(0, 1000)) return crgtool::UsageError("generate");
       options.spareBlocks = n;

@@ -153,6 +153,15 @@ class Layout {
 
   bool Build(const GeneratorOptions& o, Rng& rng) {
     std::fill(blank_.begin(), blank_.end(), false);
+    if (!o.layout.empty()) {
+      if (static_cast<int>(o.layout.size()) != h_) return false;
+      for (int y = 0; y < h_; ++y) {
+        const std::string& row = o.layout[static_cast<std::size_t>(y)];
+        if (static_cast<int>(row.size()) != w_) return false;
+        for (int x = 0; x < w_; ++x) blank_[Index(x, y)] = row[static_cast<std::size_t>(x)] == '#';
+      }
+      return Valid();
+    }
     for (int x = 0; x < w_; ++x) blank_[Index(x, 0)] = x % 2 == 0;
     for (int y = 0; y < h_; ++y) blank_[Index(0, y)] = y % 2 == 0;
     for (int k = 0; k < o.spareBlocks; ++k) CarveSpareBlock(rng);
@@ -628,6 +637,7 @@ bool GenerateOnce(const Lexicon& lexicon, const GeneratorOptions& options, Scanw
         Filler::Snapshot deepest = filler.Deepest();
         bool split = false;
         for (bool spareOk : {false, true}) {
+          if (!options.layout.empty()) break;  // a fixed layout is never cut
           if ((split = layout.SplitRun(deepest.stuck, rng, spareOk))) break;
           for (const Slot* slot : filler.Failed())
             if ((split = layout.SplitRun(slot->cells, rng, spareOk))) break;

@@ -83,6 +83,9 @@ struct GeneratorOptions {
   // Carve the layout only with clue cells that serve two words and touch no
   // other blank (repairs of the fill may still add others).
   bool twoCluesEverywhere = false;
+  // A fixed layout, one string a row ('#' a blank, anything else a letter
+  // cell); when given, it is only filled and never cut. Empty: carve one.
+  std::vector<std::string> layout;
   // How many 2 x 2 blocks of blank cells to open; the corner cell of each
   // serves no word and is a spare cell (it takes a picture, or joins a clue
   // block where clue cells may unite).
