@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 
+#include "crossword/ClueCellMatching.h"
 #include "crossword/CrosswordFile.h"
 #include "media/GraphCollectionUnit.h"
 #include "util/Cp1251.h"
@@ -212,52 +213,6 @@ struct WordSlot {
   int x, y;
   bool down;
   std::vector<std::pair<int, int>> options;  // (clue cell index, kind) in preference order
-  int chosen = -1;                           // index into options
-};
-
-// Gives every word a clue cell, at most two words per cell, preferring near
-// cells: augmenting paths over the words' options in preference order.
-class ClueCellMatching {
- public:
-  ClueCellMatching(std::vector<WordSlot>& words, std::size_t cellCount) : words_(words), load_(cellCount) {}
-
-  bool Assign(std::size_t w) {
-    seen_.assign(load_.size(), false);
-    return Try(w);
-  }
-
- private:
-  bool Try(std::size_t w) {
-    WordSlot& word = words_[w];
-    // Cells being re-routed higher up the path are not offered again.
-    for (std::size_t o = 0; o < word.options.size(); ++o) {
-      const auto cell = static_cast<std::size_t>(word.options[o].first);
-      if (!seen_[cell] && load_[cell].size() < 2) return Put(w, o), true;
-    }
-    for (std::size_t o = 0; o < word.options.size(); ++o) {
-      const auto cell = static_cast<std::size_t>(word.options[o].first);
-      if (seen_[cell]) continue;
-      seen_[cell] = true;
-      for (std::size_t other : std::vector<std::size_t>(load_[cell])) {
-        Remove(other);
-        if (Try(other)) return Put(w, o), true;
-        Put(other, static_cast<std::size_t>(words_[other].chosen));
-      }
-    }
-    return false;
-  }
-  void Put(std::size_t w, std::size_t option) {
-    words_[w].chosen = static_cast<int>(option);
-    load_[static_cast<std::size_t>(words_[w].options[option].first)].push_back(w);
-  }
-  void Remove(std::size_t w) {
-    auto& on = load_[static_cast<std::size_t>(words_[w].options[static_cast<std::size_t>(words_[w].chosen)].first)];
-    on.erase(std::find(on.begin(), on.end(), w));
-  }
-
-  std::vector<WordSlot>& words_;
-  std::vector<std::vector<std::size_t>> load_;
-  std::vector<bool> seen_;
 };
 
 std::string Where(int x, int y, bool down) {
@@ -302,7 +257,7 @@ std::unique_ptr<TSkanword> BuildScanword(const ScanwordSource& source, std::stri
         const bool starts = down ? (y + 1 < h && isLetter(x, y) && isLetter(x, y + 1) && (y == 0 || !isLetter(x, y - 1)))
                                  : (x + 1 < w && isLetter(x, y) && isLetter(x + 1, y) && (x == 0 || !isLetter(x - 1, y)));
         if (!starts) continue;
-        WordSlot slot{x, y, down, {}, -1};
+        WordSlot slot{x, y, down, {}};
         for (int kind : down ? kDownPreference : kAcrossPreference) {
           if (!(mask >> (kind - 1) & 1)) continue;
           const auto [dx, dy] = down ? DownClueOffset(kind) : AcrossClueOffset(kind);
@@ -313,20 +268,26 @@ std::unique_ptr<TSkanword> BuildScanword(const ScanwordSource& source, std::stri
       }
     }
   }
-  ClueCellMatching matching(words, clueCells);
+  std::vector<std::vector<int>> cellOptions;
+  for (const WordSlot& slot : words) {
+    cellOptions.emplace_back();
+    for (const auto& option : slot.options) cellOptions.back().push_back(option.first);
+  }
+  const std::vector<int> chosen = MatchClueCells(cellOptions, clueCells);
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (words[i].options.empty()) {
       error = Where(words[i].x, words[i].y, words[i].down) + " has no clue cell (#) beside its first letter";
       return nullptr;
     }
-    if (!matching.Assign(i)) {
+    if (chosen[i] < 0) {
       error = Where(words[i].x, words[i].y, words[i].down) +
               " finds no clue cell with room: a clue cell carries at most two words";
       return nullptr;
     }
   }
-  for (const WordSlot& slot : words) {
-    const int kind = slot.options[static_cast<std::size_t>(slot.chosen)].second;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const WordSlot& slot = words[i];
+    const int kind = slot.options[static_cast<std::size_t>(chosen[i])].second;
     const std::uint32_t bits = t.ArrowData(slot.x, slot.y);
     t.SetArrows(slot.x, slot.y,
                 slot.down ? ArrowBits(kind, AcrossArrowKind(bits)) : ArrowBits(DownArrowKind(bits), kind));

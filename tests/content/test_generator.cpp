@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "TestSupport.h"
@@ -60,13 +61,14 @@ TEST(Generator, GridsObeyTheRules) {
     bool twoClues;
     int spareBlocks;
   } cases[] = {{9, 9, 1, false, 0}, {9, 9, 7, false, 0},  {12, 10, 3, false, 2},
-               {10, 12, 5, true, 0}, {15, 15, 2, false, 1}, {6, 4, 1, false, 0}};
+               {10, 8, 5, true, 0}, {15, 15, 2, false, 1}, {6, 4, 1, false, 0}};
   for (const Case& c : cases) {
     gen::GeneratorOptions o;
     o.width = c.width;
     o.height = c.height;
     o.seed = c.seed;
     o.twoCluesEverywhere = c.twoClues;
+    if (c.twoClues) o.candidates = 1;
     o.spareBlocks = c.spareBlocks;
     gen::Scanword grid;
     ASSERT_TRUE(gen::GenerateScanword(Nouns(), o, grid)) << c.width << "x" << c.height << " seed " << c.seed;
@@ -79,6 +81,47 @@ TEST(Generator, GridsObeyTheRules) {
     EXPECT_LT(grid.BlankCount(), c.width * c.height / 2);
     EXPECT_LT(grid.SpareBlankCount(), grid.BlankCount() / 2);
   }
+}
+
+// Clue cells serving one word, per blank cell of the grid.
+double SingleClueShare(const gen::Scanword& grid) {
+  std::vector<int> load(grid.letters.size(), 0);
+  for (const auto& w : grid.words) ++load[static_cast<std::size_t>(w.clueY * grid.width + w.clueX)];
+  return static_cast<double>(std::count(load.begin(), load.end(), 1)) / grid.BlankCount();
+}
+
+TEST(Generator, TwoClueGridsAndFixedLayouts) {
+  gen::GeneratorOptions o;
+  o.width = o.height = 10;
+  o.longestRun = 5;
+  o.candidates = 1;
+  o.twoCluesEverywhere = true;
+  gen::Scanword grid;
+  ASSERT_TRUE(gen::GenerateScanword(Nouns(), o, grid));
+  EXPECT_TRUE(gen::CheckScanword(grid, Nouns()).empty()) << Joined(gen::CheckScanword(grid, Nouns()));
+  EXPECT_EQ(grid.SpareBlankCount(), 0);
+  EXPECT_LT(SingleClueShare(grid), 0.4);  // the carving generator leaves over half
+
+  // A fixed layout is filled as it stands; its right-hand clue cell (9, 3)
+  // and bottom ones can only serve words by bent or diagonal arrows.
+  o = {};
+  o.layout = {"#.#...#...", "....#...#.", "......#...", ".#.#...#.#", ".....#....",
+              "#.#.....#.", "....#.....", "...#......", ".#....#...", "...#......"};
+  o.width = o.height = 10;
+  o.candidates = 1;
+  ASSERT_TRUE(gen::GenerateScanword(Nouns(), o, grid));
+  EXPECT_TRUE(gen::CheckScanword(grid, Nouns()).empty()) << Joined(gen::CheckScanword(grid, Nouns()));
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(grid.IsLetter(x, y), o.layout[y][x] == '.') << x << "," << y;
+  EXPECT_EQ(grid.SpareBlankCount(), 0);
+  EXPECT_NEAR(SingleClueShare(grid), 1.0 / 19, 1e-9);
+  EXPECT_TRUE(std::any_of(grid.words.begin(), grid.words.end(), [](const gen::PlacedWord& w) {
+    return w.clueX == 9 && w.clueY == 3 && w.arrowKind != 1;
+  }));
+
+  // A layout that breaks the rules (a run of two letters) is refused.
+  o.layout[0] = "#..#......";
+  EXPECT_FALSE(gen::GenerateScanword(Nouns(), o, grid));
 }
 
 TEST(Generator, SameSeedSameGridOtherSeedOtherGrid) {

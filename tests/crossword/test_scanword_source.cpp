@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "crossword/ClueCellMatching.h"
 #include "crossword/CrosswordFixture.h"
 #include "media/GraphCollectionUnit.h"
 
@@ -98,6 +99,20 @@ TEST(ScanwordSource, AClueCellTakesAtMostTwoWords) {
   sk->Template().ClueCellWords(clues);
   ASSERT_EQ(clues.Count(), 2);
   EXPECT_EQ(clues.Strings(clues.Find(1, 1)).size(), 2u);
+}
+
+TEST(ClueCellMatching, MovesEarlierWordsAlongChainsToMakeRoom) {
+  struct Case {
+    std::vector<std::vector<int>> options;  // per word: clue cells, best first
+    std::vector<int> chosen;                // per word: option taken, -1 none
+  } cases[] = {
+      {{{0, 1}, {0}, {0}}, {1, 0, 0}},
+      // The last word moves word 1 to cell 1, which moves word 2 on to cell 2.
+      {{{0, 1}, {0, 1}, {1, 2}, {0}, {0}}, {1, 1, 1, 0, 0}},
+      {{{0}, {0}, {0}, {1}}, {0, 0, -1, 0}},
+      {{{}, {0}}, {-1, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MatchClueCells(c.options, 3), c.chosen) << c.options.size() << " words";
 }
 
 TEST(ScanwordSource, RefusedGrids) {

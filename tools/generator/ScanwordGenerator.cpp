@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <set>
 
+#include "crossword/ClueCellMatching.h"
 #include "util/Cp1251.h"
 
 namespace wf::gen {
@@ -139,29 +141,21 @@ class Rng {
 
 class Layout {
  public:
-  Layout(int w, int h, const GeneratorOptions& o)
+  Layout(int w, int h)
       : w_(w), h_(h), blank_(static_cast<std::size_t>(w * h), false) {
     // Small grids gain from placing only two-clue blanks at first; in large
     // ones the long runs left behind cost more repairs than they save.
-    carePasses_ = o.twoCluesEverywhere ? 20 : w * h <= 300 ? 2 : 0;
+    carePasses_ = w * h <= 300 ? 2 : 0;
   }
 
   int Width() const { return w_; }
   int Height() const { return h_; }
+  void SetBlank(int x, int y, bool blank) { blank_[Index(x, y)] = blank; }
   bool Blank(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && blank_[Index(x, y)]; }
   bool Letter(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && !blank_[Index(x, y)]; }
 
   bool Build(const GeneratorOptions& o, Rng& rng) {
     std::fill(blank_.begin(), blank_.end(), false);
-    if (!o.layout.empty()) {
-      if (static_cast<int>(o.layout.size()) != h_) return false;
-      for (int y = 0; y < h_; ++y) {
-        const std::string& row = o.layout[static_cast<std::size_t>(y)];
-        if (static_cast<int>(row.size()) != w_) return false;
-        for (int x = 0; x < w_; ++x) blank_[Index(x, y)] = row[static_cast<std::size_t>(x)] == '#';
-      }
-      return Valid();
-    }
     for (int x = 0; x < w_; ++x) blank_[Index(x, 0)] = x % 2 == 0;
     for (int y = 0; y < h_; ++y) blank_[Index(0, y)] = y % 2 == 0;
     for (int k = 0; k < o.spareBlocks; ++k) CarveSpareBlock(rng);
@@ -222,15 +216,17 @@ class Layout {
     return true;
   }
 
- private:
-  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * w_ + x); }
-
+  // Letters in the run through the letter (x, y), across or down.
   int RunThrough(int x, int y, bool down) const {
     int n = 1;
     for (int cx = x - !down, cy = y - down; Letter(cx, cy); down ? --cy : --cx) ++n;
     for (int cx = x + !down, cy = y + down; Letter(cx, cy); down ? ++cy : ++cx) ++n;
     return n;
   }
+
+ private:
+  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * w_ + x); }
+
 
   // Letters in a row from (x, y) on in the direction (dx, dy).
   int RunFrom(int x, int y, int dx, int dy) const {
@@ -303,6 +299,140 @@ class Layout {
   std::vector<bool> blank_;
   int carePasses_;  // passes that place only two-clue blanks
 };
+
+// ---------------------------------------------------------------------------
+// Clue cells by matching: every word may take any blank beside its first
+// letter that one of the seven arrow kinds names, no blank more than two
+// words; the blank just before the word first, then the bent arrows, then the
+// diagonal ones (the order the crossword source uses when it is built).
+
+class ClueMatcher {
+ public:
+  explicit ClueMatcher(const Layout& layout) : w_(layout.Width()), h_(layout.Height()) {
+    static constexpr int kDownOrder[7] = {1, 3, 6, 2, 7, 4, 5};
+    static constexpr int kAcrossOrder[7] = {3, 1, 6, 2, 4, 7, 5};
+    std::vector<std::vector<int>> cellOptions;
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x)
+        for (bool down : {false, true}) {
+          if (!layout.StartsWord(x, y, down)) continue;
+          Word word{y * w_ + x, down, {}, {}};
+          for (int kind : down ? kDownOrder : kAcrossOrder) {
+            int cx, cy;
+            ClueCellOf(down, kind, x, y, cx, cy);
+            if (cx >= 0 && cy >= 0 && cx < w_ && cy < h_ && !layout.Letter(cx, cy)) {
+              word.blanks.push_back(cy * w_ + cx);
+              word.kinds.push_back(kind);
+            }
+          }
+          cellOptions.push_back(word.blanks);
+          words_.push_back(std::move(word));
+        }
+    chosen_ = MatchClueCells(cellOptions, static_cast<std::size_t>(w_ * h_));
+    load_.assign(static_cast<std::size_t>(w_ * h_), 0);
+    for (std::size_t k = 0; k < words_.size(); ++k)
+      if (chosen_[k] >= 0) {
+        ++matched_;
+        ++load_[static_cast<std::size_t>(words_[k].blanks[static_cast<std::size_t>(chosen_[k])])];
+      }
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x)
+        if (!layout.Letter(x, y)) {
+          const int load = load_[static_cast<std::size_t>(y * w_ + x)];
+          spare_ += load == 0;
+          single_ += load == 1;
+        }
+  }
+
+  int Words() const { return static_cast<int>(words_.size()); }
+  int Matched() const { return matched_; }
+  // Blanks serving no word, and blanks serving one.
+  int Spare() const { return spare_; }
+  int Single() const { return single_; }
+
+  // The arrow byte of every cell (down kind + 8 x across kind) for the words
+  // matched.
+  std::vector<std::uint8_t> Arrows() const {
+    std::vector<std::uint8_t> arrows(static_cast<std::size_t>(w_ * h_), 0);
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+      if (chosen_[k] < 0) continue;
+      const Word& word = words_[k];
+      const int kind = word.kinds[static_cast<std::size_t>(chosen_[k])];
+      arrows[static_cast<std::size_t>(word.cell)] |= static_cast<std::uint8_t>(word.down ? kind : kind << 3);
+    }
+    return arrows;
+  }
+
+ private:
+  struct Word {
+    int cell;
+    bool down;
+    std::vector<int> blanks, kinds;  // the options, best first
+  };
+
+  int w_, h_;
+  std::vector<Word> words_;
+  std::vector<int> chosen_, load_;
+  int matched_ = 0, spare_ = 0, single_ = 0;
+};
+
+// How a layout stands against the aim that every blank serve two words.
+struct TwoClueStanding {
+  int runFaults = 0;     // letters in a run of 2 or over the longest, or in no run
+  int unserved = 0;      // words without a clue cell
+  int spare = 0;         // blanks serving no word
+  int singleClue = 0;    // blanks serving one word
+  // The walk minimises this; hard faults weigh more than single clues.
+  int Cost() const { return 2 * runFaults + unserved + 2 * spare + singleClue; }
+  // Sound: a scanword whose every blank is a clue cell.
+  bool Sound() const { return runFaults == 0 && unserved == 0 && spare == 0; }
+};
+
+TwoClueStanding StandingOf(const Layout& layout, int longest) {
+  TwoClueStanding standing;
+  for (int y = 0; y < layout.Height(); ++y)
+    for (int x = 0; x < layout.Width(); ++x) {
+      if (!layout.Letter(x, y)) continue;
+      const int across = layout.RunThrough(x, y, false), down = layout.RunThrough(x, y, true);
+      standing.runFaults += across == 1 && down == 1;
+      for (int run : {across, down}) standing.runFaults += run == 2 || run > longest;
+    }
+  const ClueMatcher matcher(layout);
+  standing.unserved = matcher.Words() - matcher.Matched();
+  standing.spare = matcher.Spare();
+  standing.singleClue = matcher.Single();
+  return standing;
+}
+
+// Anneals single-cell flips (the framing top row and left column stay) towards
+// a layout whose blanks all serve two words, and leaves the best sound layout
+// met on the way. False when none was sound.
+bool AnnealTwoClueLayout(Layout& layout, int longest, Rng& rng, long moves) {
+  const int w = layout.Width(), h = layout.Height();
+  TwoClueStanding now = StandingOf(layout, longest);
+  Layout best = layout;
+  int bestCost = now.Sound() ? now.Cost() : -1;
+  for (long move = 0; move < moves && bestCost != 0; ++move) {
+    const double temperature = 1.5 * (1.0 - static_cast<double>(move) / static_cast<double>(moves)) + 0.05;
+    const int x = rng.Below(w), y = rng.Below(h);
+    if (x == 0 && y == 0) continue;  // the corner stays a clue cell
+    const bool wasBlank = !layout.Letter(x, y);
+    layout.SetBlank(x, y, !wasBlank);
+    const TwoClueStanding next = StandingOf(layout, longest);
+    const int delta = next.Cost() - now.Cost();
+    if (delta > 0 && rng.Real() >= std::exp(-delta / temperature)) {
+      layout.SetBlank(x, y, wasBlank);
+      continue;
+    }
+    now = next;
+    if (now.Sound() && (bestCost < 0 || now.Cost() < bestCost)) {
+      best = layout;
+      bestCost = now.Cost();
+    }
+  }
+  layout = best;
+  return bestCost >= 0;
+}
 
 // ---------------------------------------------------------------------------
 // Filling: every run of three or more letters is a slot; slots take answers by
@@ -556,7 +686,10 @@ class Filler {
   int rowLimit_ = 0;
 };
 
-void Export(const Lexicon& lexicon, const Filler& filler, int w, int h, Scanword& out) {
+// `matched`, when not empty, holds the arrow byte of every cell; otherwise
+// every word takes the blank before it.
+void Export(const Lexicon& lexicon, const Filler& filler, int w, int h, Scanword& out,
+            const std::vector<std::uint8_t>& matched = {}) {
   out.width = w;
   out.height = h;
   out.letters.assign(static_cast<std::size_t>(w * h), 0);
@@ -566,7 +699,9 @@ void Export(const Lexicon& lexicon, const Filler& filler, int w, int h, Scanword
   // Each word takes the blank before it: on its left (kind 3) or above (kind
   // 1); across words from the left edge take the blank above them, down words
   // from the top edge the blank on their left.
+  if (!matched.empty()) out.arrows = matched;
   for (const Slot& slot : filler.Slots()) {
+    if (!matched.empty()) break;
     const int x = slot.cells[0] % w, y = slot.cells[0] / w;
     const int kind = slot.down ? (y > 0 ? 1 : 3) : (x > 0 ? 3 : 1);
     out.arrows[static_cast<std::size_t>(slot.cells[0])] |= static_cast<std::uint8_t>(slot.down ? kind : kind << 3);
@@ -598,15 +733,53 @@ constexpr int kBand = 6;
 
 namespace {
 
+// A grid from layouts that are filled as they stand, never cut: the fixed
+// layout of the options, or layouts annealed from a framed start (blanks at
+// every other cell of the top row and left column) towards blanks that each
+// serve two words. Clue cells are matched to the words.
+bool GenerateFromWholeLayouts(const Lexicon& lexicon, const GeneratorOptions& options, Scanword& out) {
+  const int w = options.width, h = options.height;
+  const long cells = static_cast<long>(w) * h;
+  const long steps = options.stepsPerTry > 0 ? options.stepsPerTry : 2000 * cells;
+  const int longest = std::clamp(options.longestRun, 3, Lexicon::kMaxLength);
+  for (int attempt = 0; attempt < std::max(1, options.layouts); ++attempt) {
+    Rng rng((static_cast<std::uint64_t>(options.seed) << 24) ^ (static_cast<std::uint64_t>(attempt) * 0x2545F4914F6CDD1Dull));
+    Layout layout(w, h);
+    if (!options.layout.empty()) {
+      if (static_cast<int>(options.layout.size()) != h) return false;
+      for (const std::string& row : options.layout)
+        if (static_cast<int>(row.size()) != w) return false;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) layout.SetBlank(x, y, options.layout[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#');
+      if (!StandingOf(layout, Lexicon::kMaxLength).Sound()) return false;
+    } else {
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) layout.SetBlank(x, y, (x == 0 && y == 0) || rng.Real() < 0.2);
+      if (!AnnealTwoClueLayout(layout, longest, rng, 400 * cells)) continue;
+    }
+    Filler filler(lexicon, layout, options.preferred);
+    if (lexicon.IsSynthetic()) {
+      filler.FillRandom(rng);
+    } else {
+      filler.Restore(filler.Seeded(rng));
+      if (!filler.Fill(rng, steps, h)) continue;
+    }
+    Export(lexicon, filler, w, h, out, ClueMatcher(layout).Arrows());
+    return true;
+  }
+  return false;
+}
+
 // One grid from the first layout (of options.layouts) that fills.
 bool GenerateOnce(const Lexicon& lexicon, const GeneratorOptions& options, Scanword& out) {
+  if (options.twoCluesEverywhere || !options.layout.empty()) return GenerateFromWholeLayouts(lexicon, options, out);
   const int w = options.width, h = options.height;
   const long cells = static_cast<long>(w) * h;
   const long steps = options.stepsPerTry > 0 ? options.stepsPerTry : 300 + cells;
   const int repairs = options.repairs > 0 ? options.repairs : static_cast<int>(20 + cells / 3);
   for (int attempt = 0; attempt < std::max(1, options.layouts); ++attempt) {
     Rng rng((static_cast<std::uint64_t>(options.seed) << 24) ^ (static_cast<std::uint64_t>(attempt) * 0x2545F4914F6CDD1Dull));
-    Layout layout(w, h, options);
+    Layout layout(w, h);
     if (!layout.Build(options, rng)) continue;
     if (lexicon.IsSynthetic()) {
       Filler filler(lexicon, layout, options.preferred);
@@ -637,7 +810,6 @@ bool GenerateOnce(const Lexicon& lexicon, const GeneratorOptions& options, Scanw
         Filler::Snapshot deepest = filler.Deepest();
         bool split = false;
         for (bool spareOk : {false, true}) {
-          if (!options.layout.empty()) break;  // a fixed layout is never cut
           if ((split = layout.SplitRun(deepest.stuck, rng, spareOk))) break;
           for (const Slot* slot : filler.Failed())
             if ((split = layout.SplitRun(slot->cells, rng, spareOk))) break;
@@ -667,14 +839,20 @@ bool GenerateOnce(const Lexicon& lexicon, const GeneratorOptions& options, Scanw
 }
 
 // Lower is better: clue cells, spare cells twice, letters crossed by only one
-// word a little.
-double Score(const Scanword& s) {
+// word a little; where two clues a cell are the aim, each cell with one weighs
+// most.
+double Score(const Scanword& s, bool twoClues) {
   std::vector<int> cover(s.letters.size(), 0);
   for (const PlacedWord& w : s.words)
     for (int k = 0; k < static_cast<int>(w.answer.size()); ++k)
       ++cover[static_cast<std::size_t>((w.y + (w.down ? k : 0)) * s.width + w.x + (w.down ? 0 : k))];
   double score = s.BlankCount() + 2.0 * s.SpareBlankCount();
   for (int c : cover) score += c == 1 ? 0.3 : 0.0;
+  if (twoClues) {
+    std::vector<int> load(s.letters.size(), 0);
+    for (const PlacedWord& w : s.words) ++load[static_cast<std::size_t>(w.clueY * s.width + w.clueX)];
+    score += 10.0 * static_cast<double>(std::count(load.begin(), load.end(), 1));
+  }
   return score;
 }
 
@@ -690,7 +868,7 @@ bool GenerateScanword(const Lexicon& lexicon, const GeneratorOptions& options, S
     one.seed = options.seed * 7919u + static_cast<std::uint32_t>(k);
     Scanword grid;
     if (!GenerateOnce(lexicon, one, grid)) continue;
-    const double score = Score(grid);
+    const double score = Score(grid, options.twoCluesEverywhere);
     if (!found || score < best) {
       out = std::move(grid);
       best = score;

@@ -80,11 +80,13 @@ struct GeneratorOptions {
   // Grids made from different streams of the seed, of which the one with the
   // fewest clue and spare cells is kept.
   int candidates = 8;
-  // Carve the layout only with clue cells that serve two words and touch no
-  // other blank (repairs of the fill may still add others).
+  // Aim at blanks that each serve two words, by arrows of any of the seven
+  // kinds: layouts are annealed towards that and filled without cuts; of the
+  // candidates the grid with the fewest one-word clue cells wins.
   bool twoCluesEverywhere = false;
   // A fixed layout, one string a row ('#' a blank, anything else a letter
-  // cell); when given, it is only filled and never cut. Empty: carve one.
+  // cell); when given, it is only filled, never cut, and its clue cells are
+  // matched to the words. Empty: make one.
   std::vector<std::string> layout;
   // How many 2 x 2 blocks of blank cells to open; the corner cell of each
   // serves no word and is a spare cell (it takes a picture, or joins a clue
