@@ -18,7 +18,9 @@ gen 02-kartinki     --width 11 --height 11 --seed 6 \
   --picture-clue 'пингвин=пингвин=@PICT@/penguin.jpg' --picture-clue 'робот=робот=@PICT@/robot.jpg'
 gen 03-bloki        --width 13 --height 13 --seed 5 --unite 1 --spare-blocks 3 --pictures 1 \
   --picture 'спутник=@PICT@/owl.jpg' --picture 'друг=@PICT@/penguin.jpg' --picture-names 'спутник|друг'
-gen 04-dvoynye      --width 12 --height 12 --seed 12 --unite 0
+# Clue cells with two words nearly everywhere: a layout drawn with
+# tools/layouts/two_clue_layout.py 10 10 --longest 6 --single 1.
+gen 04-dvoynye      --layout "$here/04-dvoynye.layout" --unite 0
 gen 05-fon          --width 15 --height 15 --seed 1 --background '@CROSS@/fon.jpg'
 gen 06-klyuchevoe   --width 15 --height 13 --seed 4 --keyword 'победа'
 gen 07-staryy       --width 13 --height 11 --seed 6 --format 1 --unite 0

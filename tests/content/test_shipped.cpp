@@ -33,7 +33,7 @@ std::vector<std::string> ShippedCrosswords() {
 struct Features {
   int width = 0, height = 0, version = 0;
   bool unite = false, sparePictures = false, background = false, keyword = false, pictureClue = false;
-  int clueCells = 0, twoClueCells = 0;
+  int blankCells = 0, clueCells = 0, twoClueCells = 0;
 };
 
 }  // namespace
@@ -84,6 +84,8 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
     sw.Template().ClueCellWords(clueCells);
     f.clueCells = clueCells.Count();
     for (int c = 0; c < clueCells.Count(); ++c) f.twoClueCells += clueCells.Strings(c).size() == 2;
+    for (int y = 0; y < f.height; ++y)
+      for (int x = 0; x < f.width; ++x) f.blankCells += !sw.Template().IsLetterCell(x, y);
     shipped.push_back(f);
   }
   auto any = [&](auto pred) { return std::any_of(shipped.begin(), shipped.end(), pred); };
@@ -95,4 +97,9 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
   EXPECT_TRUE(any([](const Features& f) { return f.background; }));
   EXPECT_TRUE(any([](const Features& f) { return f.keyword; }));
   EXPECT_TRUE(any([](const Features& f) { return f.pictureClue; }));
+  // One crossword has two words in nine clue cells of ten or more, and no
+  // blank cell without a clue.
+  EXPECT_TRUE(any([](const Features& f) {
+    return f.clueCells == f.blankCells && f.twoClueCells * 10 >= f.clueCells * 9;
+  }));
 }

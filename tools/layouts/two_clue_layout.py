@@ -5,13 +5,12 @@ A layout is rows of '#' (clue cell) and '.' (letter cell). The solver (Z3,
 Debian package python3-z3) finds one where every run of letters is a word of
 3..LONGEST letters or a single letter crossed by a word, every word takes a
 clue cell beside its first letter by one of the seven arrow kinds, every clue
-cell serves one or two words, and at most SINGLE clue cells serve only one.
+cell serves one or two words, at most SINGLE clue cells serve only one and at
+most DIAGONAL words take their clue cell across a corner (kinds 2, 4, 5, 7).
 The top-left corner is a clue cell. Fill the layout with
-`crgtool generate --layout FILE`.
-
-Usage: two_clue_layout.py WIDTH HEIGHT LONGEST SINGLE [SEED] > FILE
-Exit status 1 when no such layout exists (or the solver gives up).
+`crgtool generate --layout FILE`. Exit status 1 when no such layout exists.
 """
+import argparse
 import sys
 
 import z3
@@ -20,13 +19,20 @@ import z3
 # kind 6 is the one exception (below instead of to the right).
 DX = [0, 0, -1, -1, -1, 1, 1, 1]
 DY = [0, -1, -1, 0, 1, 1, 0, -1]
+DIAGONAL_KINDS = (2, 4, 5, 7)
 
 
 def main():
-    if len(sys.argv) not in (5, 6):
-        sys.exit(__doc__)
-    width, height, longest, single = (int(a) for a in sys.argv[1:5])
-    z3.set_param("smt.random_seed", int(sys.argv[5]) if len(sys.argv) == 6 else 0)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("width", type=int)
+    parser.add_argument("height", type=int)
+    parser.add_argument("--longest", type=int, default=6)
+    parser.add_argument("--single", type=int, default=2)
+    parser.add_argument("--diagonal", type=int, default=1000)
+    parser.add_argument("--seed", type=int, default=0)
+    args = parser.parse_args()
+    width, height, longest = args.width, args.height, args.longest
+    z3.set_param("smt.random_seed", args.seed)
     blank = [[z3.Bool(f"b{x}_{y}") for y in range(height)] for x in range(width)]
 
     def is_blank(x, y):  # cells outside the grid end runs like blanks
@@ -54,6 +60,7 @@ def main():
             s.add(z3.Implies(is_letter(x, y), z3.Or(is_letter(x - 1, y), is_letter(x + 1, y),
                                                     is_letter(x, y - 1), is_letter(x, y + 1))))
     served = {}  # clue cell -> the arrows that may start there
+    diagonal = []
     for y in range(height):
         for x in range(width):
             for down in (False, True):
@@ -67,6 +74,8 @@ def main():
                         s.add(z3.Implies(arrow, z3.And(starts, blank[cx][cy])))
                         arrows.append(arrow)
                         served.setdefault((cx, cy), []).append(arrow)
+                        if kind in DIAGONAL_KINDS:
+                            diagonal.append((arrow, 1))
                 s.add(z3.Implies(starts, z3.PbEq([(a, 1) for a in arrows], 1)) if arrows else z3.Not(starts))
     singles = []
     for y in range(height):
@@ -77,7 +86,9 @@ def main():
                 continue
             s.add(z3.Implies(blank[x][y], z3.PbGe(arrows, 1)), z3.PbLe(arrows, 2))
             singles.append((z3.And(blank[x][y], z3.PbLe(arrows, 1)), 1))
-    s.add(z3.PbLe(singles, single))
+    s.add(z3.PbLe(singles, args.single))
+    if diagonal:
+        s.add(z3.PbLe(diagonal, args.diagonal))
     if s.check() != z3.sat:
         sys.exit(1)
     model = s.model()
