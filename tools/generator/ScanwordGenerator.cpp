@@ -404,8 +404,8 @@ TwoClueStanding StandingOf(const Layout& layout, int longest) {
   return standing;
 }
 
-// Anneals single-cell flips (the framing top row and left column stay) towards
-// a layout whose blanks all serve two words, and leaves the best sound layout
+// Anneals single-cell flips (the top-left corner stays a clue cell) towards a
+// layout whose blanks all serve two words, and leaves the best sound layout
 // met on the way. False when none was sound.
 bool AnnealTwoClueLayout(Layout& layout, int longest, Rng& rng, long moves) {
   const int w = layout.Width(), h = layout.Height();
@@ -734,9 +734,9 @@ constexpr int kBand = 6;
 namespace {
 
 // A grid from layouts that are filled as they stand, never cut: the fixed
-// layout of the options, or layouts annealed from a framed start (blanks at
-// every other cell of the top row and left column) towards blanks that each
-// serve two words. Clue cells are matched to the words.
+// layout of the options, or layouts annealed from random blanks (the top-left
+// corner always one) towards blanks that each serve two words. Clue cells are
+// matched to the words.
 bool GenerateFromWholeLayouts(const Lexicon& lexicon, const GeneratorOptions& options, Scanword& out) {
   const int w = options.width, h = options.height;
   const long cells = static_cast<long>(w) * h;
