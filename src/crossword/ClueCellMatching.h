@@ -9,6 +9,11 @@
 
 namespace wf {
 
+// Arrow kinds in order of preference for a word's clue cell: the cell just
+// before the word, then the sides, then the diagonals.
+inline constexpr int kDownArrowPreference[7] = {1, 3, 6, 2, 7, 4, 5};
+inline constexpr int kAcrossArrowPreference[7] = {3, 1, 6, 2, 4, 7, 5};
+
 // options[w]: the clue cells (indexes below cellCount) word w may take, best
 // first. Returns, per word, the index into its options of the cell it takes,
 // or -1 when no cell has room for it; words are placed in order, and a word

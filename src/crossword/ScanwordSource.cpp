@@ -204,11 +204,6 @@ bool ParseScanwordSource(std::string_view text, const std::string& folder, Scanw
 
 namespace {
 
-// Kinds in order of preference: the cell before the word, then the sides,
-// then the diagonals.
-constexpr int kDownPreference[7] = {1, 3, 6, 2, 7, 4, 5};
-constexpr int kAcrossPreference[7] = {3, 1, 6, 2, 4, 7, 5};
-
 struct WordSlot {
   int x, y;
   bool down;
@@ -258,7 +253,7 @@ std::unique_ptr<TSkanword> BuildScanword(const ScanwordSource& source, std::stri
                                  : (x + 1 < w && isLetter(x, y) && isLetter(x + 1, y) && (x == 0 || !isLetter(x - 1, y)));
         if (!starts) continue;
         WordSlot slot{x, y, down, {}};
-        for (int kind : down ? kDownPreference : kAcrossPreference) {
+        for (int kind : down ? kDownArrowPreference : kAcrossArrowPreference) {
           if (!(mask >> (kind - 1) & 1)) continue;
           const auto [dx, dy] = down ? DownClueOffset(kind) : AcrossClueOffset(kind);
           const int cell = clueCellIndex[static_cast<std::size_t>((y + dy) * w + x + dx)];

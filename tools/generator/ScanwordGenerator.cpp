@@ -227,7 +227,6 @@ class Layout {
  private:
   std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * w_ + x); }
 
-
   // Letters in a row from (x, y) on in the direction (dx, dy).
   int RunFrom(int x, int y, int dx, int dy) const {
     int n = 0;
@@ -303,21 +302,18 @@ class Layout {
 // ---------------------------------------------------------------------------
 // Clue cells by matching: every word may take any blank beside its first
 // letter that one of the seven arrow kinds names, no blank more than two
-// words; the blank just before the word first, then the bent arrows, then the
-// diagonal ones (the order the crossword source uses when it is built).
+// words, in the order of preference the crossword source is built with.
 
 class ClueMatcher {
  public:
   explicit ClueMatcher(const Layout& layout) : w_(layout.Width()), h_(layout.Height()) {
-    static constexpr int kDownOrder[7] = {1, 3, 6, 2, 7, 4, 5};
-    static constexpr int kAcrossOrder[7] = {3, 1, 6, 2, 4, 7, 5};
     std::vector<std::vector<int>> cellOptions;
     for (int y = 0; y < h_; ++y)
       for (int x = 0; x < w_; ++x)
         for (bool down : {false, true}) {
           if (!layout.StartsWord(x, y, down)) continue;
           Word word{y * w_ + x, down, {}, {}};
-          for (int kind : down ? kDownOrder : kAcrossOrder) {
+          for (int kind : down ? kDownArrowPreference : kAcrossArrowPreference) {
             int cx, cy;
             ClueCellOf(down, kind, x, y, cx, cy);
             if (cx >= 0 && cy >= 0 && cx < w_ && cy < h_ && !layout.Letter(cx, cy)) {
@@ -382,7 +378,7 @@ struct TwoClueStanding {
   int unserved = 0;      // words without a clue cell
   int spare = 0;         // blanks serving no word
   int singleClue = 0;    // blanks serving one word
-  // The walk minimises this; hard faults weigh more than single clues.
+  // The annealing lowers this; hard faults weigh more than single clues.
   int Cost() const { return 2 * runFaults + unserved + 2 * spare + singleClue; }
   // Sound: a scanword whose every blank is a clue cell.
   bool Sound() const { return runFaults == 0 && unserved == 0 && spare == 0; }
@@ -696,15 +692,17 @@ void Export(const Lexicon& lexicon, const Filler& filler, int w, int h, Scanword
   out.arrows.assign(static_cast<std::size_t>(w * h), 0);
   for (int c = 0; c < w * h; ++c)
     if (filler.LetterAt(c) >= 0) out.letters[static_cast<std::size_t>(c)] = Lexicon::LetterChar(filler.LetterAt(c));
-  // Each word takes the blank before it: on its left (kind 3) or above (kind
-  // 1); across words from the left edge take the blank above them, down words
-  // from the top edge the blank on their left.
-  if (!matched.empty()) out.arrows = matched;
-  for (const Slot& slot : filler.Slots()) {
-    if (!matched.empty()) break;
-    const int x = slot.cells[0] % w, y = slot.cells[0] / w;
-    const int kind = slot.down ? (y > 0 ? 1 : 3) : (x > 0 ? 3 : 1);
-    out.arrows[static_cast<std::size_t>(slot.cells[0])] |= static_cast<std::uint8_t>(slot.down ? kind : kind << 3);
+  if (!matched.empty()) {
+    out.arrows = matched;
+  } else {
+    // Each word takes the blank before it: on its left (kind 3) or above
+    // (kind 1); across words from the left edge take the blank above them,
+    // down words from the top edge the blank on their left.
+    for (const Slot& slot : filler.Slots()) {
+      const int x = slot.cells[0] % w, y = slot.cells[0] / w;
+      const int kind = slot.down ? (y > 0 ? 1 : 3) : (x > 0 ? 3 : 1);
+      out.arrows[static_cast<std::size_t>(slot.cells[0])] |= static_cast<std::uint8_t>(slot.down ? kind : kind << 3);
+    }
   }
   out.words.clear();
   for (int c = 0; c < w * h; ++c)
