@@ -21,7 +21,9 @@ gen 03-bloki        --width 13 --height 13 --seed 5 --unite 1 --spare-blocks 3 -
 # Clue cells with two words nearly everywhere: a layout drawn with
 # tools/layouts/two_clue_layout.py 10 10 --longest 6 --single 1.
 gen 04-dvoynye      --layout "$here/04-dvoynye.layout" --unite 0
-gen 05-fon          --width 15 --height 15 --seed 1 --background '@CROSS@/fon.jpg'
+# The background picture shows where the layout leaves its top-right corner
+# open ('-' cells carry no clue); '?' cells are laid out by the generator.
+gen 05-fon          --layout "$here/05-fon.layout" --longest 5 --unite 0 --background '@CROSS@/fon.jpg'
 gen 06-klyuchevoe   --width 15 --height 13 --seed 4 --keyword 'победа'
 gen 07-staryy       --width 13 --height 11 --seed 6 --format 1 --unite 0
 gen 08-vecher       --width 17 --height 17 --seed 1

@@ -122,6 +122,24 @@ TEST(Generator, TwoClueGridsAndFixedLayouts) {
   // A layout that breaks the rules (a run of two letters) is refused.
   o.layout[0] = "#..#......";
   EXPECT_FALSE(gen::GenerateScanword(Nouns(), o, grid));
+
+  // '?' cells are laid out around the given ones; open '-' cells stay blank
+  // and serve no word.
+  o = {};
+  const std::string free(8, '?');
+  o.layout = {"#" + free.substr(3) + "--", free.substr(2) + "--", free.substr(1) + "-"};
+  o.layout.resize(8, free);
+  o.width = o.height = 8;
+  o.longestRun = 5;
+  o.candidates = 1;
+  ASSERT_TRUE(gen::GenerateScanword(Nouns(), o, grid));
+  EXPECT_TRUE(gen::CheckScanword(grid, Nouns()).empty()) << Joined(gen::CheckScanword(grid, Nouns()));
+  EXPECT_FALSE(grid.IsLetter(0, 0));
+  for (const auto& [x, y] : {std::pair{6, 0}, {7, 0}, {6, 1}, {7, 1}, {7, 2}}) {
+    EXPECT_FALSE(grid.IsLetter(x, y));
+    for (const auto& w : grid.words) EXPECT_FALSE(w.clueX == x && w.clueY == y) << wf::Cp1251ToUtf8(w.answer);
+  }
+  EXPECT_EQ(grid.SpareBlankCount(), 5);
 }
 
 TEST(Generator, SameSeedSameGridOtherSeedOtherGrid) {

@@ -33,7 +33,7 @@ std::vector<std::string> ShippedCrosswords() {
 struct Features {
   int width = 0, height = 0, version = 0;
   bool unite = false, sparePictures = false, background = false, keyword = false, pictureClue = false;
-  int blankCells = 0, clueCells = 0, twoClueCells = 0;
+  int blankCells = 0, clueCells = 0, twoClueCells = 0, openCells = 0;
 };
 
 }  // namespace
@@ -84,8 +84,14 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
     sw.Template().ClueCellWords(clueCells);
     f.clueCells = clueCells.Count();
     for (int c = 0; c < clueCells.Count(); ++c) f.twoClueCells += clueCells.Strings(c).size() == 2;
+    // Open cells: blanks joined to the border that carry no clue; the grid
+    // leaves them unpainted, so a background picture shows there.
+    game.Crossword->Template().MarkEnclosedBlanks();
     for (int y = 0; y < f.height; ++y)
-      for (int x = 0; x < f.width; ++x) f.blankCells += !sw.Template().IsLetterCell(x, y);
+      for (int x = 0; x < f.width; ++x) {
+        f.blankCells += !sw.Template().IsLetterCell(x, y);
+        f.openCells += !sw.Template().IsLetterCell(x, y) && !sw.Template().IsEnclosed(x, y);
+      }
     shipped.push_back(f);
   }
   auto any = [&](auto pred) { return std::any_of(shipped.begin(), shipped.end(), pred); };
@@ -94,7 +100,7 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
   EXPECT_TRUE(any([](const Features& f) { return f.version == 1; }));
   EXPECT_TRUE(any([](const Features& f) { return f.unite && f.sparePictures; }));
   EXPECT_TRUE(any([](const Features& f) { return !f.unite; }));
-  EXPECT_TRUE(any([](const Features& f) { return f.background; }));
+  EXPECT_TRUE(any([](const Features& f) { return f.background && !f.unite && f.openCells >= 10; }));
   EXPECT_TRUE(any([](const Features& f) { return f.keyword; }));
   EXPECT_TRUE(any([](const Features& f) { return f.pictureClue; }));
   // One crossword has two words in nine clue cells of ten or more, and no

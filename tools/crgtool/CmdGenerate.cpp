@@ -84,7 +84,8 @@ int RunGenerate(const QStringList& args) {
     } else if (a == "--two-clues") {
       options.twoCluesEverywhere = true;
     } else if (a == "--layout" && hasValue) {
-      // Rows of '#' (blank) and other characters (letter cells); sets the size.
+      // Rows of '#' (clue cell), '-' (open blank) and other characters (letter
+      // cells); sets the size.
       std::string text;
       if (!wf::ReadFileToString(value.toStdString(), text)) return Fail("cannot read the layout " + value.toStdString());
       options.layout.clear();

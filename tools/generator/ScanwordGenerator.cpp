@@ -151,6 +151,13 @@ class Layout {
   int Width() const { return w_; }
   int Height() const { return h_; }
   void SetBlank(int x, int y, bool blank) { blank_[Index(x, y)] = blank; }
+  // An open cell: a blank that never carries a clue (what lies under the grid
+  // shows there when it joins the border).
+  void SetOpen(int x, int y) {
+    if (open_.empty()) open_.assign(blank_.size(), false);
+    blank_[Index(x, y)] = open_[Index(x, y)] = true;
+  }
+  bool Open(int x, int y) const { return !open_.empty() && open_[Index(x, y)]; }
   bool Blank(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && blank_[Index(x, y)]; }
   bool Letter(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && !blank_[Index(x, y)]; }
 
@@ -296,6 +303,7 @@ class Layout {
 
   int w_, h_;
   std::vector<bool> blank_;
+  std::vector<bool> open_;  // empty while no cell is open
   int carePasses_;  // passes that place only two-clue blanks
 };
 
@@ -316,7 +324,7 @@ class ClueMatcher {
           for (int kind : down ? kDownArrowPreference : kAcrossArrowPreference) {
             int cx, cy;
             ClueCellOf(down, kind, x, y, cx, cy);
-            if (cx >= 0 && cy >= 0 && cx < w_ && cy < h_ && !layout.Letter(cx, cy)) {
+            if (cx >= 0 && cy >= 0 && cx < w_ && cy < h_ && !layout.Letter(cx, cy) && !layout.Open(cx, cy)) {
               word.blanks.push_back(cy * w_ + cx);
               word.kinds.push_back(kind);
             }
@@ -333,7 +341,7 @@ class ClueMatcher {
       }
     for (int y = 0; y < h_; ++y)
       for (int x = 0; x < w_; ++x)
-        if (!layout.Letter(x, y)) {
+        if (!layout.Letter(x, y) && !layout.Open(x, y)) {
           const int load = load_[static_cast<std::size_t>(y * w_ + x)];
           spare_ += load == 0;
           single_ += load == 1;
@@ -400,10 +408,10 @@ TwoClueStanding StandingOf(const Layout& layout, int longest) {
   return standing;
 }
 
-// Anneals single-cell flips (the top-left corner stays a clue cell) towards a
-// layout whose blanks all serve two words, and leaves the best sound layout
-// met on the way. False when none was sound.
-bool AnnealTwoClueLayout(Layout& layout, int longest, Rng& rng, long moves) {
+// Anneals single-cell flips of the cells not `frozen` towards a layout whose
+// blanks all serve two words, and leaves the best sound layout met on the
+// way. False when none was sound.
+bool AnnealTwoClueLayout(Layout& layout, const std::vector<bool>& frozen, int longest, Rng& rng, long moves) {
   const int w = layout.Width(), h = layout.Height();
   TwoClueStanding now = StandingOf(layout, longest);
   Layout best = layout;
@@ -411,7 +419,7 @@ bool AnnealTwoClueLayout(Layout& layout, int longest, Rng& rng, long moves) {
   for (long move = 0; move < moves && bestCost != 0; ++move) {
     const double temperature = 1.5 * (1.0 - static_cast<double>(move) / static_cast<double>(moves)) + 0.05;
     const int x = rng.Below(w), y = rng.Below(h);
-    if (x == 0 && y == 0) continue;  // the corner stays a clue cell
+    if (frozen[static_cast<std::size_t>(y * w + x)]) continue;
     const bool wasBlank = !layout.Letter(x, y);
     layout.SetBlank(x, y, !wasBlank);
     const TwoClueStanding next = StandingOf(layout, longest);
@@ -732,8 +740,9 @@ constexpr int kBand = 6;
 namespace {
 
 // A grid from layouts that are filled as they stand, never cut: the fixed
-// layout of the options, or layouts annealed from random blanks (the top-left
-// corner always one) towards blanks that each serve two words. Clue cells are
+// layout of the options, or layouts annealed from random blanks (around the
+// fixed cells of a layout with '?' cells, else from a clue cell in the
+// top-left corner) towards blanks that each serve two words. Clue cells are
 // matched to the words.
 bool GenerateFromWholeLayouts(const Lexicon& lexicon, const GeneratorOptions& options, Scanword& out) {
   const int w = options.width, h = options.height;
@@ -743,18 +752,29 @@ bool GenerateFromWholeLayouts(const Lexicon& lexicon, const GeneratorOptions& op
   for (int attempt = 0; attempt < std::max(1, options.layouts); ++attempt) {
     Rng rng((static_cast<std::uint64_t>(options.seed) << 24) ^ (static_cast<std::uint64_t>(attempt) * 0x2545F4914F6CDD1Dull));
     Layout layout(w, h);
+    // Cells the annealing may not flip: those the fixed layout gives (all but
+    // '?'), else the top-left corner, which stays a clue cell.
+    std::vector<bool> frozen(static_cast<std::size_t>(cells), false);
+    bool anneal = options.layout.empty();
     if (!options.layout.empty()) {
       if (static_cast<int>(options.layout.size()) != h) return false;
       for (const std::string& row : options.layout)
         if (static_cast<int>(row.size()) != w) return false;
       for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) layout.SetBlank(x, y, options.layout[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#');
-      if (!StandingOf(layout, Lexicon::kMaxLength).Sound()) return false;
+        for (int x = 0; x < w; ++x) {
+          const char cell = options.layout[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+          frozen[static_cast<std::size_t>(y * w + x)] = cell != '?';
+          if (cell == '-') layout.SetOpen(x, y);
+          else layout.SetBlank(x, y, cell == '#' || (cell == '?' && rng.Real() < 0.2));
+          anneal = anneal || cell == '?';
+        }
+      if (!anneal && !StandingOf(layout, Lexicon::kMaxLength).Sound()) return false;
     } else {
       for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) layout.SetBlank(x, y, (x == 0 && y == 0) || rng.Real() < 0.2);
-      if (!AnnealTwoClueLayout(layout, longest, rng, 400 * cells)) continue;
+      frozen[0] = true;
     }
+    if (anneal && !AnnealTwoClueLayout(layout, frozen, longest, rng, 400 * cells)) continue;
     Filler filler(lexicon, layout, options.preferred);
     if (lexicon.IsSynthetic()) {
       filler.FillRandom(rng);

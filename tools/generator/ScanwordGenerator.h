@@ -84,9 +84,10 @@ struct GeneratorOptions {
   // kinds: layouts are annealed towards that and filled without cuts; of the
   // candidates the grid with the fewest one-word clue cells wins.
   bool twoCluesEverywhere = false;
-  // A fixed layout, one string a row ('#' a blank, anything else a letter
-  // cell); when given, it is only filled, never cut, and its clue cells are
-  // matched to the words. Empty: make one.
+  // A fixed layout, one string a row ('#' a clue cell, '-' an open blank that
+  // carries no clue, '?' a cell the annealing of two-clue layouts decides,
+  // anything else a letter cell); when given, it is only filled, never cut,
+  // and its clue cells are matched to the words. Empty: make one.
   std::vector<std::string> layout;
   // How many 2 x 2 blocks of blank cells to open; the corner cell of each
   // serves no word and is a spare cell (it takes a picture, or joins a clue

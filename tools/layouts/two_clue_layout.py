@@ -7,8 +7,10 @@ Debian package python3-z3) finds one where every run of letters is a word of
 clue cell beside its first letter by one of the seven arrow kinds, every clue
 cell serves one or two words, at most SINGLE clue cells serve only one and at
 most DIAGONAL words take their clue cell across a corner (kinds 2, 4, 5, 7).
-The top-left corner is a clue cell. Fill the layout with
-`crgtool generate --layout FILE`. Exit status 1 when no such layout exists.
+The top-left corner is a clue cell. With --template FILE (rows of '?' free
+cells, '#' clue cells, '.' letter cells and '-' open blanks that carry no clue)
+the fixed cells stay as given and the size is the template's. Fill the layout
+with `crgtool generate --layout FILE`. Exit status 1 when no such layout exists.
 """
 import argparse
 import sys
@@ -24,14 +26,27 @@ DIAGONAL_KINDS = (2, 4, 5, 7)
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("width", type=int)
-    parser.add_argument("height", type=int)
+    parser.add_argument("width", type=int, nargs="?")
+    parser.add_argument("height", type=int, nargs="?")
+    parser.add_argument("--template")
     parser.add_argument("--longest", type=int, default=6)
     parser.add_argument("--single", type=int, default=2)
     parser.add_argument("--diagonal", type=int, default=1000)
     parser.add_argument("--seed", type=int, default=0)
     args = parser.parse_args()
+    template = None
+    if args.template:
+        with open(args.template, encoding="utf-8") as f:
+            template = [row.strip() for row in f if row.strip()]
+        args.width, args.height = len(template[0]), len(template)
+        if any(len(row) != args.width for row in template):
+            sys.exit("template rows differ in length")
+    if not args.width or not args.height:
+        parser.error("give WIDTH HEIGHT or --template FILE")
     width, height, longest = args.width, args.height, args.longest
+
+    def fixed(x, y):
+        return template[y][x] if template else "?"
     z3.set_param("smt.random_seed", args.seed)
     blank = [[z3.Bool(f"b{x}_{y}") for y in range(height)] for x in range(width)]
 
@@ -44,7 +59,14 @@ def main():
         return z3.Not(is_blank(x, y))
 
     s = z3.Solver()
-    s.add(blank[0][0])
+    if fixed(0, 0) == "?":
+        s.add(blank[0][0])
+    for y in range(height):
+        for x in range(width):
+            if fixed(x, y) in "#-":
+                s.add(blank[x][y])
+            elif fixed(x, y) == ".":
+                s.add(z3.Not(blank[x][y]))
     for dx, dy in ((1, 0), (0, 1)):
         for y in range(height):
             for x in range(width):
@@ -69,7 +91,7 @@ def main():
                 arrows = []
                 for kind in range(1, 8):
                     cx, cy = (x, y + 1) if not down and kind == 6 else (x + DX[kind], y + DY[kind])
-                    if 0 <= cx < width and 0 <= cy < height:
+                    if 0 <= cx < width and 0 <= cy < height and fixed(cx, cy) != "-":
                         arrow = z3.Bool(f"a{x}_{y}_{int(down)}_{kind}")
                         s.add(z3.Implies(arrow, z3.And(starts, blank[cx][cy])))
                         arrows.append(arrow)
@@ -80,6 +102,8 @@ def main():
     singles = []
     for y in range(height):
         for x in range(width):
+            if fixed(x, y) == "-":
+                continue
             arrows = [(a, 1) for a in served.get((x, y), [])]
             if not arrows:
                 s.add(z3.Not(blank[x][y]))
@@ -93,7 +117,8 @@ def main():
         sys.exit(1)
     model = s.model()
     for y in range(height):
-        print("".join("#" if z3.is_true(model.eval(blank[x][y])) else "." for x in range(width)))
+        print("".join("-" if fixed(x, y) == "-" else "#" if z3.is_true(model.eval(blank[x][y])) else "."
+                      for x in range(width)))
 
 
 if __name__ == "__main__":
