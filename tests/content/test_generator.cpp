@@ -235,3 +235,35 @@ TEST(Generator, SourceBuildsAGameCrossword) {
   so.keyword = W("ъъъъъъъъъъъъъъъъъъъъ");
   EXPECT_FALSE(gen::MakeSource(grid, Words(), so, source, error));
 }
+
+TEST(Generator, ListsWithDifficultiesGiveWordsAndCluesByLevel) {
+  const auto words = gen::ParseWordList(
+      "кот|Мурлыка\n"             // old form: every level, counts as medium
+      "лес|1|Много деревьев\n"
+      "лес|3|Зеленый друг\n"
+      "лес | 2 | Бор или роща\n"
+      "мох|3|Болотная подушка\n"
+      "сом|5|Усач\n");
+  ASSERT_EQ(words.size(), 6u);
+  EXPECT_EQ(words[0].difficulty, 0);
+  EXPECT_EQ(words[3].difficulty, 2);
+  EXPECT_EQ(words[3].clue, W("Бор или роща"));
+  EXPECT_EQ(words[5].difficulty, -1);
+  const auto problems = gen::CheckWordList(words);
+  ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+  EXPECT_NE(problems[0].find("line 6"), std::string::npos);
+
+  const gen::Lexicon easy(words, 1), hard(words, 3);
+  EXPECT_TRUE(easy.IsAnswer(W("кот")));
+  EXPECT_TRUE(easy.IsAnswer(W("лес")));
+  EXPECT_FALSE(easy.IsAnswer(W("мох")));
+  EXPECT_TRUE(hard.IsAnswer(W("мох")));
+
+  struct Case {
+    const char* answer;
+    int difficulty;
+    int line;  // 0-based index of the chosen line, -1 none
+  } cases[] = {{"лес", 1, 1}, {"лес", 2, 3}, {"лес", 3, 2}, {"мох", 1, 4}, {"кот", 3, 0}, {"еж", 2, -1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(gen::ChooseClueLine(words, W(c.answer), c.difficulty, 7), c.line) << c.answer << " " << c.difficulty;
+}

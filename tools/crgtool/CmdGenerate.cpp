@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kUsage =
     "generate [--width W] [--height H] [--seed N] (--words FILE | --synthetic) [--unite 0|1] [--pictures 0|1] "
     "[--picture-names A|B] [--format 1|2] [--longest N] [--two-clues] [--layout FILE] [--spare-blocks N] [--keyword WORD] "
-    "[--picture-clue ANSWER=NAME=FILE]... [--picture NAME=FILE]... [--background FILE] [--font-size N] OUT.crg|OUT.txt";
+    "[--difficulty 1|2|3] [--picture-clue ANSWER=NAME=FILE]... [--picture NAME=FILE]... [--background FILE] [--font-size N] OUT.crg|OUT.txt";
 
 int Fail(const std::string& what) {
   std::fprintf(stderr, "crgtool generate: %s\n", what.c_str());
@@ -119,6 +119,9 @@ int RunGenerate(const QStringList& args) {
     } else if (a == "--background" && hasValue) {
       source.pictures.emplace_back("background", value.toStdString());
       ++i;
+    } else if (a == "--difficulty") {
+      if (!number(wf::gen::kEasiest, wf::gen::kHardest)) return crgtool::UsageError("generate");
+      source.difficulty = n;
     } else if (a == "--font-size") {
       if (!number(1, 255)) return crgtool::UsageError("generate");
       source.fontSize = n;
@@ -135,10 +138,11 @@ int RunGenerate(const QStringList& args) {
   std::vector<wf::gen::WordEntry> words;
   if (!synthetic && !wf::gen::ReadWordList(wordsPath.toStdString(), words))
     return Fail("cannot read the word list " + wordsPath.toStdString());
-  const wf::gen::Lexicon lexicon = synthetic ? wf::gen::Lexicon::Synthetic() : wf::gen::Lexicon(words);
+  const wf::gen::Lexicon lexicon = synthetic ? wf::gen::Lexicon::Synthetic() : wf::gen::Lexicon(words, source.difficulty);
   for (const std::string& answer : preferredAnswers)
     if (const int entry = lexicon.EntryOf(answer); entry >= 0) options.preferred.push_back(entry);
 
+  source.seed = options.seed;
   wf::gen::Scanword grid;
   if (!wf::gen::GenerateScanword(lexicon, options, grid)) return Fail("no grid found; try another seed or size");
   wf::ScanwordSource built;

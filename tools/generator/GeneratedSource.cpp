@@ -27,7 +27,8 @@ bool MakeSource(const Scanword& grid, const std::vector<WordEntry>& words, const
   for (const PlacedWord& w : grid.words) {
     std::string clue;
     if (auto it = options.pictureClues.find(w.answer); it != options.pictureClues.end()) clue = "&I" + it->second;
-    else if (w.entry >= 0 && w.entry < static_cast<int>(words.size())) clue = words[static_cast<std::size_t>(w.entry)].clue;
+    else if (const int line = w.entry >= 0 ? ChooseClueLine(words, w.answer, options.difficulty, options.seed + static_cast<unsigned>(w.x * 31 + w.y)) : -1; line >= 0)
+      clue = words[static_cast<std::size_t>(line)].clue;
     else clue = Cp1251("Слово ") + std::to_string(++synthetic);
     out.clues[w.answer] = clue;
   }

@@ -20,6 +20,10 @@ struct SourceOptions {
   bool sparePictures = true;       // spare blocks get pictures
   std::string sparePictureNames;   // "|"-separated, Windows-1251
   int fontSize = 8;
+  // Clues are chosen for this difficulty (1..3) among each answer's lines;
+  // `seed` picks among lines of equal fit.
+  int difficulty = 2;
+  unsigned seed = 1;
   // Letters (Windows-1251) the key-word cells spell, in order; empty for none.
   std::string keyword;
   // Answer (Windows-1251) -> picture name: that word's clue is the picture.
@@ -29,8 +33,8 @@ struct SourceOptions {
 };
 
 // The source of `grid`: blanks that serve a word become clue cells ("#"), the
-// others plain blank cells ("."); clues come from `words` by each answer's
-// entry ("Слово N" for synthetic answers). False with `error` set when a
+// others plain blank cells ("."); clues come from the lines of `words` that
+// hold each answer, by difficulty ("Слово N" for synthetic answers). False with `error` set when a
 // key-word letter is not in the grid.
 bool MakeSource(const Scanword& grid, const std::vector<WordEntry>& words, const SourceOptions& options,
                 ScanwordSource& out, std::string& error);

@@ -36,11 +36,14 @@ bool ValidAnswerText(std::string_view text) {
 
 }  // namespace
 
-Lexicon::Lexicon(const std::vector<WordEntry>& words) {
+Lexicon::Lexicon(const std::vector<WordEntry>& words, int difficulty) {
+  std::set<std::string> suits;
+  for (const WordEntry& w : words)
+    if (w.difficulty <= difficulty) suits.insert(w.answer);
   answers_.resize(words.size());
   for (std::size_t w = 0; w < words.size(); ++w) {
     const std::string& answer = words[w].answer;
-    if (!ValidAnswerText(answer)) continue;
+    if (!ValidAnswerText(answer) || !suits.count(answer)) continue;
     answers_[w] = answer;
     index_.emplace_back(answer, static_cast<int>(w));
   }

@@ -32,8 +32,9 @@ class Lexicon {
   using Bits = std::vector<std::uint64_t>;
 
   // Answers outside the alphabet or of another length are left out; of a
-  // repeated answer the first entry counts.
-  explicit Lexicon(const std::vector<WordEntry>& words);
+  // repeated answer the first entry counts. Only answers with a line of at
+  // most `difficulty` (1..3) are taken; lines without one suit every level.
+  explicit Lexicon(const std::vector<WordEntry>& words, int difficulty = kHardest);
   static Lexicon Synthetic();
 
   bool IsSynthetic() const { return synthetic_; }

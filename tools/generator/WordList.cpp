@@ -51,7 +51,15 @@ std::vector<WordEntry> ParseWordList(std::string_view utf8Text) {
     const std::size_t bar = line.find('|');
     WordEntry entry;
     entry.answer = Utf8ToCp1251(Trim(line.substr(0, bar)));
-    if (bar != std::string::npos) entry.clue = Utf8ToCp1251(Trim(std::string_view(line).substr(bar + 1)));
+    if (bar != std::string::npos) {
+      std::string_view rest = std::string_view(line).substr(bar + 1);
+      if (const std::size_t second = rest.find('|'); second != std::string_view::npos) {
+        const std::string field = Trim(rest.substr(0, second));
+        entry.difficulty = field.size() == 1 && field[0] >= '1' && field[0] <= '3' ? field[0] - '0' : -1;
+        rest = rest.substr(second + 1);
+      }
+      entry.clue = Utf8ToCp1251(Trim(rest));
+    }
     entry.line = lineNo;
     words.push_back(std::move(entry));
   }
@@ -63,6 +71,23 @@ bool ReadWordList(const std::string& path, std::vector<WordEntry>& out) {
   if (!ReadFileToString(path, text)) return false;
   out = ParseWordList(text);
   return true;
+}
+
+int ChooseClueLine(const std::vector<WordEntry>& words, std::string_view answer, int difficulty, unsigned salt) {
+  // Rank: 0 the difficulty asked for, then easier ones nearest first, then harder.
+  auto rank = [difficulty](int d) {
+    if (d <= 0) d = 2;
+    return d == difficulty ? 0 : d < difficulty ? difficulty - d : kHardest + d - difficulty;
+  };
+  std::vector<int> best;
+  int bestRank = 1 << 20;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i].answer != answer || words[i].clue.empty()) continue;
+    const int r = rank(words[i].difficulty);
+    if (r < bestRank) best.clear(), bestRank = r;
+    if (r == bestRank) best.push_back(static_cast<int>(i));
+  }
+  return best.empty() ? -1 : best[salt % best.size()];
 }
 
 bool ClueGivesAwayAnswer(std::string_view answer, std::string_view clue) {
@@ -84,14 +109,17 @@ bool ClueGivesAwayAnswer(std::string_view answer, std::string_view clue) {
 
 std::vector<std::string> CheckWordList(const std::vector<WordEntry>& words) {
   std::vector<std::string> problems;
-  std::set<std::string> seen;
+  // Lines without a difficulty give an answer its one clue; lines with one may
+  // give it several.
+  std::set<std::string> single;
   const std::string& alphabet = AnswerAlphabet();
   for (const WordEntry& w : words) {
     const std::string where = "line " + std::to_string(w.line) + ": " + Cp1251ToUtf8(w.answer) + ": ";
     if (w.answer.size() < 3 || w.answer.size() > 12) problems.push_back(where + "answer is not 3..12 letters");
     if (w.answer.find_first_not_of(alphabet) != std::string::npos)
       problems.push_back(where + "answer has a character outside the alphabet");
-    if (!seen.insert(w.answer).second) problems.push_back(where + "answer repeated");
+    if (w.difficulty < 0) problems.push_back(where + "difficulty is not 1, 2 or 3");
+    if (w.difficulty == 0 && !single.insert(w.answer).second) problems.push_back(where + "answer repeated");
     if (w.clue.empty()) problems.push_back(where + "empty clue");
     else if (w.clue.size() > kLongestClue) problems.push_back(where + "clue too long for a clue cell");
     else if (ClueGivesAwayAnswer(w.answer, w.clue)) problems.push_back(where + "clue contains the answer");
