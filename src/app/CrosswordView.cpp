@@ -1,27 +1,28 @@
-// The crossword view of the main window: the grid picture at the view scale
-// with the entered letters and the selected word over it, scrolled in steps
-// of 30 pixels; the intro screen while no game is open; what a click on the
-// view chooses.
+// The crossword view: the grid picture at the view scale with the entered
+// letters and the selected word over it, scrolled in steps of 30 pixels; the
+// intro screen while no game is open; what a click on the view chooses.
+
+#include "app/CrosswordView.h"
 
 #include <QPainter>
-#include <QWheelEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "app/Main.h"
 #include "game/GameUnit.h"
 #include "platform/PaintBox.h"
-#include "platform/Shell.h"
-#include "util/ConstRus.h"
-#include "util/ProductInfo.h"
 
 namespace wf {
 namespace {
 
 constexpr int kScrollStep = 30;  // pixels per scroll bar position
 constexpr int kWheelNotch = 120;  // angle delta of one notch of a mouse wheel
+constexpr int kShowOffset = 2;    // pbShow sits at (2, 2) in the view
+constexpr int kScrollBarThickness = 16;
+constexpr int kScrollBarMax = 20;
 // A scaled grid picture up to this many pixels is drawn once into a bitmap,
 // so scrolling and letter changes only copy it; a larger one is replayed
 // from its vector picture on every redraw.
@@ -35,6 +36,19 @@ int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 void SmoothHints(QPainter& painter) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+}
+
+QScrollBar* MakeScrollBar(Qt::Orientation orientation, QWidget* parent) {
+  auto* bar = new QScrollBar(orientation, parent);
+  bar->setRange(0, kScrollBarMax);
+  bar->setPageStep(1);
+  bar->setSingleStep(1);
+  bar->setEnabled(false);
+  if (orientation == Qt::Horizontal)
+    bar->setFixedHeight(kScrollBarThickness);
+  else
+    bar->setFixedWidth(kScrollBarThickness);
+  return bar;
 }
 
 // Sets a scroll bar for a picture `size` pixels long in a view `view` pixels
@@ -62,63 +76,137 @@ int PositionShowing(const QScrollBar* bar, double t, int view) {
 
 }  // namespace
 
+CrosswordView::CrosswordView(QWidget* parent) : QWidget(parent) {
+  setMinimumSize(2 * kScrollBarThickness + 2 * kShowOffset, 2 * kScrollBarThickness + 2 * kShowOffset);
+  pbShow = new PaintBox(this);
+  pbShow->move(kShowOffset, kShowOffset);
+  sbHor = MakeScrollBar(Qt::Horizontal, this);
+  sbVer = MakeScrollBar(Qt::Vertical, this);
+  pbShow->onPaint = [this](QPainter& p) { pbShowPaint(p); };
+  pbShow->installEventFilter(this);
+  pbShow->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers s, int x, int y) { pbShowMouseDown(s, x, y); };
+  // A changed position repaints the view.
+  connect(sbHor, &QScrollBar::valueChanged, this, &CrosswordView::Invalidate);
+  connect(sbVer, &QScrollBar::valueChanged, this, &CrosswordView::Invalidate);
+  ClearViewPicture();
+}
+
+// ---- What is shown ----
+
+void CrosswordView::SetMode(TMode mode) {
+  dirty_ = true;
+  mode_ = mode;
+  if (mode == mdNoGame) {
+    game_ = nullptr;
+    selected_ = -1;
+    ClearViewPicture();
+    BuildIntroBackground();
+    RebuildView();
+    SetIntroFrame(0);
+  }
+  pbShow->update();
+}
+
+void CrosswordView::SetGame(const TCrossGame* game) {
+  game_ = game;
+  ++gameSerial_;
+  // A new game shows its top left corner, not the place the last one was scrolled to.
+  sbHor->setValue(0);
+  sbVer->setValue(0);
+  Invalidate();
+}
+
+void CrosswordView::SetScale(int percent) {
+  scale_ = percent;
+  RebuildView();
+}
+
+void CrosswordView::SetSelectedWord(int i) {
+  selected_ = i;
+  Invalidate();
+}
+
+void CrosswordView::Invalidate() {
+  dirty_ = true;
+  pbShow->update();
+}
+
+void CrosswordView::SetIntroImages(std::vector<QImage> images) {
+  introImages_ = std::move(images);
+  BuildIntroBackground();
+  pbShow->update();
+}
+
+bool CrosswordView::ShowsGrid() const { return mode_ == mdPlaying || mode_ == mdFinished; }
+
+void CrosswordView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int w = width();
+  const int h = height();
+  sbHor->setGeometry(kShowOffset, h - sbHor->height(), w - sbVer->width() - 2, sbHor->height());
+  sbVer->setGeometry(w - sbVer->width(), kShowOffset, sbVer->width(), h - sbHor->height() - 2);
+  pbShow->resize(sbHor->width() - 2, sbVer->height() - 2);
+  RebuildView();
+  if (mode_ == mdNoGame) BuildIntroBackground();
+}
+
 // ---- Drawing ----
 
-void TfmMain::pbShowPaint(QPainter& painter) {
-  if (Mode == mdClosing) return;
+void CrosswordView::pbShowPaint(QPainter& painter) {
+  if (mode_ == mdClosing) return;
   RenderView();
-  painter.drawImage(0, 0, ViewBitmap);
+  painter.drawImage(0, 0, viewBitmap_);
 }
 
-const QImage& TfmMain::RenderedView() {
+const QImage& CrosswordView::RenderedView() {
   RenderView();
-  return ViewBitmap;
+  return viewBitmap_;
 }
 
-void TfmMain::RenderView() {
-  if (!ViewDirty) return;
-  ViewDirty = false;
+void CrosswordView::RenderView() {
+  if (!dirty_) return;
+  dirty_ = false;
   // At the screen's own pixel density, so the view is sharp on dense screens.
   const qreal density = pbShow->devicePixelRatioF();
-  ViewBitmap = QImage(pbShow->size().expandedTo(QSize(1, 1)) * density, QImage::Format_RGB32);
-  ViewBitmap.setDevicePixelRatio(density);
-  ViewBitmap.fill(palette().color(QPalette::Button));
-  QPainter painter(&ViewBitmap);
-  if (Mode == mdPlaying || Mode == mdFinished) {
+  viewBitmap_ = QImage(pbShow->size().expandedTo(QSize(1, 1)) * density, QImage::Format_RGB32);
+  viewBitmap_.setDevicePixelRatio(density);
+  viewBitmap_.fill(palette().color(QPalette::Button));
+  QPainter painter(&viewBitmap_);
+  if (ShowsGrid()) {
     DrawGame(painter, -kScrollStep * sbHor->value(), -kScrollStep * sbVer->value());
-  } else if (Mode == mdNoGame) {
-    painter.drawPicture(0, 0, ViewPicture);
+  } else if (mode_ == mdNoGame) {
+    painter.drawPicture(0, 0, viewPicture_);
     DrawIntro(painter);
   }
 }
 
-void TfmMain::DrawGame(QPainter& painter, int dx, int dy) {
-  if (!Game || !Game->Crossword) return;
-  const QRect picture = ViewPicture.boundingRect();
+void CrosswordView::DrawGame(QPainter& painter, int dx, int dy) {
+  if (!game_ || !game_->Crossword) return;
+  const QRect picture = viewPicture_.boundingRect();
   const QRectF target(dx, dy, picture.width(), picture.height());
   SmoothHints(painter);
   if (!viewRaster_.isNull())
     painter.drawImage(dx, dy, viewRaster_);
   else
-    Game->GridPicture.Draw(painter, target);
+    game_->GridPicture.Draw(painter, target);
   const double cell = ViewCellSize();
   const QPointF origin = QPointF(dx, dy) + ViewGridOrigin();
-  if (SelectedWord >= 0 && SelectedWord < Game->WordCount()) {
-    for (int index : Game->WordCells(SelectedWord)) {
+  if (selected_ >= 0 && selected_ < game_->WordCount()) {
+    for (int index : game_->WordCells(selected_)) {
       const int x = index / kGridSide, y = index % kGridSide;
       painter.fillRect(QRectF(origin.x() + x * cell, origin.y() + y * cell, cell, cell), kSelectedCellTint);
     }
   }
-  const QRectF grid(origin, QSizeF(Game->Crossword->Width() * cell, Game->Crossword->Height() * cell));
-  Game->PaintLetters(painter, grid, SelectedWord, kMinLetterPixels);
+  const QRectF grid(origin, QSizeF(game_->Crossword->Width() * cell, game_->Crossword->Height() * cell));
+  game_->PaintLetters(painter, grid, selected_, kMinLetterPixels);
 }
 
-void TfmMain::DrawIntro(QPainter& painter) const {
+void CrosswordView::DrawIntro(QPainter& painter) const {
   if (introImages_.size() < 3) return;
   const QImage& title = introImages_[1];
   const QImage& menu = introImages_[2];
   const double w = title.width();
-  const int c = IntroFrame;
+  const int c = introFrame_;
   // The title slides in from the left and rests with a tenth of it hidden;
   // the menu follows from x = -195 to its place at x = 0.
   if (c < 36)
@@ -137,32 +225,32 @@ void TfmMain::DrawIntro(QPainter& painter) const {
 // column and row holding a letter or clue cell), each CellWidth pixels at
 // 100 %, plus the width of the outer line. Cell positions therefore come from
 // the cell size and the first used cell, not from the picture's width.
-float TfmMain::ViewCellSize() const {
-  if (!Game || !Game->Crossword) return 0;
-  return static_cast<float>(Game->Crossword->Template().CellWidth() * ViewScale / 100.0);
+float CrosswordView::ViewCellSize() const {
+  if (!game_ || !game_->Crossword) return 0;
+  return static_cast<float>(game_->Crossword->Template().CellWidth() * scale_ / 100.0);
 }
 
-QPointF TfmMain::ViewGridOrigin() const {
+QPointF CrosswordView::ViewGridOrigin() const {
   const double cell = ViewCellSize();
   return QPointF(-viewFirstColumn_ * cell, -viewFirstRow_ * cell);
 }
 
-void TfmMain::RebuildView() {
-  ViewDirty = true;
-  if (Mode == mdNoGame) {
+void CrosswordView::RebuildView() {
+  dirty_ = true;
+  if (mode_ == mdNoGame) {
     sbHor->setEnabled(false);
     sbVer->setEnabled(false);
     return;
   }
   int w = 0, h = 0;
   viewFirstColumn_ = viewFirstRow_ = 0;
-  if (Game && Game->Crossword) {
-    const TGridBox box = Game->Crossword->Template().BoundingBox();
+  if (game_ && game_->Crossword) {
+    const TGridBox box = game_->Crossword->Template().BoundingBox();
     viewFirstColumn_ = box.MinX;
     viewFirstRow_ = box.MinY;
-    const TPicture& grid = Game->GridPicture;
-    w = RoundEven(grid.Width() * ViewScale / 100.0);
-    h = RoundEven(grid.Height() * ViewScale / 100.0);
+    const TPicture& grid = game_->GridPicture;
+    w = RoundEven(grid.Width() * scale_ / 100.0);
+    h = RoundEven(grid.Height() * scale_ / 100.0);
     // Drawn again only for another game, scale or pixel density, not when
     // the window is merely resized.
     const qreal density = pbShow->devicePixelRatioF();
@@ -186,30 +274,30 @@ void TfmMain::RebuildView() {
     viewRaster_ = QImage();
     rasterSerial_ = -1;
   }
-  // ViewPicture keeps the scaled size; its pixels are in viewRaster_, or
+  // viewPicture_ keeps the scaled size; its pixels are in viewRaster_, or
   // come straight from the grid picture when it is too large to keep.
-  ViewPicture = QPicture();
-  ViewPicture.setBoundingRect(QRect(0, 0, w, h));
+  viewPicture_ = QPicture();
+  viewPicture_.setBoundingRect(QRect(0, 0, w, h));
   SetScrollRange(sbHor, w, pbShow->width());
   SetScrollRange(sbVer, h, pbShow->height());
   pbShow->update();
 }
 
-void TfmMain::ClearViewPicture() {
-  ViewPicture = QPicture();
-  ViewPicture.setBoundingRect(QRect(0, 0, 1, 1));
+void CrosswordView::ClearViewPicture() {
+  viewPicture_ = QPicture();
+  viewPicture_.setBoundingRect(QRect(0, 0, 1, 1));
   viewRaster_ = QImage();
   rasterSerial_ = -1;
 }
 
-void TfmMain::BuildIntroBackground() {
+void CrosswordView::BuildIntroBackground() {
   if (introImages_.empty() || introImages_[0].isNull()) return;
   const QImage& tile = introImages_[0];
   const int tw = tile.width(), th = tile.height();
   if (th < 2) return;  // rows advance by th - 1
   const QSize size = pbShow->size();
-  ViewPicture = QPicture();
-  QPainter painter(&ViewPicture);
+  viewPicture_ = QPicture();
+  QPainter painter(&viewPicture_);
   // Rows overlap by one pixel; a row ends with the first tile that starts
   // right of the picture.
   for (int x = 0, y = 0; y < size.height();) {
@@ -221,37 +309,27 @@ void TfmMain::BuildIntroBackground() {
     }
   }
   painter.end();
-  ViewPicture.setBoundingRect(QRect(QPoint(0, 0), size));
-  ViewDirty = true;
+  viewPicture_.setBoundingRect(QRect(QPoint(0, 0), size));
+  dirty_ = true;
 }
 
-void TfmMain::SetIntroFrame(int n) {
-  IntroFrame = n;
-  ViewDirty = true;
+void CrosswordView::SetIntroFrame(int n) {
+  introFrame_ = n;
+  dirty_ = true;
   pbShow->update();
 }
 
-void TfmMain::sbHorChange() {
-  ViewDirty = true;
-  pbShow->update();
-}
-
-void TfmMain::sbVerChange() {
-  ViewDirty = true;
-  pbShow->update();
-}
-
-void TfmMain::ScrollToWord(int i) {
-  ViewDirty = true;
-  if (!Game || !Game->Crossword || i < 0 || i >= Game->Crossword->WordCount()) return;
-  const TCrosswordWords& words = Game->Crossword->Words;
+void CrosswordView::ScrollToWord(int i) {
+  dirty_ = true;
+  if (!game_ || !game_->Crossword || i < 0 || i >= game_->Crossword->WordCount()) return;
+  const TCrosswordWords& words = game_->Crossword->Words;
   int x = words.X(i), y = words.Y(i);
   // A word is reached from its clue: bring the clue's block into view too.
-  const int clue = Game->ClueCells.FindNear(x, y, words.Path(i));
+  const int clue = game_->ClueCells.FindNear(x, y, words.Path(i));
   if (clue >= 0) {
-    const int area = Game->ClueAreas.Find(Game->ClueCells.X(clue), Game->ClueCells.Y(clue));
-    if (area >= 0 && !Game->ClueAreas.Strings(area).empty()) {
-      const TClueBlock block = DecodeClueBlock(Game->ClueAreas.Strings(area).front());
+    const int area = game_->ClueAreas.Find(game_->ClueCells.X(clue), game_->ClueCells.Y(clue));
+    if (area >= 0 && !game_->ClueAreas.Strings(area).empty()) {
+      const TClueBlock block = DecodeClueBlock(game_->ClueAreas.Strings(area).front());
       x = std::min(x, block.x);
       y = std::min(y, block.y);
     }
@@ -261,9 +339,9 @@ void TfmMain::ScrollToWord(int i) {
   sbVer->setValue(PositionShowing(sbVer, (y - viewFirstRow_) * cell, pbShow->height()));
 }
 
-bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != pbShow || event->type() != QEvent::Wheel) return QMainWindow::eventFilter(watched, event);
-  if (Mode != mdPlaying && Mode != mdFinished) return true;
+bool CrosswordView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != pbShow || event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
+  if (!ShowsGrid()) return true;
   const auto* wheel = static_cast<QWheelEvent*>(event);
   QPoint delta = wheel->angleDelta();
   if (wheel->modifiers() & Qt::ShiftModifier) delta = QPoint(delta.y(), delta.x());
@@ -273,7 +351,7 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
   const int down = wheelRest_.y() / kWheelNotch;
   wheelRest_ -= QPoint(across, down) * kWheelNotch;
   if (wheel->modifiers() & Qt::ControlModifier) {
-    if (down != 0) SetScale(ViewScale + kViewScaleStep * down);
+    if (down != 0) emit ScaleStepsRequested(down);
   } else {
     sbHor->setValue(sbHor->value() - across);
     sbVer->setValue(sbVer->value() - down);
@@ -281,45 +359,23 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-// ---- Scale ----
-
-void TfmMain::SetScale(int percent) {
-  // The menu keeps the scale in range; a saved game's player scale may not.
-  percent = std::clamp(percent, kMinViewScale, kMaxViewScale);
-  ViewScale = percent;
-  SetStatusText(2, FormatMsg(msg::kStatusScale, {static_cast<long long>(percent)}));
-  if (Mode == mdPlaying && Game && Game->TwoPlayerMode != 0) {
-    // Each person keeps a scale of their own; a computer opponent follows
-    // the person's, so the view does not jump on its turns.
-    Game->PlayerOnTurn().Scale = static_cast<std::uint8_t>(percent);
-    TPlayer& other = Game->CurrentPlayer == 1 ? Game->Player2 : Game->Player1;
-    if (other.IsComputer()) other.Scale = static_cast<std::uint8_t>(percent);
-  }
-  RebuildView();
-  UpdateMenu();
-}
-
-void TfmMain::miScalePlusClick() { SetScale(ViewScale + kViewScaleStep); }
-void TfmMain::miScaleMinusClick() { SetScale(ViewScale - kViewScaleStep); }
-void TfmMain::miScaleNormalClick() { SetScale(kMaxViewScale); }
-
 // ---- Clicks ----
 
-void TfmMain::pbShowMouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift, int x, int y) {
-  if (Mode == mdNoGame) {
+void CrosswordView::pbShowMouseDown(Qt::KeyboardModifiers shift, int x, int y) {
+  if (mode_ == mdNoGame) {
     if (x <= 20 || x >= 200) return;
     // The intro menu's four choices (bounds exclusive).
     if (y > 90 && y < 120)
-      miNewCrosswordClick();
+      emit IntroItemChosen(IntroItem::OnePlayer);
     else if (y > 135 && y < 165)
-      miTwoPlayerGameClick();
+      emit IntroItemChosen(IntroItem::TwoPlayers);
     else if (y > 180 && y < 210)
-      miOpenCrosswordClick();
+      emit IntroItemChosen(IntroItem::OpenGame);
     else if (y > 225 && y < 255)
-      OpenAddress(QString::fromUtf8(product::kWebSite));
+      emit IntroItemChosen(IntroItem::WebSite);
     return;
   }
-  if ((Mode != mdPlaying && Mode != mdFinished) || !Game || !Game->Crossword) return;
+  if (!ShowsGrid() || !game_ || !game_->Crossword) return;
   const float cell = ViewCellSize();
   if (cell <= 0) return;
   // Whole cell numbers: a click on the background right of or below the
@@ -327,14 +383,13 @@ void TfmMain::pbShowMouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift, int 
   const int col = viewFirstColumn_ + static_cast<int>((x + kScrollStep * sbHor->value()) / cell);
   const int row = viewFirstRow_ + static_cast<int>((y + kScrollStep * sbVer->value()) / cell);
   int w = -1;
-  if (col >= 0 && row >= 0 && col < Game->Crossword->Width() && row < Game->Crossword->Height())
+  if (col >= 0 && row >= 0 && col < game_->Crossword->Width() && row < game_->Crossword->Height())
     w = WordAtCell(col, row, shift);
-  SelectWord(w);
-  SyncWordList(w);
+  emit WordChosen(w);
 }
 
-int TfmMain::WordAtCell(int col, int row, Qt::KeyboardModifiers shift) const {
-  const TSkanword& crossword = *Game->Crossword;
+int CrosswordView::WordAtCell(int col, int row, Qt::KeyboardModifiers shift) const {
+  const TSkanword& crossword = *game_->Crossword;
   if (!crossword.Template().IsLetterCell(col, row)) return WordOfClueBlock(col, row);
   TShablonWords through;
   crossword.WordsAtCell(col, row, through);
@@ -349,24 +404,24 @@ int TfmMain::WordAtCell(int col, int row, Qt::KeyboardModifiers shift) const {
   // Across words come first: Ctrl picks the across word, Alt the down word,
   // a plain click the down word while it is unanswered. Shift does what Alt
   // does, as many desktops take Alt with a click for moving windows.
-  int w = Game->AnswerState(b) == kNoAnswer ? b : a;
+  int w = game_->AnswerState(b) == kNoAnswer ? b : a;
   if (shift & Qt::ControlModifier) w = !pathA.empty() && pathA.front() == kStepAcross ? a : b;
   if (shift & (Qt::AltModifier | Qt::ShiftModifier)) w = !pathA.empty() && pathA.front() == kStepDown ? a : b;
   return w;
 }
 
-int TfmMain::WordOfClueBlock(int col, int row) const {
-  const TCoordList& areas = Game->ClueAreas;
+int CrosswordView::WordOfClueBlock(int col, int row) const {
+  const TCoordList& areas = game_->ClueAreas;
   for (int i = 0; i < areas.Count(); ++i)
     for (const std::string& s : areas.Strings(i)) {
       const TClueBlock b = DecodeClueBlock(s);
       if (col < b.x || col >= b.x + b.w || row < b.y || row >= b.y + b.h) continue;
       // Spare blocks are filed under cells that are no clue cells.
-      const int clue = Game->ClueCells.Find(areas.X(i), areas.Y(i));
-      if (clue < 0 || Game->ClueCells.Strings(clue).empty()) continue;
-      const std::string& word = Game->ClueCells.Strings(clue).front();
+      const int clue = game_->ClueCells.Find(areas.X(i), areas.Y(i));
+      if (clue < 0 || game_->ClueCells.Strings(clue).empty()) continue;
+      const std::string& word = game_->ClueCells.Strings(clue).front();
       if (word.size() < 2) return -1;
-      return Game->Crossword->FindWord(static_cast<std::uint8_t>(word[0]), static_cast<std::uint8_t>(word[1]),
+      return game_->Crossword->FindWord(static_cast<std::uint8_t>(word[0]), static_cast<std::uint8_t>(word[1]),
                                        std::string_view(word).substr(2));
     }
   return -1;

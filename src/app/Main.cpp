@@ -10,9 +10,11 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "app/BannerStrip.h"
+#include "app/CrosswordView.h"
 #include "app/StartupData.h"
 #include "app/WordList.h"
 #include "game/GameUnit.h"
@@ -48,9 +50,6 @@ constexpr int kOprHeight = 180;
 constexpr int kOprInfoWidth = 163;
 constexpr int kOprInfoHeight = 165;
 constexpr int kWordListGap = 20;  // pnWords height - pnOpr height - lbWords height
-constexpr int kShowOffset = 2;    // pbShow sits at (2, 2) in pnCrossword
-constexpr int kScrollBarThickness = 16;
-constexpr int kScrollBarMax = 20;
 constexpr int kStatusWidths[4] = {100, 150, 50, 100};
 constexpr int kTimerInterval = 125;  // ms
 
@@ -61,19 +60,6 @@ QAction* AddItem(QMenu* menu, const char* caption, const QKeySequence& shortcut,
   action->setShortcut(shortcut);
   menu->addAction(action);
   return action;
-}
-
-QScrollBar* MakeScrollBar(Qt::Orientation orientation, QWidget* parent) {
-  auto* bar = new QScrollBar(orientation, parent);
-  bar->setRange(0, kScrollBarMax);
-  bar->setPageStep(1);
-  bar->setSingleStep(1);
-  bar->setEnabled(false);
-  if (orientation == Qt::Horizontal)
-    bar->setFixedHeight(kScrollBarThickness);
-  else
-    bar->setFixedWidth(kScrollBarThickness);
-  return bar;
 }
 
 FileDialogRequest Dialog(const char* title, const char* filter, const char* extension) {
@@ -171,18 +157,14 @@ void TfmMain::BuildControls() {
 }
 
 void TfmMain::BuildCrosswordPanel() {
-  pnCrossword = new Panel(Panel1);
-  pnCrossword->setMinimumSize(2 * kScrollBarThickness + 2 * kShowOffset, 2 * kScrollBarThickness + 2 * kShowOffset);
-  pbShow = new PaintBox(pnCrossword);
-  pbShow->move(kShowOffset, kShowOffset);
-  sbHor = MakeScrollBar(Qt::Horizontal, pnCrossword);
-  sbVer = MakeScrollBar(Qt::Vertical, pnCrossword);
-  pbShow->onPaint = [this](QPainter& p) { pbShowPaint(p); };
-  pbShow->installEventFilter(this);
-  pbShow->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { pbShowMouseDown(b, s, x, y); };
-  pnCrossword->onResize = [this] { pnCrosswordResize(); };
-  connect(sbHor, &QScrollBar::valueChanged, this, [this] { sbHorChange(); });
-  connect(sbVer, &QScrollBar::valueChanged, this, [this] { sbVerChange(); });
+  pnCrossword = new CrosswordView(Panel1);
+  pbShow = pnCrossword->pbShow;
+  sbHor = pnCrossword->sbHor;
+  sbVer = pnCrossword->sbVer;
+  connect(pnCrossword, &CrosswordView::WordChosen, this, &TfmMain::ViewWordChosen);
+  connect(pnCrossword, &CrosswordView::IntroItemChosen, this, &TfmMain::ViewIntroItemChosen);
+  connect(pnCrossword, &CrosswordView::ScaleStepsRequested, this,
+          [this](int steps) { SetScale(ViewScale + kViewScaleStep * steps); });
 }
 
 void TfmMain::BuildWordColumn() {
@@ -245,8 +227,6 @@ void TfmMain::FormCreate() {
   SelectedWord = -1;
   SeedRandomFromClock();
   InitProgramFolders();
-  ViewPicture = QPicture();
-  ViewBitmap = QImage();
   const QString cross = QString::fromStdString(CrossFolder());
   OpenDialog = Dialog(msg::kDlgNewCrossword, msg::kFilterCrosswords, "cmg");
   OpenDialog.initialFolder = cross;
@@ -267,7 +247,6 @@ void TfmMain::FormCreate() {
   Player2Settings = std::make_unique<TPlayer>();
   fmSetWord = new TfmSetWord(this);
   fmSetWord->hide();
-  ClearViewPicture();
   UpdateMenu();
 }
 
@@ -280,13 +259,11 @@ void TfmMain::showEvent(QShowEvent* event) {
 }
 
 void TfmMain::FormShow() {
-  ViewDirty = true;
   const std::string& folder = ProgramFolder();
   const bool introUsable = LoadIntroPictures(*IntroPictures, folder);
   if (introUsable) {
-    introImages_ = IntroImages(*IntroPictures);
+    pnCrossword->SetIntroImages(IntroImages(*IntroPictures));
     Timer->start();
-    BuildIntroBackground();
     RefreshAll();
   }
   bool dataUsable = false;
@@ -348,10 +325,11 @@ void TfmMain::FormDestroy() {
 // ---- Modes and menu ----
 
 void TfmMain::SetMode(TMode mode) {
-  ViewDirty = true;
+  pnCrossword->Invalidate();
   if (mode == Mode) return;
   if (Mode == mdPlaying) fmSetWord->hide();
   Mode = mode;
+  if (mode != mdNoGame) pnCrossword->SetMode(mode);
   switch (mode) {
     case mdPlaying:
       Timer->start();
@@ -370,13 +348,11 @@ void TfmMain::SetMode(TMode mode) {
     case mdNoGame:
       SelectedWord = -1;
       fmSetWord->SetGame(nullptr, nullptr);
+      pnCrossword->SetMode(mdNoGame);  // lets go of the game first
       Game.reset();
       standInTwoPlayer_ = false;
       lbWords->clear();
-      ClearViewPicture();
-      BuildIntroBackground();
       RefreshAll();
-      SetIntroFrame(0);
       Timer->start();
       pbOprInfo->update();
       break;
@@ -430,15 +406,49 @@ bool TfmMain::AskCloseGame() {
 
 // ---- Crossword view ----
 
-void TfmMain::pnCrosswordResize() {
-  const int w = pnCrossword->width();
-  const int h = pnCrossword->height();
-  sbHor->setGeometry(kShowOffset, h - sbHor->height(), w - sbVer->width() - 2, sbHor->height());
-  sbVer->setGeometry(w - sbVer->width(), kShowOffset, sbVer->width(), h - sbHor->height() - 2);
-  pbShow->resize(sbHor->width() - 2, sbVer->height() - 2);
-  RebuildView();
-  if (Mode == mdNoGame) BuildIntroBackground();
+const QImage& TfmMain::RenderedView() { return pnCrossword->RenderedView(); }
+
+void TfmMain::ViewWordChosen(int w) {
+  SelectWord(w);
+  SyncWordList(w);
 }
+
+void TfmMain::ViewIntroItemChosen(CrosswordView::IntroItem item) {
+  switch (item) {
+    case CrosswordView::IntroItem::OnePlayer:
+      miNewCrosswordClick();
+      break;
+    case CrosswordView::IntroItem::TwoPlayers:
+      miTwoPlayerGameClick();
+      break;
+    case CrosswordView::IntroItem::OpenGame:
+      miOpenCrosswordClick();
+      break;
+    case CrosswordView::IntroItem::WebSite:
+      OpenAddress(QString::fromUtf8(product::kWebSite));
+      break;
+  }
+}
+
+void TfmMain::SetScale(int percent) {
+  // The menu keeps the scale in range; a saved game's player scale may not.
+  percent = std::clamp(percent, kMinViewScale, kMaxViewScale);
+  ViewScale = percent;
+  SetStatusText(2, FormatMsg(msg::kStatusScale, {static_cast<long long>(percent)}));
+  if (Mode == mdPlaying && Game && Game->TwoPlayerMode != 0) {
+    // Each person keeps a scale of their own; a computer opponent follows
+    // the person's, so the view does not jump on its turns.
+    Game->PlayerOnTurn().Scale = static_cast<std::uint8_t>(percent);
+    TPlayer& other = Game->CurrentPlayer == 1 ? Game->Player2 : Game->Player1;
+    if (other.IsComputer()) other.Scale = static_cast<std::uint8_t>(percent);
+  }
+  pnCrossword->SetScale(percent);
+  UpdateMenu();
+}
+
+void TfmMain::miScalePlusClick() { SetScale(ViewScale + kViewScaleStep); }
+void TfmMain::miScaleMinusClick() { SetScale(ViewScale - kViewScaleStep); }
+void TfmMain::miScaleNormalClick() { SetScale(kMaxViewScale); }
 
 // ---- Word list, clue panel and status bar ----
 

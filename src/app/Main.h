@@ -6,12 +6,12 @@
 
 #include <QMainWindow>
 #include <QImage>
-#include <QPicture>
 #include <QPointer>
 #include <QStyle>
 #include <QTime>
 #include <memory>
 
+#include "app/CrosswordView.h"
 #include "app/MainRules.h"
 #include "game/dialogs/ResultCheck.h"
 #include "game/dialogs/SetWord.h"
@@ -109,8 +109,8 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   Panel* pnOpr = nullptr;
   Panel* pnOprInfo = nullptr;
   PaintBox* pbOprInfo = nullptr;
-  Panel* pnCrossword = nullptr;
-  PaintBox* pbShow = nullptr;
+  CrosswordView* pnCrossword = nullptr;  // the crossword view with its scroll bars
+  PaintBox* pbShow = nullptr;            // the view's parts: its paint box and scroll bars
   QScrollBar* sbHor = nullptr;
   QScrollBar* sbVer = nullptr;
   QStatusBar* StatusBar = nullptr;
@@ -155,9 +155,6 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  // The mouse wheel over the view scrolls it (Shift: sideways) and with Ctrl
-  // changes the scale.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Window events.
@@ -175,31 +172,12 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void BuildStatusBar();
   void BuildBannerStrip(QWidget* client);
 
-  // Crossword view.
-  void pbShowPaint(QPainter& painter);
-  void pbShowMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void pnCrosswordResize();
-  void sbHorChange();
-  void sbVerChange();
-  void RebuildView();
-  void RenderView();
-  void ClearViewPicture();
-  void BuildIntroBackground();
-  // The title and the start menu at their places for IntroFrame.
-  void DrawIntro(QPainter& painter) const;
-  void SetIntroFrame(int n);
-  void ScrollToWord(int i);
-  // Pixels of one cell at the current scale (both axes), 0 without a game.
-  float ViewCellSize() const;
-  // Where cell (0, 0) of the grid lies in the scaled picture, in pixels: the
-  // picture starts at the first used column and row.
-  QPointF ViewGridOrigin() const;
-  // The word under the cell (col, row) chosen as a click chooses it.
-  int WordAtCell(int col, int row, Qt::KeyboardModifiers shift) const;
-  // The word of the clue block holding (col, row), or -1.
-  int WordOfClueBlock(int col, int row) const;
-  // The grid, the selected word's cells and the letters, scrolled by (dx, dy).
-  void DrawGame(QPainter& painter, int dx, int dy);
+  // Crossword view: what its clicks ask for.
+  void ViewWordChosen(int w);
+  void ViewIntroItemChosen(CrosswordView::IntroItem item);
+  void miScalePlusClick();
+  void miScaleMinusClick();
+  void miScaleNormalClick();
 
   // Word list, clue panel and status bar.
   void lbWordsDrawItem(QPainter& painter, int index, QStyle::State state, const QRect& rect);
@@ -227,9 +205,6 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void miOpenCrosswordClick();
   void miCloseGameClick();
   void miExitClick();
-  void miScalePlusClick();
-  void miScaleMinusClick();
-  void miScaleNormalClick();
   void miTimerGameClick();
   void miJPGExportClick();
   void miAboutClick();
@@ -259,20 +234,9 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   bool Changed = false;           // the game changed since it was last saved
   bool AskWhenFull = false;       // the question whether to finish a full crossword may be asked
   QTime TurnStart;                // time of day the current turn (or this run's clock) began
-  int IntroFrame = 0;             // intro animation counter, 0..149
-  bool ViewDirty = false;         // ViewBitmap must be drawn again before it is shown
   bool ComputerMoving = false;    // a computer move runs; no second one starts
   bool ListSyncing = false;       // the program itself selects a row of lbWords
-  QPicture ViewPicture;           // the scaled crossword, or the tiled intro background
-  QImage viewRaster_;             // ViewPicture drawn once at its size, unless it is very large
-  int viewFirstColumn_ = 0;       // first used column and row of the grid: the picture's corner
-  int viewFirstRow_ = 0;
-  int gameSerial_ = 0;            // counts the games begun, so a cached raster knows its game
-  int rasterSerial_ = -1;         // the game viewRaster_ was drawn for
-  QPoint wheelRest_;              // wheel movement not yet turned into scroll steps
-  QImage ViewBitmap;              // off-screen copy of the view
   bool shown_ = false;            // FormShow has run
-  std::vector<QImage> introImages_;  // IntroPictures decoded once: 0 tile, 1 title, 2 menu
   std::unique_ptr<BannerStrip> bannerStrip_;  // what pbReklama shows; outlives Banner
 };
 

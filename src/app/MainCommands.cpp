@@ -62,7 +62,7 @@ void TfmMain::StartNewGame(bool twoPlayer) {
     BeginGame(std::move(game));  // also marks the game changed
   }
   // A game that failed to start is freed here; the previous one stays.
-  RebuildView();
+  pnCrossword->RebuildView();
   UpdateMenu();
   RefreshAll();
 }
@@ -78,11 +78,11 @@ void TfmMain::miOpenCrosswordClick() {
       miTimerGame->setChecked(game->TimedGame);
       CloseResultWindow();
       BeginGame(std::move(game));
-      RebuildView();
+      pnCrossword->RebuildView();
       UpdateMenu();
     }
   }
-  ViewDirty = true;
+  pnCrossword->Invalidate();
   RefreshAll();
 }
 

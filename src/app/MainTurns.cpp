@@ -23,26 +23,23 @@ void TfmMain::BeginGame(std::unique_ptr<TCrossGame> game) {
   if (!game) return;
   if (Mode != mdNoGame) SetMode(mdNoGame);
   Game = std::move(game);
-  ++gameSerial_;
+  pnCrossword->SetGame(Game.get());  // shows its top left corner
   fmSetWord->SetGame(Game.get(), this);
   fmSetWord->SetTwoPlayerLayout(Game->TwoPlayerMode != 0);
   SetMode(mdPlaying);
   for (int i = 0; i < Game->WordCount(); ++i) lbWords->addItem(QString::number(i));
-  // A new game shows its top left corner, not the place the last one was scrolled to.
-  sbHor->setValue(0);
-  sbVer->setValue(0);
   SetScale(kGameStartScale);
   SelectWord(-1);
   // A resumed game whose words all have answers asks at once whether to
   // finish; once finished, the entry dialog stays hidden.
   if (Mode == mdPlaying) fmSetWord->show();
   SetStatusText(1, QString());
-  RebuildView();
+  pnCrossword->RebuildView();
   UpdateMenu();
 }
 
 void TfmMain::RedrawGame() {
-  ViewDirty = true;
+  pnCrossword->Invalidate();
   RefreshAll();
 }
 
@@ -56,7 +53,7 @@ void TfmMain::PassTurn() {
 
 void TfmMain::TimerTimer() {
   if (Mode == mdNoGame) {
-    SetIntroFrame((IntroFrame + 1) % kIntroFrames);
+    pnCrossword->SetIntroFrame((pnCrossword->IntroFrame() + 1) % kIntroFrames);
     return;
   }
   if (Mode != mdPlaying || !Game) return;
@@ -72,13 +69,13 @@ void TfmMain::MakeComputerMove() {
   const ComputerMove move = Game->ChooseComputerMove();
   if (move.word >= 0) {
     SelectWord(move.word);
-    ScrollToWord(move.word);
+    pnCrossword->ScrollToWord(move.word);
   }
   // The selection's refresh may have ended the game (the full-crossword question).
   if (Mode == mdPlaying && Game) {
     if (move.word >= 0) Game->MakeComputerAnswer(move);
     PassTurn();  // a computer with nothing left to answer passes
-    ViewDirty = true;
+    pnCrossword->Invalidate();
     RefreshAll();
   }
   ComputerMoving = false;
@@ -87,7 +84,7 @@ void TfmMain::MakeComputerMove() {
 void TfmMain::miChangePlayerClick() {
   if (Mode != mdPlaying || !Game || Game->TwoPlayerMode == 0) return;
   PassTurn();
-  ViewDirty = true;
+  pnCrossword->Invalidate();
   RefreshAll();
 }
 

@@ -78,7 +78,7 @@ void TfmMain::lbWordsClick() {
   const QListWidgetItem* row = lbWords->currentItem();
   const int i = row != nullptr ? row->text().toInt() : 0;  // 0 when the text is no number
   SelectWord(i);
-  ScrollToWord(i);
+  pnCrossword->ScrollToWord(i);
 }
 
 void TfmMain::SyncWordList(int i) {
@@ -96,8 +96,8 @@ void TfmMain::SyncWordList(int i) {
 }
 
 void TfmMain::SelectWord(int i) {
-  ViewDirty = true;
   SelectedWord = i;
+  pnCrossword->SetSelectedWord(i);
   // Every change of the selection, also to none, marks the game as changed;
   // marked before the refresh, so the save command is enabled at once.
   Changed = true;
