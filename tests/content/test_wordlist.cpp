@@ -24,6 +24,7 @@ TEST(WordList, ShippedListIsCleanAndLargeEnough) {
   EXPECT_GE(words.size(), 1500u);
   const auto problems = gen::CheckWordList(words);
   EXPECT_TRUE(problems.empty()) << Joined(problems);
+  for (const auto& w : words) EXPECT_GT(w.difficulty, 0) << "line " << w.line << ": no difficulty";
 }
 
 TEST(WordList, ParsesCommentsBlankLinesAndSpaces) {
@@ -41,22 +42,23 @@ TEST(WordList, CheckFindsEachFault) {
     const char* line;
     const char* fault;  // empty: the entry is fine
   } cases[] = {
-      {"кот|Васька на печи", ""},
-      {"ель|Колючее хвойное дерево", ""},
-      {"ок|Ладно", "not 3..12"},
-      {"электростанция|ГЭС", "not 3..12"},
-      {"елка|Зеленая красавица", ""},
-      {"ёлка|Зеленая красавица", "outside the alphabet"},
-      {"Кот|Мурлыка", "outside the alphabet"},
-      {"кот-а|Мурлыка", "outside the alphabet"},
-      {"сом|", "empty clue"},
-      {"сом|Усатый речной великан озер", "too long"},
-      {"сом|Усатый великан рек и озер", ""},
-      {"кот|Детеныш: котенок", "contains the answer"},       // short answer as a prefix
-      {"скворец|Жилец скворечника", "contains the answer"},  // stem of a long answer
-      {"рыжик|Рыжий гриб", "contains the answer"},
-      {"лес|Ёлки да Лесочки", "contains the answer"},        // case and ё folded
-      {"лиса|Рыжая плутовка", ""},
+      {"кот|1|Васька на печи", ""},
+      {"ель|1|Колючее хвойное дерево", ""},
+      {"ок|1|Ладно", "not 3..12"},
+      {"электростанция|1|ГЭС", "not 3..12"},
+      {"елка|1|Зеленая красавица", ""},
+      {"ёлка|1|Зеленая красавица", "outside the alphabet"},
+      {"Кот|1|Мурлыка", "outside the alphabet"},
+      {"кот-а|1|Мурлыка", "outside the alphabet"},
+      {"сом|1|", "empty clue"},
+      {"сом|1|Усатый речной великан озер", "too long"},
+      {"сом|1|Усатый великан рек и озер", ""},
+      {"кот|1|Детеныш: котенок", "contains the answer"},       // short answer as a prefix
+      {"скворец|1|Жилец скворечника", "contains the answer"},  // stem of a long answer
+      {"рыжик|1|Рыжий гриб", "contains the answer"},
+      {"лес|1|Ёлки да Лесочки", "contains the answer"},        // case and ё folded
+      {"лиса|1|Рыжая плутовка", ""},
+      {"лиса|0|Рыжая плутовка", "not 1, 2 or 3"},
   };
   for (const Case& c : cases) {
     const auto problems = gen::CheckWordList(gen::ParseWordList(c.line));
@@ -67,7 +69,10 @@ TEST(WordList, CheckFindsEachFault) {
       EXPECT_NE(problems[0].find(c.fault), std::string::npos) << problems[0];
     }
   }
-  const auto repeated = gen::CheckWordList(gen::ParseWordList("кот|Мурлыка\nкот|Васька"));
+  // An answer may have several clues; a clue text serves one line only,
+  // whatever its case.
+  EXPECT_TRUE(gen::CheckWordList(gen::ParseWordList("кот|1|Мурлыка\nкот|2|Васька")).empty());
+  const auto repeated = gen::CheckWordList(gen::ParseWordList("кот|1|Мурлыка\nкот|2|Васька\nкошка|1|мурлыка"));
   ASSERT_EQ(repeated.size(), 1u);
-  EXPECT_NE(repeated[0].find("line 2"), std::string::npos);
+  EXPECT_NE(repeated[0].find("line 3: кошка: clue already used on line 1"), std::string::npos) << repeated[0];
 }

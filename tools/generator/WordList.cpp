@@ -1,5 +1,6 @@
 #include "WordList.h"
 
+#include <map>
 #include <set>
 
 #include "util/Cp1251.h"
@@ -112,6 +113,7 @@ std::vector<std::string> CheckWordList(const std::vector<WordEntry>& words) {
   // Lines without a difficulty give an answer its one clue; lines with one may
   // give it several.
   std::set<std::string> single;
+  std::map<std::string, int> clueLines;  // folded clue text -> line where it first stands
   const std::string& alphabet = AnswerAlphabet();
   for (const WordEntry& w : words) {
     const std::string where = "line " + std::to_string(w.line) + ": " + Cp1251ToUtf8(w.answer) + ": ";
@@ -123,6 +125,9 @@ std::vector<std::string> CheckWordList(const std::vector<WordEntry>& words) {
     if (w.clue.empty()) problems.push_back(where + "empty clue");
     else if (w.clue.size() > kLongestClue) problems.push_back(where + "clue too long for a clue cell");
     else if (ClueGivesAwayAnswer(w.answer, w.clue)) problems.push_back(where + "clue contains the answer");
+    if (w.clue.empty()) continue;
+    if (const auto [first, fresh] = clueLines.emplace(Fold(w.clue), w.line); !fresh)
+      problems.push_back(where + "clue already used on line " + std::to_string(first->second));
   }
   return problems;
 }

@@ -50,7 +50,8 @@ inline constexpr std::size_t kLongestClue = 25;
 // Problems of a list that is to be shipped, one line of UTF-8 text each
 // ("line 12: ..."): answers of other than 3..12 letters of the alphabet,
 // a difficulty field that is not 1..3, an answer repeated on lines without a
-// difficulty, empty or overlong clues, clues that contain the answer.
+// difficulty, empty or overlong clues, clues that contain the answer, and clue
+// texts used twice (for one answer or for two, whatever their case).
 std::vector<std::string> CheckWordList(const std::vector<WordEntry>& words);
 
 }  // namespace wf::gen
