@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
   libjpeg62-turbo-dev libemf2svg-dev libwmf-dev libsimpleini-dev libgif-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fontconfig fonts-urw-base35
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
 )
