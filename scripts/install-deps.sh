@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages WordFiesta needs to build, test and run.
 # Uses sudo when not run as root; does nothing when everything is present.
+# Packages are installed without their recommendations, so every package the
+# program needs at run time is named here, also those that its libraries only
+# recommend: libwmf reads its fonts from fonts-urw-base35 and cannot start
+# without them; the desktop opens web and mail addresses with xdg-open.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev
   libjpeg62-turbo-dev libemf2svg-dev libwmf-dev libsimpleini-dev libgif-dev
-  fonts-liberation2 fontconfig fonts-urw-base35
+  fonts-liberation2 fonts-urw-base35 fontconfig xdg-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth
+  xvfb xauth openbox
 )
 missing=()
 for p in "${packages[@]}"; do

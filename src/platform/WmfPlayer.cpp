@@ -2,11 +2,14 @@
 
 #include <QFont>
 #include <QImage>
+#include <QtGlobal>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <mutex>
 #include <numbers>
 #include <string>
 
@@ -407,9 +410,7 @@ bool RepairHeader(std::string& wmf) {
   return true;
 }
 
-}  // namespace
-
-bool PlayPlaceableWmf(std::string_view bytes, QSize size, QPicture& picture) {
+bool PlayRecords(std::string_view bytes, QSize size, QPicture& picture) {
   const auto u16 = [&](std::size_t at) {
     return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8);
   };
@@ -447,6 +448,51 @@ bool PlayPlaceableWmf(std::string_view bytes, QSize size, QPicture& picture) {
   }
   wmf_api_destroy(api);
   return ok;
+}
+
+// libwmf loads its thirteen standard fonts from this folder before it reads
+// any metafile, and reads none when they are missing.
+constexpr const char* kWmfFontFolder = "/usr/share/fonts/type1/urw-base35";
+constexpr const char* kWmfFirstFont = "/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1";
+
+bool WmfFontsPresent() {
+  std::error_code error;
+  return std::filesystem::is_regular_file(kWmfFirstFont, error);
+}
+
+// A placeable metafile with nothing but its end record.
+std::string EmptyPlaceableWmf() {
+  std::string wmf(kPlaceableSize + kHeaderSize + 6, '\0');
+  const auto put16 = [&](std::size_t at, unsigned v) {
+    wmf[at] = static_cast<char>(v & 0xFF);
+    wmf[at + 1] = static_cast<char>(v >> 8 & 0xFF);
+  };
+  put16(0, 0xCDD7), put16(2, 0x9AC6);  // key
+  put16(10, 10), put16(12, 10);        // frame 0,0 to 10,10
+  put16(14, 1440);                     // units per inch
+  put16(kPlaceableSize, 1), put16(kPlaceableSize + 2, 9), put16(kPlaceableSize + 4, 0x0300);
+  put16(kPlaceableSize + kHeaderSize, 3);  // the end record: 3 words, function 0
+  return wmf;
+}
+
+}  // namespace
+
+bool PlayPlaceableWmf(std::string_view bytes, QSize size, QPicture& picture) {
+  if (PlayRecords(bytes, size, picture)) return true;
+  if (!WmfFontsPresent()) {
+    static std::once_flag once;
+    std::call_once(once, [] { qWarning("%s", WmfStartProblem().c_str()); });
+  }
+  return false;
+}
+
+std::string WmfStartProblem() {
+  QPicture picture;
+  if (PlayRecords(EmptyPlaceableWmf(), QSize(10, 10), picture)) return {};
+  if (!WmfFontsPresent())
+    return std::string("libwmf cannot start: its fonts are missing from ") + kWmfFontFolder +
+           " (install the Debian package fonts-urw-base35); WMF pictures stay empty";
+  return "libwmf cannot read an empty metafile; WMF pictures stay empty";
 }
 
 }  // namespace wf

@@ -7,6 +7,7 @@
 #include "PictureFixtures.h"
 #include "platform/JpegCodec.h"
 #include "platform/Picture.h"
+#include "platform/WmfPlayer.h"
 
 namespace wf {
 namespace {
@@ -83,6 +84,12 @@ double DarkShare(const TPicture& picture) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 100;
   return static_cast<double>(dark) / (image.width() * image.height());
+}
+
+TEST(Picture, WmfLibraryStarts) {
+  // Without its fonts libwmf does not start and every WMF picture is empty;
+  // the message names the package to install.
+  EXPECT_EQ(WmfStartProblem(), "");
 }
 
 TEST(Picture, MetafileTextIsDrawn) {
