@@ -12,7 +12,7 @@ packages=(
   libjpeg62-turbo-dev libemf2svg-dev libwmf-dev libsimpleini-dev libgif-dev
   fonts-liberation2 fonts-urw-base35 fontconfig xdg-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth openbox
+  xvfb xauth openbox xdotool x11-utils imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -13,6 +13,7 @@
 #include "game/dialogs/TwoPlayerGame.h"
 #include "media/GraphCollectionUnit.h"
 #include "platform/Clock.h"
+#include "platform/WindowStacking.h"
 #include "render/JpegExport.h"
 #include "util/ConstRus.h"
 #include "util/Global.h"
@@ -34,7 +35,9 @@ void TfmMain::miNewCrosswordClick() {
 
 void TfmMain::miTwoPlayerGameClick() {
   if (!AskCloseGame()) return;
-  TfmTwoPlayerGame fmTwoPlayerGame(this);
+  TfmTwoPlayerGame fmTwoPlayerGame(TopGameWindow(this));
+  const FocusReturn focus;
+  KeepAboveGameWindows(&fmTwoPlayerGame);
   fmTwoPlayerGame.BindPlayer1(*Player1Settings);
   fmTwoPlayerGame.BindPlayer2(*Player2Settings);
   if (fmTwoPlayerGame.exec() == QDialog::Accepted) StartNewGame(true);
@@ -177,7 +180,9 @@ void TfmMain::miJPGExportClick() {
 }
 
 void TfmMain::miAboutClick() {
-  TfmLogo fmLogo(this);
+  TfmLogo fmLogo(TopGameWindow(this));
+  const FocusReturn focus;
+  KeepAboveGameWindows(&fmLogo);
   fmLogo.exec();
 }
 

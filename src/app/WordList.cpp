@@ -1,5 +1,6 @@
 #include "app/WordList.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -32,8 +33,18 @@ WordList::WordList(int rowHeight, DrawRow draw, QWidget* parent) : QListWidget(p
   setUniformItemSizes(true);
   setItemDelegate(new RowDelegate(rowHeight, std::move(draw), this));
   connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0 && onChoose) onChoose();  // emptying the list chooses nothing
+    if (row >= 0 && !focusing_ && onChoose) onChoose();  // emptying the list chooses nothing
   });
+}
+
+void WordList::focusInEvent(QFocusEvent* event) {
+  // An item view makes its first row current when it gains the focus without
+  // one; the list chooses a word only when the player does.
+  const bool hadCurrent = currentIndex().isValid();
+  focusing_ = true;
+  QListWidget::focusInEvent(event);
+  if (!hadCurrent) selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  focusing_ = false;
 }
 
 void WordList::mousePressEvent(QMouseEvent* event) {

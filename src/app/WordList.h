@@ -22,6 +22,11 @@ class WordList : public QListWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  // Gaining the focus chooses no row.
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  bool focusing_ = false;
 };
 
 }  // namespace wf

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "platform/WindowStacking.h"
+
 namespace wf {
 namespace {
 FileDialogs* g_dialogs = nullptr;
@@ -30,16 +32,31 @@ QString WithDefaultExtension(const QString& path, const QString& extension) {
   return path + u'.' + extension;
 }
 
+namespace {
+
+// Runs `dialog` above every window of the program and gives the focus back
+// afterwards; the first selected file, or empty when cancelled.
+QString RunDialog(QFileDialog& dialog) {
+  const FocusReturn focus;
+  KeepAboveGameWindows(&dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
 QString QtFileDialogs::OpenFile(const FileDialogRequest& request) {
-  return QFileDialog::getOpenFileName(parent_, request.title, request.initialFolder, ToQtFilter(request.filter));
+  QFileDialog dialog(TopGameWindow(parent_), request.title, request.initialFolder, ToQtFilter(request.filter));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return RunDialog(dialog);
 }
 
 QString QtFileDialogs::SaveFile(const FileDialogRequest& request) {
-  QFileDialog dialog(parent_, request.title, request.initialFolder, ToQtFilter(request.filter));
+  QFileDialog dialog(TopGameWindow(parent_), request.title, request.initialFolder, ToQtFilter(request.filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(request.defaultExtension);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return WithDefaultExtension(dialog.selectedFiles().first(), request.defaultExtension);
+  return WithDefaultExtension(RunDialog(dialog), request.defaultExtension);
 }
 
 QString ScriptedFileDialogs::OpenFile(const FileDialogRequest& request) { return Next(request); }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/WindowStacking.h"
 #include "util/ConstRus.h"
 
 namespace wf {
@@ -13,17 +14,24 @@ QString Plain(const QString& text) { return QString(text).replace(QLatin1String(
 
 QString Title() { return QString::fromUtf8(msg::kMainCaption); }
 
+// Shows `box` above every window of the program, then gives the focus back.
+int Run(QMessageBox& box) {
+  const FocusReturn focus;
+  KeepAboveGameWindows(&box);
+  return box.exec();
+}
+
 bool Ask(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-  QMessageBox box(icon, Title(), Plain(text), QMessageBox::Ok | QMessageBox::Cancel, parent);
+  QMessageBox box(icon, Title(), Plain(text), QMessageBox::Ok | QMessageBox::Cancel, TopGameWindow(parent));
   box.setDefaultButton(QMessageBox::Ok);
-  return box.exec() == QMessageBox::Ok;
+  return Run(box) == QMessageBox::Ok;
 }
 
 }  // namespace
 
 void QtMessages::ShowMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, Title(), Plain(text), QMessageBox::Ok, parent_);
-  box.exec();
+  QMessageBox box(QMessageBox::NoIcon, Title(), Plain(text), QMessageBox::Ok, TopGameWindow(parent_));
+  Run(box);
 }
 
 bool QtMessages::AskWarning(const QString& text) { return Ask(parent_, QMessageBox::Warning, text); }

@@ -9,7 +9,8 @@ namespace wf {
 
 class QtMessages : public Messages {
  public:
-  // `parent` owns the boxes' placement; may be null.
+  // `parent`: the window a box belongs to when no other window of the program
+  // is above it (see TopGameWindow); may be null.
   explicit QtMessages(QWidget* parent = nullptr) : parent_(parent) {}
   void SetParent(QWidget* parent) { parent_ = parent; }
 

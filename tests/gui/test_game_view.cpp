@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 
+#include "GameWindow.h"
 #include "TestSupport.h"
 #include "app/Main.h"
 #include "app/StartupData.h"
@@ -30,60 +31,13 @@
 
 using namespace wf;
 using wf::test::CapturedMessages;
+using wf::test::GameWindow;
 using wf::test::TempFolder;
 using wf::test::W;
 
 namespace {
 
 QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// A shown window over a program folder of its own, with a fixed clock.
-struct GameWindow {
-  GameWindow() {
-    SetProgramFolder(folder.Root());
-    wf::test::ProvideStartupFiles(folder);
-    wf::test::WriteStyleFile(folder.Root());
-    SetClock(&clock);
-    window = std::make_unique<TfmMain>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-  }
-  ~GameWindow() {
-    window.reset();
-    SetClock(nullptr);
-  }
-  // Starts a game on `rows` (see WriteScanword) and hands it to the window.
-  // `prepare` runs on the game before StartGame (players, kinds).
-  TCrossGame& Begin(const std::vector<std::string>& rows, const std::vector<wf::test::Arrow>& arrows,
-                    const std::function<void(TCrossGame&)>& prepare = {}) {
-    const std::string path = folder.Path("game.crg");
-    if (!wf::test::WriteScanword(path, rows, arrows)) qFatal("crossword not written");
-    auto game = std::make_unique<TCrossGame>();
-    if (prepare) prepare(*game);
-    if (!game->StartGame(path, pictures)) qFatal("game not started");
-    window->BeginGame(std::move(game));
-    return *window->CurrentGame();
-  }
-  TCrossGame& BeginSmall() { return Begin(wf::test::SmallGrid(), wf::test::SmallGridArrows()); }
-
-  // A click in the middle of cell (col, row) of the unscrolled view.
-  void ClickCell(int col, int row, Qt::KeyboardModifiers keys = {}) {
-    const double cell = CellPixels();
-    ClickAt(static_cast<int>((col + 0.5) * cell), static_cast<int>((row + 0.5) * cell), keys);
-  }
-  void ClickAt(int x, int y, Qt::KeyboardModifiers keys = {}) {
-    QTest::mouseClick(window->pbShow, Qt::LeftButton, keys, QPoint(x, y));
-  }
-  // 100 units per cell at 100 %: the built-in style.
-  double CellPixels() const { return window->CurrentViewScale(); }
-  void Tick() { QMetaObject::invokeMethod(window->Timer, "timeout"); }
-
-  TempFolder folder;
-  CapturedMessages messages;
-  FixedClock clock{QTime(12, 0)};
-  TGraphCollection pictures;
-  std::unique_ptr<TfmMain> window;
-};
 
 // Two rows of eleven letters after a clue cell each: wider than the view at 50 %.
 std::vector<std::string> WideGrid() { return {"#абвгдежзик", "#лмнопрстуф"}; }

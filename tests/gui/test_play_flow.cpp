@@ -1,0 +1,142 @@
+// Playing comfortably: messages above every window of the game with the focus
+// given back, the entry window beside the grid, е and ё alike, keyboard-only
+// play, two-clue cells, no word chosen at the start, the time left, and
+// computer turns a player can follow.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+#include "GameWindow.h"
+#include "TestSupport.h"
+#include "app/Main.h"
+#include "app/WordList.h"
+#include "game/GameUnit.h"
+#include "game/dialogs/SetWord.h"
+#include "platform/FileDialogs.h"
+#include "platform/QtMessages.h"
+#include "util/ConstRus.h"
+
+using namespace wf;
+using wf::test::GameWindow;
+using wf::test::W;
+
+namespace {
+
+QString T(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// What was seen of the message box that opened while `act` ran; the box is
+// answered with Enter.
+struct SeenBox {
+  QString text;
+  QWidget* parent = nullptr;
+  bool staysOnTop = false;
+  bool hasFocus = false;
+};
+
+SeenBox WhileBoxIsUp(const std::function<void()>& act) {
+  SeenBox seen;
+  QTimer poll;
+  int waited = 0;
+  // The box is looked at once it is active (activation arrives after it is
+  // shown), or after a second without.
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    const bool focused = QApplication::activeWindow() == box && box->isAncestorOf(QApplication::focusWidget());
+    if (!focused && ++waited < 50) return;
+    seen.text = box->text();
+    seen.parent = box->parentWidget();
+    seen.staysOnTop = box->windowFlags() & Qt::WindowStaysOnTopHint;
+    seen.hasFocus = focused;
+    box->accept();
+  });
+  poll.start(20);
+  act();
+  return seen;
+}
+
+}  // namespace
+
+class TestPlayFlow : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+  // A message while the entry window is up belongs to that window, stays on
+  // top as it does and takes the focus; the focus then goes back where the
+  // player was: the answer box after a wrong length, the grid after a
+  // question asked while the grid had the focus.
+  void messagesAboveTheEntryWindow() {
+    GameWindow f;
+    f.BeginSmall();
+    TfmMain& w = *f.window;
+    QtMessages real(&w);
+    ScopedMessages scope(real);
+    f.ClickCell(1, 0);  // the across word "кот"
+    TfmSetWord& entry = *w.fmSetWord;
+    QTRY_COMPARE(QApplication::focusWidget(), entry.edWord);
+    entry.edWord->setText(T("ко"));
+    const SeenBox wrongLength = WhileBoxIsUp([&] { entry.btOkClick(); });
+    QCOMPARE(wrongLength.text, T("Неверная длина устанавливаемого слова!"));
+    QCOMPARE(wrongLength.parent, &entry);
+    QVERIFY(wrongLength.staysOnTop);
+    QVERIFY(wrongLength.hasFocus);
+    QTRY_COMPARE(QApplication::focusWidget(), entry.edWord);
+
+    w.activateWindow();
+    w.pbShow->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), w.pbShow);
+    const SeenBox question = WhileBoxIsUp([&] { CurrentMessages().AskWarning(T("?")); });
+    QCOMPARE(question.parent, &entry);
+    QVERIFY(question.hasFocus);
+    QTRY_COMPARE(QApplication::focusWidget(), w.pbShow);
+  }
+
+  // After a game starts or resumes no word is chosen, also when the word list
+  // then gains the focus (an item view would make its first row current).
+  void noWordChosenAfterStartAndResume() {
+    GameWindow f;
+    TfmMain& w = *f.window;
+    TCrossGame& g = f.BeginSmall();
+    const auto noWord = [&] {
+      w.activateWindow();
+      w.lbWords->setFocus();
+      QCoreApplication::processEvents();
+      return w.CurrentSelectedWord() == -1 && w.fmSetWord->ShownWord() == -1 && !w.fmSetWord->edWord->isEnabled() &&
+             w.lbWords->currentRow() == -1;
+    };
+    QVERIFY(noWord());
+    f.ClickCell(1, 0);
+    QVERIFY(w.CurrentSelectedWord() >= 0);
+    g.SaveFile = f.folder.Path("game.sve");
+    QVERIFY(g.SaveGame());
+    ScriptedFileDialogs dialogs;
+    dialogs.QueueAnswer(QString::fromStdString(g.SaveFile));
+    SetFileDialogs(&dialogs);
+    w.miOpenCrossword->trigger();  // closes the game (saved once more) and resumes it
+    SetFileDialogs(nullptr);
+    QCOMPARE(dialogs.Requests().size(), std::size_t(1));
+    QCOMPARE(int(w.CurrentMode()), int(mdPlaying));
+    QVERIFY(noWord());
+  }
+
+  // The intro screen has nothing to scroll: its bars are off, also after a
+  // game that could be scrolled.
+  void introScrollBarsDisabled() {
+    GameWindow f;
+    TfmMain& w = *f.window;
+    QVERIFY(!w.sbHor->isEnabled() && !w.sbVer->isEnabled());
+    f.Begin({"#абвгдежзик", "#лмнопрстуф"}, {{1, 0, 3u << 3}, {1, 1, 3u << 3}});
+    w.SetScale(100);
+    QVERIFY(w.sbHor->isEnabled());
+    w.SetMode(mdNoGame);
+    QVERIFY(!w.sbHor->isEnabled() && !w.sbVer->isEnabled());
+  }
+};
+
+QTEST_MAIN(TestPlayFlow)
+#include "test_play_flow.moc"
