@@ -267,3 +267,30 @@ TEST(Generator, ListsWithDifficultiesGiveWordsAndCluesByLevel) {
   for (const Case& c : cases)
     EXPECT_EQ(gen::ChooseClueLine(words, W(c.answer), c.difficulty, 7), c.line) << c.answer << " " << c.difficulty;
 }
+
+TEST(Generator, AvoidedAnswersGiveWayAndProgressCanStop) {
+  gen::GeneratorOptions o;
+  o.width = o.height = 11;
+  o.seed = 5;
+  o.candidates = 2;
+  gen::Scanword first, second;
+  ASSERT_TRUE(gen::GenerateScanword(Nouns(), o, first));
+  for (const gen::PlacedWord& w : first.words) o.avoided.push_back(w.entry);
+  std::sort(o.avoided.begin(), o.avoided.end());
+  std::vector<int> told;
+  o.progress = [&](int done, int total) {
+    told.push_back(done);
+    EXPECT_EQ(total, 2);
+    return true;
+  };
+  ASSERT_TRUE(gen::GenerateScanword(Nouns(), o, second));
+  EXPECT_EQ(told, (std::vector<int>{0, 1, 2}));
+  EXPECT_TRUE(gen::CheckScanword(second, Nouns()).empty());
+  const auto shared = std::count_if(second.words.begin(), second.words.end(), [&](const gen::PlacedWord& w) {
+    return std::binary_search(o.avoided.begin(), o.avoided.end(), w.entry);
+  });
+  EXPECT_LT(shared, static_cast<long>(second.words.size()) / 4);
+
+  o.progress = [](int done, int) { return done < 1; };
+  EXPECT_FALSE(gen::GenerateScanword(Nouns(), o, second));
+}

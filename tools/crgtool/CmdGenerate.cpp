@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kUsage =
     "generate [--width W] [--height H] [--seed N] (--words FILE | --synthetic) [--unite 0|1] [--pictures 0|1] "
     "[--picture-names A|B] [--format 1|2] [--longest N] [--two-clues] [--layout FILE] [--spare-blocks N] [--keyword WORD] "
-    "[--difficulty 1|2|3] [--picture-clue ANSWER=NAME=FILE]... [--picture NAME=FILE]... [--background FILE] [--font-size N] OUT.crg|OUT.txt";
+    "[--difficulty 1|2|3] [--candidates N] [--lengthen TRIES] [--picture-clue ANSWER=NAME=FILE]... [--picture NAME=FILE]... [--background FILE] [--font-size N] OUT.crg|OUT.txt";
 
 int Fail(const std::string& what) {
   std::fprintf(stderr, "crgtool generate: %s\n", what.c_str());
@@ -119,6 +119,12 @@ int RunGenerate(const QStringList& args) {
     } else if (a == "--background" && hasValue) {
       source.pictures.emplace_back("background", value.toStdString());
       ++i;
+    } else if (a == "--lengthen") {
+      if (!number(0, 1000000)) return crgtool::UsageError("generate");
+      options.lengthenTries = n;
+    } else if (a == "--candidates") {
+      if (!number(1, 1000)) return crgtool::UsageError("generate");
+      options.candidates = n;
     } else if (a == "--difficulty") {
       if (!number(wf::gen::kEasiest, wf::gen::kHardest)) return crgtool::UsageError("generate");
       source.difficulty = n;

@@ -185,7 +185,11 @@ class Layout {
         const bool must = run > longest;
         // The first passes place only blanks with two clues, later ones relax.
         const Care care = pass < carePasses_ ? Care::kBoth : pass < 2 * carePasses_ ? Care::kKeep : Care::kServe;
-        if ((must || rng.Real() < o.blankRate * (run - 3) / std::max(1, longest - 3)) && TryBlank(x, y, care)) continue;
+        // Three-letter words are kept a minority: a blank that would leave one
+        // is placed only now and then (or where a run must be cut).
+        const bool threeOk = must || rng.Real() < o.threeLetterRate;
+        if ((must || rng.Real() < o.blankRate * (run - 3) / std::max(1, longest - 3)) && TryBlank(x, y, care, threeOk))
+          continue;
         // A run that stays too long after a few passes may spend a spare cell.
         if (must && pass >= 5 && run > Lexicon::kMaxLength && TryBlank(x, y, Care::kAny)) continue;
         if (must) tooLong = true;
@@ -203,8 +207,9 @@ class Layout {
     for (std::size_t k = 0; k < cells.size(); ++k)
       order.emplace_back(std::abs(static_cast<double>(k) - middle) + 2.0 * rng.Real(), cells[k]);
     std::sort(order.begin(), order.end());
-    for (const auto& [rank, c] : order)
-      if (TryBlank(c % w_, c / w_, spareOk ? Care::kAny : Care::kServe)) return true;
+    for (bool threeOk : {false, true})
+      for (const auto& [rank, c] : order)
+        if (TryBlank(c % w_, c / w_, spareOk ? Care::kAny : Care::kServe, threeOk)) return true;
     return false;
   }
 
@@ -263,7 +268,7 @@ class Layout {
   // Blanks (x, y) when that keeps every run around it 0, 1 or 3+ letters long
   // and every lone letter crossed, and the clues as `care` asks (with kBoth
   // no blank may touch another either).
-  bool TryBlank(int x, int y, Care care) {
+  bool TryBlank(int x, int y, Care care, bool threeOk = true) {
     if (x < 1 || y < 1 || Blank(x, y)) return false;
     const int lx = x - RunFrom(x - 1, y, -1, 0) - 1, uy = y - RunFrom(x, y - 1, 0, -1) - 1;
     const int servedLeft = Blank(lx, y) ? Serves(lx, y) : 0, servedUp = Blank(x, uy) ? Serves(x, uy) : 0;
@@ -272,7 +277,7 @@ class Layout {
     static constexpr int dirs[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (const auto& d : dirs) {
       const int n = RunFrom(x + d[0], y + d[1], d[0], d[1]);
-      if (n == 2) ok = false;
+      if (n == 2 || (n == 3 && !threeOk)) ok = false;
       if (n == 1 && RunThrough(x + d[0], y + d[1], d[0] != 0) < 3) ok = false;
     }
     if (ok && care != Care::kAny) {
@@ -457,8 +462,8 @@ struct Slot {
 
 class Filler {
  public:
-  Filler(const Lexicon& lex, const Layout& layout, const std::vector<int>& preferred)
-      : lex_(lex), preferred_(preferred), width_(layout.Width()), rowLimit_(layout.Height()) {
+  Filler(const Lexicon& lex, const Layout& layout, const std::vector<int>& preferred, const std::vector<int>& avoided)
+      : lex_(lex), preferred_(preferred), avoided_(avoided), width_(layout.Width()), rowLimit_(layout.Height()) {
     const int w = layout.Width(), h = layout.Height();
     cellSlots_.assign(static_cast<std::size_t>(w * h), {});
     letters_.assign(static_cast<std::size_t>(w * h), -1);
@@ -628,6 +633,10 @@ class Filler {
       std::stable_partition(order.begin(), order.end(), [&](int k) {
         return std::find(preferred_.begin(), preferred_.end(), list[static_cast<std::size_t>(k)]) != preferred_.end();
       });
+    if (!avoided_.empty())
+      std::stable_partition(order.begin(), order.end(), [&](int k) {
+        return !std::binary_search(avoided_.begin(), avoided_.end(), list[static_cast<std::size_t>(k)]);
+      });
     for (int candidate : order) {
       const std::string& answer = lex_.Answer(list[static_cast<std::size_t>(candidate)]);
       std::vector<int> set;
@@ -682,6 +691,7 @@ class Filler {
 
   const Lexicon& lex_;
   const std::vector<int>& preferred_;
+  const std::vector<int>& avoided_;
   std::vector<Slot> slots_;
   std::vector<std::vector<int>> cellSlots_;
   std::vector<int> letters_;
@@ -778,7 +788,7 @@ bool GenerateFromWholeLayouts(const Lexicon& lexicon, const GeneratorOptions& op
       frozen[0] = true;
     }
     if (anneal && !AnnealTwoClueLayout(layout, frozen, longest, rng, 400 * cells)) continue;
-    Filler filler(lexicon, layout, options.preferred);
+    Filler filler(lexicon, layout, options.preferred, options.avoided);
     if (lexicon.IsSynthetic()) {
       filler.FillRandom(rng);
     } else {
@@ -803,7 +813,7 @@ bool GenerateOnce(const Lexicon& lexicon, const GeneratorOptions& options, Scanw
     Layout layout(w, h);
     if (!layout.Build(options, rng)) continue;
     if (lexicon.IsSynthetic()) {
-      Filler filler(lexicon, layout, options.preferred);
+      Filler filler(lexicon, layout, options.preferred, options.avoided);
       filler.FillRandom(rng);
       Export(lexicon, filler, w, h, out);
       return true;
@@ -811,13 +821,13 @@ bool GenerateOnce(const Lexicon& lexicon, const GeneratorOptions& options, Scanw
     // Fill band by band from the top; when stuck, cut the run that could not
     // be filled at the deepest point reached, keep the answers placed there
     // and fill on. A band that cannot be cut any more starts afresh once.
-    Filler::Snapshot kept = Filler(lexicon, layout, options.preferred).Seeded(rng);
+    Filler::Snapshot kept = Filler(lexicon, layout, options.preferred, options.avoided).Seeded(rng);
     bool failed = false;
     for (int bandEnd = std::min(h, kBand); !failed; bandEnd = std::min(h, bandEnd + kBand)) {
       bool done = false;
       int unsplit = 0;
       for (int repair = 0; repair <= repairs && !done; ++repair) {
-        Filler filler(lexicon, layout, options.preferred);
+        Filler filler(lexicon, layout, options.preferred, options.avoided);
         filler.Restore(kept);
         if (filler.Fill(rng, steps, bandEnd)) {
           kept = filler.Current();
@@ -859,7 +869,12 @@ bool GenerateOnce(const Lexicon& lexicon, const GeneratorOptions& options, Scanw
   return false;
 }
 
-// Lower is better: clue cells, spare cells twice, letters crossed by only one
+int ThreeLetterWords(const Scanword& s) {
+  return static_cast<int>(std::count_if(s.words.begin(), s.words.end(), [](const PlacedWord& w) { return w.answer.size() == 3; }));
+}
+
+// Lower is better: clue cells, spare cells twice, three-letter words three
+// times, letters crossed by only one
 // word a little; where two clues a cell are the aim, each cell with one weighs
 // most.
 double Score(const Scanword& s, bool twoClues) {
@@ -867,7 +882,7 @@ double Score(const Scanword& s, bool twoClues) {
   for (const PlacedWord& w : s.words)
     for (int k = 0; k < static_cast<int>(w.answer.size()); ++k)
       ++cover[static_cast<std::size_t>((w.y + (w.down ? k : 0)) * s.width + w.x + (w.down ? 0 : k))];
-  double score = s.BlankCount() + 2.0 * s.SpareBlankCount();
+  double score = s.BlankCount() + 2.0 * s.SpareBlankCount() + 3.0 * ThreeLetterWords(s);
   for (int c : cover) score += c == 1 ? 0.3 : 0.0;
   if (twoClues) {
     std::vector<int> load(s.letters.size(), 0);
@@ -875,6 +890,71 @@ double Score(const Scanword& s, bool twoClues) {
     score += 10.0 * static_cast<double>(std::count(load.begin(), load.end(), 1));
   }
   return score;
+}
+
+// What lengthening lowers: three-letter words and spare cells.
+int LengthCost(const Scanword& s) { return 3 * ThreeLetterWords(s) + 2 * s.SpareBlankCount(); }
+
+// Lengthens words of a filled grid: one blank at a time (at an end of a
+// three-letter word, or a spare one) becomes a letter cell where the runs stay
+// sound and every word keeps a clue cell; the answers near it are filled
+// afresh and the rest kept. A change stands when the fill succeeds and lowers
+// the length cost.
+void LengthenWords(const Lexicon& lexicon, const GeneratorOptions& options, Rng& rng, Scanword& grid) {
+  const int w = grid.width, h = grid.height;
+  const long cells = static_cast<long>(w) * h;
+  const long steps = 1000 + 4 * cells;
+  Layout layout(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) layout.SetBlank(x, y, !grid.IsLetter(x, y));
+  const long tries = options.lengthenTries >= 0 ? options.lengthenTries : 2 * cells;
+  for (long attempt = 0; attempt < tries; ++attempt) {
+    // Targets: the cells just before and after every three-letter word, and
+    // the spare blanks.
+    std::vector<int> targets;
+    for (const PlacedWord& word : grid.words) {
+      if (word.answer.size() != 3) continue;
+      const int dx = !word.down, dy = word.down;
+      for (const auto& [tx, ty] : {std::pair{word.x - dx, word.y - dy}, std::pair{word.x + 3 * dx, word.y + 3 * dy}})
+        if (layout.Blank(tx, ty)) targets.push_back(ty * w + tx);
+    }
+    {
+      std::vector<bool> used(static_cast<std::size_t>(cells), false);
+      for (const PlacedWord& word : grid.words) used[static_cast<std::size_t>(word.clueY * w + word.clueX)] = true;
+      for (int c = 0; c < cells; ++c)
+        if (!grid.letters[static_cast<std::size_t>(c)] && !used[static_cast<std::size_t>(c)]) targets.push_back(c);
+    }
+    if (targets.empty()) return;
+    const int target = targets[static_cast<std::size_t>(rng.Below(static_cast<int>(targets.size())))];
+    const int tx = target % w, ty = target / w;
+    layout.SetBlank(tx, ty, false);
+    const ClueMatcher matcher(layout);
+    if (!layout.Valid() || matcher.Matched() < matcher.Words()) {
+      layout.SetBlank(tx, ty, true);
+      continue;
+    }
+    Filler filler(lexicon, layout, options.preferred, options.avoided);
+    Filler::Snapshot kept;
+    const int radius = 2 + rng.Below(3);
+    for (const PlacedWord& word : grid.words) {
+      std::vector<int> wordCells;
+      bool near = false;
+      for (int k = 0; k < static_cast<int>(word.answer.size()); ++k) {
+        const int cx = word.x + (word.down ? 0 : k), cy = word.y + (word.down ? k : 0);
+        wordCells.push_back(cy * w + cx);
+        near = near || (std::abs(cx - tx) <= radius && std::abs(cy - ty) <= radius);
+      }
+      if (!near) kept.placed.emplace_back(std::move(wordCells), word.entry);
+    }
+    filler.Restore(kept);
+    Scanword next;
+    if (filler.Fill(rng, steps, h)) Export(lexicon, filler, w, h, next, matcher.Arrows());
+    if (!next.words.empty() && LengthCost(next) < LengthCost(grid)) {
+      grid = std::move(next);
+    } else {
+      layout.SetBlank(tx, ty, true);
+    }
+  }
 }
 
 }  // namespace
@@ -885,10 +965,15 @@ bool GenerateScanword(const Lexicon& lexicon, const GeneratorOptions& options, S
   bool found = false;
   double best = 0;
   for (int k = 0; k < candidates; ++k) {
+    if (options.progress && !options.progress(k, candidates)) return false;
     GeneratorOptions one = options;
     one.seed = options.seed * 7919u + static_cast<std::uint32_t>(k);
     Scanword grid;
     if (!GenerateOnce(lexicon, one, grid)) continue;
+    if (!lexicon.IsSynthetic() && !options.twoCluesEverywhere && options.layout.empty()) {
+      Rng rng(static_cast<std::uint64_t>(one.seed) * 0x9E3779B97F4A7C15ull + 17);
+      LengthenWords(lexicon, options, rng, grid);
+    }
     const double score = Score(grid, options.twoCluesEverywhere);
     if (!found || score < best) {
       out = std::move(grid);
@@ -896,6 +981,7 @@ bool GenerateScanword(const Lexicon& lexicon, const GeneratorOptions& options, S
       found = true;
     }
   }
+  if (options.progress && !options.progress(candidates, candidates)) return false;
   return found;
 }
 

@@ -13,6 +13,7 @@
 //   across word: (x, y-1) (x-1, y-1)   (x-1, y)  (x-1, y+1)   (x+1, y+1)   (x, y+1)     (x+1, y-1)
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,9 @@ struct GeneratorOptions {
   int longestRun = 7;
   // Chance (0..1) that a free cell becomes a clue cell once its runs allow it.
   double blankRate = 0.5;
+  // Chance (0..1) that the first layout takes a clue cell that leaves a
+  // three-letter word; repairs take such cells only where nothing else cuts.
+  double threeLetterRate = 0.1;
   // Fill steps per try; after a failed try the layout gets one more clue cell
   // in the word that failed most, up to `repairs` times, before a new layout.
   long stepsPerTry = 0;  // 0: chosen from the size
@@ -97,6 +101,15 @@ struct GeneratorOptions {
   // Word-list indexes tried first wherever they fit (answers with picture
   // clues, say); no promise that they are placed.
   std::vector<int> preferred;
+  // Word-list indexes, sorted, tried last (answers of other crosswords of a
+  // set, say).
+  std::vector<int> avoided;
+  // Blanks tried as letter cells after the fill, to lengthen three-letter
+  // words and use spare cells; -1: twice the cells of the grid.
+  long lengthenTries = -1;
+  // Told after each candidate grid (done of total); returning false stops the
+  // generation, which then fails.
+  std::function<bool(int done, int total)> progress;
 };
 
 struct PlacedWord {
