@@ -25,6 +25,7 @@
 #include "platform/Fonts.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
+#include "platform/PlainText.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Shell.h"
 #include "util/ConstRus.h"
@@ -193,6 +194,7 @@ void TfmMain::BuildStatusBar() {
   StatusBar->setSizeGripEnabled(false);
   for (int i = 0; i < 4; ++i) {
     StatusPanels[i] = new QLabel(StatusBar);
+    MakePlainLabel(*StatusPanels[i]);  // panel 3 shows answers from the file
     StatusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // As in every status bar of the desktop the program comes from, the last
     // panel reaches to the right edge, so the long texts of panel 3 fit.
@@ -477,7 +479,7 @@ void TfmMain::pbReklamaClick() {
 
 void TfmMain::pbReklamaMouseMove(Qt::KeyboardModifiers, int, int) {
   if (!Banner || Banner->Current() < 0) return;
-  pbReklama->setToolTip(FromCp1251(Banner->Hint(Banner->Current())));
+  pbReklama->setToolTip(PlainToolTip(FromCp1251(Banner->Hint(Banner->Current()))));
 }
 
 void TfmMain::pnReklamaResize() {

@@ -15,8 +15,10 @@ QString Plain(const QString& text) { return QString(text).replace(QLatin1String(
 QString Title() { return QString::fromUtf8(msg::kMainCaption); }
 
 // Shows `box` above every window of the program, then gives the focus back.
+// Messages carry file names and answers: never taken for rich text.
 int Run(QMessageBox& box) {
   const FocusReturn focus;
+  box.setTextFormat(Qt::PlainText);
   KeepAboveGameWindows(&box);
   return box.exec();
 }

@@ -11,6 +11,7 @@
 #include "media/ReklamaUnit.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
+#include "platform/PlainText.h"
 #include "platform/ProgramFolders.h"
 #include "platform/Shell.h"
 #include "util/ConstRus.h"
@@ -212,7 +213,7 @@ class TestReklamaStartup : public QObject {
                                   QStringLiteral("mailto:x@wordfiesta.example"), QString()}) {
       QTest::mouseClick(window->pbReklama, Qt::LeftButton, {}, QPoint(10, 10));
       QTest::mouseMove(window->pbReklama, QPoint(x += 5, 12));
-      QCOMPARE(window->pbReklama->toolTip(), FromCp1251(banner.Hint(banner.Current())));
+      QCOMPARE(window->pbReklama->toolTip(), PlainToolTip(FromCp1251(banner.Hint(banner.Current()))));
       if (!address.isEmpty()) expected << address;
       banner.Tick();
     }

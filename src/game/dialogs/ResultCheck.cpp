@@ -10,6 +10,7 @@
 #include "game/dialogs/DialogArt.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
+#include "platform/PlainText.h"
 #include "platform/Shell.h"
 #include "util/ConstRus.h"
 #include "util/Cp1251.h"
@@ -125,6 +126,7 @@ void TfmGameResult::BuildTwoPlayerPage() {
     };
     (k == 0 ? pbPlayerPict1 : pbPlayerPict2) = picture;
     lbPlayerName[k] = new QLabel(page);
+    MakePlainLabel(*lbPlayerName[k]);
     lbPlayerName[k]->setGeometry(kPictureX[k], 72, 52, kValueHeight);
     lbPlayerName[k]->setAlignment(Qt::AlignCenter);
     lbPlayerName[k]->setAutoFillBackground(true);

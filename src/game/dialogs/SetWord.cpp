@@ -12,6 +12,7 @@
 #include "game/dialogs/DialogArt.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
+#include "platform/PlainText.h"
 #include "util/ConstRus.h"
 #include "util/Cp1251.h"
 #include "util/Global.h"
@@ -67,6 +68,7 @@ TfmSetWord::TfmSetWord(QWidget* parent) : QDialog(parent) {
   pbPlayerPict->setGeometry(5, 4, kPlayerPictureWidth, kPlayerPictureHeight);
   pbPlayerPict->onPaint = [this](QPainter& p) { pbPlayerPictPaint(p); };
   lbPlayerName = new QLabel(Text(msg::kPlayerHeader), pnPlayer);
+  MakePlainLabel(*lbPlayerName);
   lbPlayerName->setGeometry(0, 72, 58, 14);
   lbPlayerName->setAlignment(Qt::AlignCenter);
   lbPlayerName->setAutoFillBackground(true);
