@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "generator/SharedRoot.h"
 #include "generator/WordList.h"
 
 using wf::test::W;
@@ -75,4 +76,34 @@ TEST(WordList, CheckFindsEachFault) {
   const auto repeated = gen::CheckWordList(gen::ParseWordList("кот|1|Мурлыка\nкот|2|Васька\nкошка|1|мурлыка"));
   ASSERT_EQ(repeated.size(), 1u);
   EXPECT_NE(repeated[0].find("line 3: кошка: clue already used on line 1"), std::string::npos) << repeated[0];
+}
+
+TEST(WordList, RootCheckSeesInflectedPrefixedAndRelatedForms) {
+  struct Case {
+    const char* answer;
+    const char* clue;
+    bool shares;
+  } cases[] = {
+      {"слоненок", "Детеныш слона", true},         // inflected, young-animal suffix
+      {"волчонок", "Детеныш волка", true},         // ч for к
+      {"медвежонок", "Детеныш медведя", true},     // ж for д
+      {"клей", "Склеивает", true},                 // prefixed verb
+      {"подберезовик", "Гриб под березой", true},  // prefixed answer
+      {"перо", "Часть оперения", true},
+      {"вторник", "Второй день недели", true},
+      {"королева", "Жена короля", true},
+      {"дочь", "Дочка", true},
+      {"мать", "Матушка", true},
+      {"подушка", "Под голову", false},  // a preposition carries no root
+      {"теленок", "Детеныш коровы", false},
+      {"сом", "Сомнение", false},
+      {"лиса", "Рыжая плутовка", false},
+      {"перо", "Ни пуха ни ...", false},
+      {"лес", "Много деревьев", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(gen::ClueSharesRoot(W(c.answer), W(c.clue)), c.shares) << c.answer << " | " << c.clue;
+  const auto problems = gen::CheckWordList(gen::ParseWordList("слоненок|1|Детеныш слона"));
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("its root"), std::string::npos) << problems[0];
 }

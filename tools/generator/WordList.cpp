@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "generator/SharedRoot.h"
 #include "util/Cp1251.h"
 #include "util/Global.h"
 
@@ -15,20 +16,6 @@ std::string Trim(std::string_view s) {
   while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
   while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
   return std::string(s.substr(b, e - b));
-}
-
-bool IsLetter(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return (u >= 0xC0) || u == 0xA8 || u == 0xB8 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// Lower case with "ё" folded to "е", so stems compare as a solver reads them.
-std::string Fold(std::string_view s) {
-  std::string out = RusLowerCase(s);
-  const char yo = Cp1251("ё")[0], ye = Cp1251("е")[0];
-  for (char& c : out)
-    if (c == yo) c = ye;
-  return out;
 }
 
 }  // namespace
@@ -92,19 +79,10 @@ int ChooseClueLine(const std::vector<WordEntry>& words, std::string_view answer,
 }
 
 bool ClueGivesAwayAnswer(std::string_view answer, std::string_view clue) {
-  const std::string a = Fold(answer);
+  const std::string a = FoldCase(answer);
   const std::string stem = a.size() <= 4 ? a : a.substr(0, std::max<std::size_t>(4, a.size() - 2));
-  const std::string c = Fold(clue);
-  for (std::size_t i = 0; i < c.size();) {
-    if (!IsLetter(c[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t j = i;
-    while (j < c.size() && IsLetter(c[j])) ++j;
-    if (std::string_view(c).substr(i, j - i).starts_with(stem)) return true;
-    i = j;
-  }
+  for (const std::string& word : FoldedWords(clue))
+    if (word.starts_with(stem)) return true;
   return false;
 }
 
@@ -124,9 +102,10 @@ std::vector<std::string> CheckWordList(const std::vector<WordEntry>& words) {
     if (w.difficulty == 0 && !single.insert(w.answer).second) problems.push_back(where + "answer repeated");
     if (w.clue.empty()) problems.push_back(where + "empty clue");
     else if (w.clue.size() > kLongestClue) problems.push_back(where + "clue too long for a clue cell");
-    else if (ClueGivesAwayAnswer(w.answer, w.clue)) problems.push_back(where + "clue contains the answer");
+    else if (ClueGivesAwayAnswer(w.answer, w.clue) || ClueSharesRoot(w.answer, w.clue))
+      problems.push_back(where + "clue contains the answer or its root");
     if (w.clue.empty()) continue;
-    if (const auto [first, fresh] = clueLines.emplace(Fold(w.clue), w.line); !fresh)
+    if (const auto [first, fresh] = clueLines.emplace(FoldCase(w.clue), w.line); !fresh)
       problems.push_back(where + "clue already used on line " + std::to_string(first->second));
   }
   return problems;

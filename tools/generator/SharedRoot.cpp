@@ -1,0 +1,145 @@
+#include "generator/SharedRoot.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "util/Cp1251.h"
+#include "util/Global.h"
+
+namespace wf::gen {
+
+namespace {
+
+// Cp1251 forms of space-separated UTF-8 words, longest first, so that the
+// longest ending that fits is the one cut.
+std::vector<std::string> WordsLongestFirst(const char* utf8) {
+  std::vector<std::string> words;
+  const std::string all = Cp1251(utf8);
+  for (std::size_t i = 0; i < all.size();) {
+    const std::size_t j = std::min(all.find(' ', i), all.size());
+    if (j > i) words.push_back(all.substr(i, j - i));
+    i = j + 1;
+  }
+  std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  return words;
+}
+
+const std::vector<std::string>& Endings() {
+  static const auto list = WordsLongestFirst(
+      "ами ями ого его ому ему ыми ими ых их ым им ои еи ии ыи ая яя ое ее ые ие ую юю ов ев ам ям ах ях ом ем ью ия ья ье "
+      "ает яет ует ет ит ат ят ут ют ать ять ить еть уть ешь ишь ся сь а я о е ы и у ю ь");
+  return list;
+}
+
+const std::vector<std::string>& Suffixes() {
+  static const auto list = WordsLongestFirst(
+      "очк ечк ушк юшк ичк еньк оньк ишк к енок онок ята ата ушка юшка ышко ишко очка ечка ичка ник чик щик ист ство ость ение ание ние тель ица ец "
+      "ок ек ик ка ов ев ин ян ан ен ск овик иц");
+  return list;
+}
+
+const std::vector<std::string>& Prefixes() {
+  static const auto list = WordsLongestFirst(
+      "без бес в во вз вс вы до за из ис на над о об обо от ото па пере по под пра пре пред при про раз рас с со у");
+  return list;
+}
+
+// A consonant a stem may end in after a suffix is cut, and those it stands for
+// in the plain word (волчонок, волк; медвежонок, медведь).
+const std::vector<std::pair<std::string, std::vector<std::string>>>& Alternations() {
+  static const std::vector<std::pair<std::string, std::vector<std::string>>> list = {
+      {Cp1251("ч"), {Cp1251("к"), Cp1251("ц"), Cp1251("т")}},
+      {Cp1251("ж"), {Cp1251("г"), Cp1251("д"), Cp1251("з")}},
+      {Cp1251("ш"), {Cp1251("х"), Cp1251("с")}},
+      {Cp1251("щ"), {Cp1251("ск"), Cp1251("ст")}},
+  };
+  return list;
+}
+
+// FoldCase, and "й" read as "и", as endings are listed.
+std::string FoldForStems(std::string_view s) {
+  std::string out = FoldCase(s);
+  const char shortI = Cp1251("й")[0], i = Cp1251("и")[0];
+  std::replace(out.begin(), out.end(), shortI, i);
+  return out;
+}
+
+// The first entry of `list` that `word` ends in with at least three letters
+// before it, cut off; empty when none.
+std::string CutEnding(const std::string& word, const std::vector<std::string>& list) {
+  for (const std::string& e : list)
+    if (word.size() >= e.size() + 3 && word.ends_with(e)) return word.substr(0, word.size() - e.size());
+  return {};
+}
+
+std::set<std::string> Stems(const std::string& word) {
+  std::vector<std::string> bases{word};
+  for (const std::string& p : Prefixes())
+    if (word.size() >= p.size() + 4 && word.starts_with(p)) bases.push_back(word.substr(p.size()));
+  std::set<std::string> stems;
+  for (const std::string& base : bases) {
+    stems.insert(base);
+    std::string plain = CutEnding(base, Endings());
+    if (plain.empty()) plain = base;
+    stems.insert(plain);
+    const std::string root = CutEnding(plain, Suffixes());
+    if (root.empty()) continue;
+    stems.insert(root);
+    for (const auto& [from, tos] : Alternations())
+      if (root.ends_with(from))
+        for (const std::string& to : tos) stems.insert(root.substr(0, root.size() - from.size()) + to);
+  }
+  return stems;
+}
+
+bool StemsMatch(const std::set<std::string>& a, const std::set<std::string>& b) {
+  for (const std::string& x : a)
+    for (const std::string& y : b) {
+      if (x.size() >= 3 && x == y) return true;
+      const std::string& shorter = x.size() <= y.size() ? x : y;
+      const std::string& longer = x.size() <= y.size() ? y : x;
+      if (shorter.size() >= 4 && longer.starts_with(shorter)) return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+std::string FoldCase(std::string_view text) {
+  std::string out = RusLowerCase(text);
+  std::replace(out.begin(), out.end(), Cp1251("ё")[0], Cp1251("е")[0]);
+  return out;
+}
+
+std::vector<std::string> FoldedWords(std::string_view text) {
+  const auto isLetter = [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0xC0 || u == 0xA8 || u == 0xB8 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  };
+  const std::string folded = FoldCase(text);
+  std::vector<std::string> words;
+  for (std::size_t i = 0; i < folded.size();) {
+    if (!isLetter(folded[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < folded.size() && isLetter(folded[j])) ++j;
+    words.push_back(folded.substr(i, j - i));
+    i = j;
+  }
+  return words;
+}
+
+bool ClueSharesRoot(std::string_view answer, std::string_view clue) {
+  const std::set<std::string> answerStems = Stems(FoldForStems(answer));
+  for (const std::string& word : FoldedWords(clue))
+    // Words of three letters (под, для, без) are too short to carry a root.
+    if (word.size() > 3 && StemsMatch(answerStems, Stems(FoldForStems(word)))) return true;
+  return false;
+}
+
+}  // namespace wf::gen

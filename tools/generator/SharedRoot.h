@@ -1,0 +1,28 @@
+#pragma once
+// Whether a clue shares its answer's root, as a solver would see it: the word
+// itself, an inflected or prefixed form, or a relative by a common suffix
+// (слоненок and «Детеныш слона», клей and «Склеивает»). Texts are
+// Windows-1251 bytes, like every text of the model.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wf::gen {
+
+// Lower case with "ё" as "е", so words compare as a solver reads them.
+std::string FoldCase(std::string_view text);
+// The words (runs of letters) of `text`, each through FoldCase.
+std::vector<std::string> FoldedWords(std::string_view text);
+
+// True when some word of `clue` of four letters or more shares a stem with
+// `answer`. Both are folded
+// (case, "ё" as "е", "й" as "и"), then each word is cut to its stems: the word
+// with a leading prefix (по-, при-, о-, с-, ...) or not, less one inflectional
+// ending, less then one suffix (-енок, -ник, -ость, -к, ...), a final "ч", "ж",
+// "ш" or "щ" also read as the consonant it alternates with. Two stems match
+// when equal (3 letters or more) or when the shorter, of 4 letters or more,
+// begins the longer.
+bool ClueSharesRoot(std::string_view answer, std::string_view clue);
+
+}  // namespace wf::gen
