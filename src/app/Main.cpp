@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -15,6 +16,7 @@
 
 #include "app/BannerStrip.h"
 #include "app/CrosswordView.h"
+#include "app/EntryWindowPlace.h"
 #include "app/StartupData.h"
 #include "app/WordList.h"
 #include "game/GameUnit.h"
@@ -280,6 +282,7 @@ void TfmMain::FormShow() {
   if (!LoadPictureCollection(*Pictures, folder)) dataUsable = false;
   miTimerGame->setChecked(ini.ReadBool("MAIN", "TIMERGAME", true));
   ReadPlayerProfiles(ini, *Player1Settings, *Player2Settings);
+  entryPlace_ = ReadEntryWindowPlace(ini);
   // A failed check ends the program once every step has run and shown its message.
   if (!introUsable || !dataUsable) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
@@ -312,7 +315,11 @@ void TfmMain::FormClose() {
 void TfmMain::FormDestroy() {
   // Profiles are written only once they were read: a window that was never
   // shown would overwrite them with the defaults.
-  if (shown_) WritePlayerProfiles(ProgramFolder() + "cross.ini", *Player1Settings, *Player2Settings);
+  if (shown_) {
+    const std::string settings = ProgramFolder() + "cross.ini";
+    if (WritePlayerProfiles(settings, *Player1Settings, *Player2Settings) && entryPlace_)
+      WriteEntryWindowPlace(settings, *entryPlace_);
+  }
   Timer->stop();
   CloseResultWindow();
   fmSetWord->SetGame(nullptr, nullptr);
@@ -329,7 +336,10 @@ void TfmMain::FormDestroy() {
 void TfmMain::SetMode(TMode mode) {
   pnCrossword->Invalidate();
   if (mode == Mode) return;
-  if (Mode == mdPlaying) fmSetWord->hide();
+  if (Mode == mdPlaying) {
+    RememberEntryPlace();
+    fmSetWord->hide();
+  }
   Mode = mode;
   if (mode != mdNoGame) pnCrossword->SetMode(mode);
   switch (mode) {
@@ -404,6 +414,24 @@ bool TfmMain::AskCloseGame() {
   if (answer == CloseGameAnswer::SaveAndClose && !SaveCurrentGame()) return false;
   SetMode(mdNoGame);
   return true;
+}
+
+// ---- Word entry window ----
+
+void TfmMain::PlaceEntryWindow() {
+  QScreen* display = entryPlace_ ? QGuiApplication::screenAt(*entryPlace_) : nullptr;
+  if (!display) display = screen();
+  const QRect area = display ? display->availableGeometry() : QRect(QPoint(0, 0), QSize(1 << 14, 1 << 14));
+  // Before it is first shown its frame is not known yet: the main window's
+  // frame is the best guess for it.
+  const QSize frame = fmSetWord->size() + (frameGeometry().size() - geometry().size());
+  fmSetWord->move(entryPlace_ ? KeptOnScreen(*entryPlace_, frame, area)
+                              : DefaultEntryWindowPlace(frameGeometry(), geometry(), frame, area));
+  entryPlacedAt_ = fmSetWord->pos();
+}
+
+void TfmMain::RememberEntryPlace() {
+  if (fmSetWord->isVisible() && fmSetWord->pos() != entryPlacedAt_) entryPlace_ = fmSetWord->pos();
 }
 
 // ---- Crossword view ----

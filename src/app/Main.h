@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTime>
 #include <memory>
+#include <optional>
 
 #include "app/CrosswordView.h"
 #include "app/MainRules.h"
@@ -172,6 +173,11 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void BuildStatusBar();
   void BuildBannerStrip(QWidget* client);
 
+  // The word entry window: put where it hides no crossword, or where the
+  // player left it; and remembered once the player moved it.
+  void PlaceEntryWindow();
+  void RememberEntryPlace();
+
   // Crossword view: what its clicks ask for.
   void ViewWordChosen(int w);
   void ViewIntroItemChosen(CrosswordView::IntroItem item);
@@ -237,6 +243,8 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   bool ComputerMoving = false;    // a computer move runs; no second one starts
   bool ListSyncing = false;       // the program itself selects a row of lbWords
   bool shown_ = false;            // FormShow has run
+  std::optional<QPoint> entryPlace_;  // where the player left the entry window
+  QPoint entryPlacedAt_;              // where the program last put it
   std::unique_ptr<BannerStrip> bannerStrip_;  // what pbReklama shows; outlives Banner
 };
 

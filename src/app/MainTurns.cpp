@@ -32,7 +32,10 @@ void TfmMain::BeginGame(std::unique_ptr<TCrossGame> game) {
   SelectWord(-1);
   // A resumed game whose words all have answers asks at once whether to
   // finish; once finished, the entry dialog stays hidden.
-  if (Mode == mdPlaying) fmSetWord->show();
+  if (Mode == mdPlaying) {
+    PlaceEntryWindow();
+    fmSetWord->show();
+  }
   SetStatusText(1, QString());
   pnCrossword->RebuildView();
   UpdateMenu();

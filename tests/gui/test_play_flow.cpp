@@ -6,19 +6,23 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
 #include "GameWindow.h"
 #include "TestSupport.h"
+#include "app/EntryWindowPlace.h"
 #include "app/Main.h"
 #include "app/WordList.h"
 #include "game/GameUnit.h"
 #include "game/dialogs/SetWord.h"
 #include "platform/FileDialogs.h"
 #include "platform/QtMessages.h"
+#include "platform/ProgramFolders.h"
 #include "util/ConstRus.h"
+#include "util/IniFile.h"
 
 using namespace wf;
 using wf::test::GameWindow;
@@ -94,6 +98,80 @@ class TestPlayFlow : public QObject {
     QCOMPARE(question.parent, &entry);
     QVERIFY(question.hasFocus);
     QTRY_COMPARE(QApplication::focusWidget(), w.pbShow);
+  }
+
+  // A typed ё is е: "клЁн" is the right answer "клен", agrees with the
+  // crossing "реоб" without the mask question, and is placed as "клен".
+  void yoTypedAsYe() {
+    GameWindow f;
+    TCrossGame& g = f.BeginSmall();
+    TfmMain& w = *f.window;
+    g.PlaceAnswer(6, g.CorrectAnswer(6), false, kAnswerCertain);  // "реоб" across row 2
+    f.ClickCell(1, 0, Qt::ShiftModifier);
+    QCOMPARE(w.CurrentSelectedWord(), 1);
+    w.fmSetWord->edWord->setText(T("клЁн"));
+    w.fmSetWord->btOkClick();
+    QCOMPARE(f.messages->Texts(), QStringList());
+    QCOMPARE(g.Answer(1), W("клен"));
+    QCOMPARE(g.Answer(1), g.CorrectAnswer(1));
+  }
+
+  // The entry window's default place, by the room the screen has around a
+  // main window of 600 x 400 (client 580 x 370) at (300, 200).
+  void entryWindowDefaultPlace_data() {
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("expected");
+    // The entry window is 300 x 100 with its frame.
+    QTest::newRow("room on the right") << QRect(0, 0, 1400, 900) << QPoint(904, 500);
+    QTest::newRow("room below only") << QRect(0, 0, 1000, 900) << QPoint(600, 604);
+    QTest::newRow("room on the left only") << QRect(-400, 0, 1300, 600) << QPoint(-4, 500);
+    QTest::newRow("room above only") << QRect(0, 0, 1000, 600) << QPoint(600, 96);
+    QTest::newRow("no room: the bottom right corner inside") << QRect(200, 150, 800, 500) << QPoint(590, 495);
+  }
+  void entryWindowDefaultPlace() {
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, expected);
+    const QRect frame(300, 200, 600, 400);
+    const QRect client(310, 225, 580, 370);
+    QCOMPARE(DefaultEntryWindowPlace(frame, client, QSize(300, 100), screen), expected);
+  }
+
+  void entryWindowKeptOnScreen() {
+    const QRect screen(0, 0, 1000, 800);
+    QCOMPARE(KeptOnScreen(QPoint(100, 100), QSize(300, 100), screen), QPoint(100, 100));
+    QCOMPARE(KeptOnScreen(QPoint(900, -50), QSize(300, 100), screen), QPoint(700, 0));
+    QCOMPARE(KeptOnScreen(QPoint(-10, 790), QSize(300, 100), screen), QPoint(0, 700));
+    QCOMPARE(KeptOnScreen(QPoint(50, 50), QSize(1200, 900), screen), QPoint(0, 0));
+  }
+
+  // Where the player moves the entry window it stays, for the next game and
+  // in cross.ini for the next run; unmoved it is not written.
+  void entryWindowRemembered() {
+    const QString settings = QString::fromStdString(ProgramFolder()) + QStringLiteral("cross.ini");
+    {
+      GameWindow f;
+      f.BeginSmall();
+      TfmMain& w = *f.window;
+      const QPoint placed = w.fmSetWord->pos();
+      f.BeginSmall();
+      QCOMPARE(w.fmSetWord->pos(), placed);
+      w.fmSetWord->move(40, 60);
+      w.SetMode(mdNoGame);
+      f.BeginSmall();
+      QCOMPARE(w.fmSetWord->pos(), QPoint(40, 60));
+      w.SetMode(mdNoGame);
+      f.window.reset();
+      IniFile ini(ProgramFolder() + "cross.ini");
+      QCOMPARE(ReadEntryWindowPlace(ini), std::optional<QPoint>(QPoint(40, 60)));
+      // The next run puts it there, kept on screen.
+      WriteEntryWindowPlace(ProgramFolder() + "cross.ini", QPoint(-5000, 60));
+      f.window = std::make_unique<TfmMain>();
+      f.window->show();
+      QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+      f.BeginSmall();
+      const QRect area = f.window->screen()->availableGeometry();
+      QCOMPARE(f.window->fmSetWord->pos(), QPoint(area.left(), 60));
+    }
   }
 
   // After a game starts or resumes no word is chosen, also when the word list

@@ -173,7 +173,11 @@ void TfmSetWord::ShowWord(int i) {
 
 bool TfmSetWord::ValidateEntry(std::string& word) {
   if (!HasShownWord() || !editable_) return false;
-  const std::string lowered = RusLowerCase(ToCp1251(edWord->text()));
+  // The crossword alphabet writes ё as е: a typed ё counts as е wherever the
+  // answer is checked, placed or compared.
+  QString typed = edWord->text();
+  typed.replace(QChar(u'ё'), QChar(u'е')).replace(QChar(u'Ё'), QChar(u'Е'));
+  const std::string lowered = RusLowerCase(ToCp1251(typed));
   static const std::string allowed = Cp1251(kAnswerLetters);
   std::string cleaned;
   for (char c : lowered)

@@ -1,0 +1,39 @@
+#pragma once
+// Where the word entry window stands. It stays on top of the main window, so
+// it is put where it hides no crossword: beside the main window when the
+// screen has room there, else over the main window's bottom right corner (the
+// banner strip and the status bar). Where the player moves it, it stays, also
+// in the next run (section ENTRYWINDOW of cross.ini), and always on screen.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <optional>
+#include <string>
+
+namespace wf {
+
+class IniFile;
+
+// The entry window's top left corner (of its frame) by default. `mainFrame`:
+// the main window with its frame; `mainClient`: its client area; `entry`: the
+// entry window's frame size; `screen`: the screen's available area; all in
+// screen pixels. Tried in order: right of the main window, below it, left of
+// it, above it; else inside the main window's bottom right corner.
+QPoint DefaultEntryWindowPlace(const QRect& mainFrame, const QRect& mainClient, const QSize& entry,
+                               const QRect& screen);
+
+// `topLeft` moved as little as needed for a window of `size` to lie on `screen`
+// (its top left corner on screen when it is larger).
+QPoint KeptOnScreen(const QPoint& topLeft, const QSize& size, const QRect& screen);
+
+// The place the player left the window at, from section ENTRYWINDOW (LEFT,
+// TOP) of `settings`; none when either key is missing or not a number.
+std::optional<QPoint> ReadEntryWindowPlace(const IniFile& settings);
+
+// Writes LEFT and TOP of section ENTRYWINDOW into the settings file at
+// `path`, keeping the rest of it. False when the file cannot be read or
+// written (no message: the caller reports the settings file once).
+bool WriteEntryWindowPlace(const std::string& path, const QPoint& place);
+
+}  // namespace wf
