@@ -92,6 +92,7 @@ void TfmMain::BuildMenu() {
   miFile = bar->addMenu(Text(msg::kMenuGame));
   miNewCrossword = AddItem(miFile, msg::kMenuOnePlayer, QKeySequence(Qt::CTRL | Qt::Key_N), this);
   miTwoPlayerGame = AddItem(miFile, msg::kMenuTwoPlayers, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N), this);
+  miNewScanword = AddItem(miFile, msg::kMenuNewScanword, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), this);
   miChangePlayer = AddItem(miFile, msg::kMenuPassTurn, QKeySequence(Qt::Key_F10), this);
   miFile->addSeparator();
   miSaveCrossword = AddItem(miFile, msg::kMenuSave, QKeySequence(Qt::CTRL | Qt::Key_S), this);
@@ -115,6 +116,7 @@ void TfmMain::BuildMenu() {
 
   const std::pair<QAction*, void (TfmMain::*)()> handlers[] = {
       {miNewCrossword, &TfmMain::miNewCrosswordClick},   {miTwoPlayerGame, &TfmMain::miTwoPlayerGameClick},
+      {miNewScanword, &TfmMain::miNewScanwordClick},
       {miChangePlayer, &TfmMain::miChangePlayerClick},   {miSaveCrossword, &TfmMain::miSaveCrosswordClick},
       {miOpenCrossword, &TfmMain::miOpenCrosswordClick}, {miCloseGame, &TfmMain::miCloseGameClick},
       {miExit, &TfmMain::miExitClick},                   {miScalePlus, &TfmMain::miScalePlusClick},

@@ -124,6 +124,7 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // The main menu.
   QMenu* miFile = nullptr;
   QAction* miNewCrossword = nullptr;
+  QAction* miNewScanword = nullptr;  // "Новый сканворд...", MainNewScanword.cpp
   QAction* miTwoPlayerGame = nullptr;
   QAction* miChangePlayer = nullptr;
   QAction* miSaveCrossword = nullptr;
@@ -206,6 +207,7 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void MakeComputerMove();
   void miNewCrosswordClick();
   void miTwoPlayerGameClick();
+  void miNewScanwordClick();
   void miChangePlayerClick();
   void miSaveCrosswordClick();
   void miOpenCrosswordClick();
@@ -219,6 +221,9 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // Starts a new game on a crossword chosen with OpenDialog; the previous
   // game and mode stay when the dialog is cancelled or the game cannot start.
   void StartNewGame(bool twoPlayer);
+  // Starts a new game on the crossword file `path`, as StartNewGame does once
+  // the file is chosen.
+  void StartGameOnFile(const QString& path, bool twoPlayer);
   // The save command. False when the game stays unsaved (the file dialog was
   // cancelled or writing failed); true when it was written (Changed is then
   // false) or there is no game.

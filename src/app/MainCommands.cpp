@@ -45,7 +45,10 @@ void TfmMain::miTwoPlayerGameClick() {
 
 void TfmMain::StartNewGame(bool twoPlayer) {
   const QString chosen = CurrentFileDialogs().OpenFile(OpenDialog);
-  if (!IsExistingFile(chosen)) return;
+  if (IsExistingFile(chosen)) StartGameOnFile(chosen, twoPlayer);
+}
+
+void TfmMain::StartGameOnFile(const QString& chosen, bool twoPlayer) {
   auto game = std::make_unique<TCrossGame>();
   game->TwoPlayerMode = twoPlayer ? 1 : 0;
   if (twoPlayer) {

@@ -58,6 +58,7 @@ inline constexpr const char* kCrosswordFull = "Кроссворд заполне
 inline constexpr const char* kMenuGame = "И&гра";
 inline constexpr const char* kMenuOnePlayer = "&1 игрок";
 inline constexpr const char* kMenuTwoPlayers = "&2 игрока";
+inline constexpr const char* kMenuNewScanword = "Новый с&канворд...";
 inline constexpr const char* kMenuPassTurn = "П&ередать ход";
 inline constexpr const char* kMenuSave = "C&охранить";  // first letter is the Latin capital C
 inline constexpr const char* kMenuOpen = "О&ткрыть";

@@ -7,9 +7,11 @@
 
 #include "CommandRegistry.h"
 #include "crossword/ScanwordSource.h"
+#include "generator/FreshScanword.h"
 #include "generator/GeneratedSource.h"
 #include "generator/ScanwordGenerator.h"
 #include "generator/WordList.h"
+#include "platform/ProgramFolders.h"
 #include "util/Cp1251.h"
 #include "util/Global.h"
 #include "util/Messages.h"
@@ -17,7 +19,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "generate [--width W] [--height H] [--seed N] (--words FILE | --synthetic) [--unite 0|1] [--pictures 0|1] "
+    "generate [--width W] [--height H] [--seed N] [--words FILE | --synthetic] [--unite 0|1] [--pictures 0|1] "
     "[--picture-names A|B] [--format 1|2] [--longest N] [--two-clues] [--layout FILE] [--spare-blocks N] [--keyword WORD] "
     "[--difficulty 1|2|3] [--candidates N] [--lengthen TRIES] [--picture-clue ANSWER=NAME=FILE]... [--picture NAME=FILE]... [--background FILE] [--font-size N] OUT.crg|OUT.txt";
 
@@ -137,7 +139,9 @@ int RunGenerate(const QStringList& args) {
       return crgtool::UsageError("generate");
     }
   }
-  if (outPath.isEmpty() || synthetic == !wordsPath.isEmpty()) return crgtool::UsageError("generate");
+  if (outPath.isEmpty() || (synthetic && !wordsPath.isEmpty())) return crgtool::UsageError("generate");
+  // Without --words: the list that ships in the program folder.
+  if (!synthetic && wordsPath.isEmpty()) wordsPath = QString::fromStdString(wf::gen::ShippedWordListPath(wf::ProgramFolder()));
 
   wf::ScriptedMessages messages;
   wf::ScopedMessages scope(messages);

@@ -1,0 +1,155 @@
+#include "app/NewScanwordDialog.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "util/Messages.h"
+#include "util/Random.h"
+
+namespace wf {
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+TfmNewScanword::TfmNewScanword(const QString& wordListPath, const QString& outputFolder, QWidget* parent)
+    : QDialog(parent), wordListPath_(wordListPath), outputFolder_(outputFolder) {
+  setWindowTitle(Text("Новый сканворд"));
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  cbSize = new QComboBox(this);
+  for (gen::FreshSize size : {gen::FreshSize::kSmall, gen::FreshSize::kMedium, gen::FreshSize::kLarge}) {
+    const char* name = size == gen::FreshSize::kSmall ? "Маленький" : size == gen::FreshSize::kMedium ? "Средний" : "Большой";
+    const int side = gen::FreshSide(size);
+    cbSize->addItem(Text(name) + Text(", %1 × %2").arg(side).arg(side), static_cast<int>(size));
+  }
+  cbDifficulty = new QComboBox(this);
+  cbDifficulty->addItem(Text("Лёгкая"), 1);
+  cbDifficulty->addItem(Text("Средняя"), 2);
+  cbDifficulty->addItem(Text("Высокая"), 3);
+  form->addRow(Text("&Размер:"), cbSize);
+  form->addRow(Text("&Сложность:"), cbDifficulty);
+  layout->addLayout(form);
+  lbState = new QLabel(this);
+  lbState->setTextFormat(Qt::PlainText);
+  layout->addWidget(lbState);
+  pbProgress = new QProgressBar(this);
+  pbProgress->setRange(0, 100);
+  pbProgress->setValue(0);
+  pbProgress->setVisible(false);
+  layout->addWidget(pbProgress);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  btMake = new QPushButton(Text("Со&ставить"), this);
+  btMake->setDefault(true);
+  btCancel = new QPushButton(Text("Отмена"), this);
+  buttons->addWidget(btMake);
+  buttons->addWidget(btCancel);
+  layout->addLayout(buttons);
+  connect(btMake, &QPushButton::clicked, this, &TfmNewScanword::btMakeClick);
+  connect(btCancel, &QPushButton::clicked, this, &TfmNewScanword::reject);
+  setMinimumWidth(300);
+}
+
+TfmNewScanword::~TfmNewScanword() {
+  if (worker_) {
+    stop_ = true;
+    worker_->wait();
+  }
+}
+
+QString TfmNewScanword::NewFileName() const {
+  const QString stem = QDir(outputFolder_).filePath(QStringLiteral("skanword-") +
+                                                   QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+  QString name = stem + QStringLiteral(".crg");
+  for (int n = 2; QFileInfo::exists(name); ++n) name = stem + QStringLiteral("-%1.crg").arg(n);
+  return name;
+}
+
+void TfmNewScanword::btMakeClick() {
+  if (worker_) return;
+  std::vector<gen::WordEntry> words;
+  if (!gen::ReadWordList(wordListPath_.toStdString(), words) || words.empty()) {
+    CurrentMessages().ShowMessage(Text("Не могу прочитать список слов %1").arg(wordListPath_));
+    return;
+  }
+  if (!QDir().mkpath(outputFolder_)) {
+    CurrentMessages().ShowMessage(Text("Не могу создать папку %1").arg(outputFolder_));
+    return;
+  }
+  gen::FreshRequest request;
+  request.size = static_cast<gen::FreshSize>(cbSize->currentData().toInt());
+  request.difficulty = cbDifficulty->currentData().toInt();
+  request.seed = static_cast<unsigned>(RandomBelow(1 << 30));
+  const std::string path = NewFileName().toStdString();
+  cbSize->setEnabled(false);
+  cbDifficulty->setEnabled(false);
+  btMake->setEnabled(false);
+  pbProgress->setValue(0);
+  pbProgress->setVisible(true);
+  lbState->setText(Text("Составляю сканворд..."));
+  stop_ = false;
+  worker_ = QThread::create([this, words = std::move(words), request, path] {
+    // Runs on the worker: only the flags and the result are shared, and the
+    // progress goes to the dialog's thread as a queued call.
+    auto progress = [this](int done, int total) {
+      QMetaObject::invokeMethod(this, [this, done, total] { SetProgress(done, total); }, Qt::QueuedConnection);
+      return !stop_.load();
+    };
+    ok_ = gen::MakeFreshScanword(words, request, path, progress, error_, stopped_);
+    if (ok_) crosswordFile_ = QString::fromStdString(path);
+  });
+  connect(worker_, &QThread::finished, this, &TfmNewScanword::WorkerFinished);
+  worker_->start();
+}
+
+void TfmNewScanword::SetProgress(int done, int total) {
+  if (total > 0) pbProgress->setValue(100 * done / total);
+}
+
+void TfmNewScanword::WorkerFinished() {
+  worker_->deleteLater();
+  worker_ = nullptr;
+  if (stop_ || stopped_) {
+    // Stopped by the player: a grid finished in the meantime is not kept.
+    if (ok_) QFile::remove(crosswordFile_);
+    crosswordFile_.clear();
+    QDialog::reject();
+    return;
+  }
+  if (ok_) {
+    pbProgress->setValue(100);
+    accept();
+    return;
+  }
+  CurrentMessages().ShowMessage(QString::fromStdString(error_));
+  cbSize->setEnabled(true);
+  cbDifficulty->setEnabled(true);
+  btMake->setEnabled(true);
+  pbProgress->setVisible(false);
+  lbState->clear();
+}
+
+void TfmNewScanword::reject() {
+  // A running generation is asked to stop; the dialog closes once it has.
+  if (worker_) {
+    stop_ = true;
+    lbState->setText(Text("Останавливаю..."));
+    btCancel->setEnabled(false);
+    return;
+  }
+  QDialog::reject();
+}
+
+}  // namespace wf
