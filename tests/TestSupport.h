@@ -6,6 +6,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <string>
+#include <vector>
 
 #include "util/Cp1251.h"
 #include "util/Messages.h"
@@ -25,6 +26,35 @@ class TempFolder {
 
  private:
   QTemporaryDir dir_;
+};
+
+// Points HOME and the XDG configuration and data folders into a fresh
+// temporary folder for the object's lifetime, so a test sees the user's
+// files of a first start and can look at what the program wrote there.
+class ScopedUserFolders {
+ public:
+  ScopedUserFolders() {
+    for (const char* name : kNames) saved_.push_back(qgetenv(name));
+    qputenv("HOME", dir_.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", Config().toUtf8());
+    qputenv("XDG_DATA_HOME", Data().toUtf8());
+  }
+  ~ScopedUserFolders() {
+    for (std::size_t i = 0; i < std::size(kNames); ++i) qputenv(kNames[i], saved_[i]);
+  }
+  ScopedUserFolders(const ScopedUserFolders&) = delete;
+  ScopedUserFolders& operator=(const ScopedUserFolders&) = delete;
+  QString Home() const { return dir_.path(); }
+  QString Config() const { return dir_.path() + QStringLiteral("/config"); }
+  QString Data() const { return dir_.path() + QStringLiteral("/data"); }
+  // The user's settings file and automatic save folder as the program finds them.
+  std::string SettingsFile() const { return (Config() + QStringLiteral("/WordFiesta/cross.ini")).toStdString(); }
+  QString AutoSaveFolder() const { return Data() + QStringLiteral("/WordFiesta/autosave"); }
+
+ private:
+  static constexpr const char* kNames[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+  QTemporaryDir dir_;
+  std::vector<QByteArray> saved_;
 };
 
 // Puts into `folder` what a main window needs to start without a message: the

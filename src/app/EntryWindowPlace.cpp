@@ -1,9 +1,9 @@
 #include "app/EntryWindowPlace.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 #include "util/IniFile.h"
+#include "util/SharedIniFile.h"
 
 namespace wf {
 namespace {
@@ -48,13 +48,9 @@ std::optional<QPoint> ReadEntryWindowPlace(const IniFile& settings) {
   return QPoint(left, top);
 }
 
-bool WriteEntryWindowPlace(const std::string& path, const QPoint& place) {
-  IniFile settings;
-  // Writing over a settings file that could not be read would lose its other keys.
-  if (QFileInfo::exists(QString::fromStdString(path)) && !settings.LoadFromFile(path)) return false;
+void RecordEntryWindowPlace(SharedIniFile& settings, const QPoint& place) {
   settings.WriteInteger(kSection, "LEFT", place.x());
   settings.WriteInteger(kSection, "TOP", place.y());
-  return settings.SaveToFile(path);
 }
 
 }  // namespace wf

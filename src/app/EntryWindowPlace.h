@@ -14,6 +14,7 @@
 namespace wf {
 
 class IniFile;
+class SharedIniFile;
 
 // The entry window's top left corner (of its frame) by default. `mainFrame`:
 // the main window with its frame; `mainClient`: its client area; `entry`: the
@@ -31,9 +32,8 @@ QPoint KeptOnScreen(const QPoint& topLeft, const QSize& size, const QRect& scree
 // TOP) of `settings`; none when either key is missing or not a number.
 std::optional<QPoint> ReadEntryWindowPlace(const IniFile& settings);
 
-// Writes LEFT and TOP of section ENTRYWINDOW into the settings file at
-// `path`, keeping the rest of it. False when the file cannot be read or
-// written (no message: the caller reports the settings file once).
-bool WriteEntryWindowPlace(const std::string& path, const QPoint& place);
+// Sets LEFT and TOP of section ENTRYWINDOW of `settings` (written with the
+// rest of the settings).
+void RecordEntryWindowPlace(SharedIniFile& settings, const QPoint& place);
 
 }  // namespace wf

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/AutoSave.h"
 #include "app/BannerStrip.h"
 #include "app/CrosswordView.h"
 #include "app/EntryWindowPlace.h"
@@ -36,6 +37,7 @@
 #include "util/Messages.h"
 #include "util/ProductInfo.h"
 #include "util/Random.h"
+#include "util/SharedIniFile.h"
 
 namespace wf {
 namespace {
@@ -55,6 +57,7 @@ constexpr int kOprInfoHeight = 165;
 constexpr int kWordListGap = 20;  // pnWords height - pnOpr height - lbWords height
 constexpr int kStatusWidths[4] = {100, 150, 50, 100};
 constexpr int kTimerInterval = 125;  // ms
+constexpr int kAutoSaveInterval = 60 * 1000;  // ms
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -66,7 +69,7 @@ QAction* AddItem(QMenu* menu, const char* caption, const QKeySequence& shortcut,
 }
 
 FileDialogRequest Dialog(const char* title, const char* filter, const char* extension) {
-  return FileDialogRequest{Text(title), Text(filter), QString::fromLatin1(extension), QString()};
+  return FileDialogRequest{Text(title), Text(filter), QString::fromLatin1(extension), QString(), {}};
 }
 
 }  // namespace
@@ -233,14 +236,11 @@ void TfmMain::FormCreate() {
   SelectedWord = -1;
   SeedRandomFromClock();
   InitProgramFolders();
-  const QString cross = QString::fromStdString(CrossFolder());
   OpenDialog = Dialog(msg::kDlgNewCrossword, msg::kFilterCrosswords, "cmg");
-  OpenDialog.initialFolder = cross;
   OpenSVEDialog = Dialog(msg::kDlgOpenSaved, msg::kFilterSaved, "sve");
-  OpenSVEDialog.initialFolder = cross;
   SaveSVEDialog = Dialog(msg::kDlgSaveGame, msg::kFilterSaved, "sve");
-  SaveSVEDialog.initialFolder = cross;
   SaveDialog = Dialog(msg::kDlgExport, "JPG|*.jpg", "jpg");
+  SetDialogFolders();
   Mode = mdNoGame;
   Changed = false;
   ViewScale = kMaxViewScale;
@@ -251,6 +251,11 @@ void TfmMain::FormCreate() {
   Pictures = std::make_unique<TGraphCollection>();
   Player1Settings = std::make_unique<TPlayer>();
   Player2Settings = std::make_unique<TPlayer>();
+  AutoSaves = std::make_unique<AutoSave>(UserDataFolder() + "autosave/");
+  AutoSaveTimer = new QTimer(this);
+  AutoSaveTimer->setInterval(kAutoSaveInterval);
+  connect(AutoSaveTimer, &QTimer::timeout, this, [this] { AutoSaveGame(); });
+  AutoSaveTimer->start();
   fmSetWord = new TfmSetWord(this);
   fmSetWord->hide();
   UpdateMenu();
@@ -273,8 +278,11 @@ void TfmMain::FormShow() {
     RefreshAll();
   }
   bool dataUsable = false;
-  IniFile ini(folder + "cross.ini");
-  if (LoadBannerFile(*Banner, ini, folder)) {
+  // The banner's check value comes with the program; everything else the
+  // user's own settings file says.
+  const IniFile shipped(folder + "cross.ini");
+  Settings = OpenUserSettings(folder);
+  if (LoadBannerFile(*Banner, shipped, folder)) {
     Banner->Attach(bannerStrip_.get());
     bannerStrip_->FollowBoxSize(Banner->Background());
     Banner->SetRectangle(QRect(QPoint(0, 0), pbReklama->size()));
@@ -282,11 +290,18 @@ void TfmMain::FormShow() {
     dataUsable = true;
   }
   if (!LoadPictureCollection(*Pictures, folder)) dataUsable = false;
-  miTimerGame->setChecked(ini.ReadBool("MAIN", "TIMERGAME", true));
-  ReadPlayerProfiles(ini, *Player1Settings, *Player2Settings);
-  entryPlace_ = ReadEntryWindowPlace(ini);
+  miTimerGame->setChecked(Settings->Values().ReadBool("MAIN", "TIMERGAME", true));
+  ReadPlayerProfiles(Settings->Values(), *Player1Settings, *Player2Settings);
+  entryPlace_ = ReadEntryWindowPlace(Settings->Values());
+  // From the first start on the user's file holds the profiles (a failure
+  // here is reported when the window writes them at the end).
+  RecordPlayerProfiles(*Settings, *Player1Settings, *Player2Settings);
+  Settings->Save();
   // A failed check ends the program once every step has run and shown its message.
-  if (!introUsable || !dataUsable) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  if (!introUsable || !dataUsable)
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  else
+    QMetaObject::invokeMethod(this, [this] { OpenStartFile(); }, Qt::QueuedConnection);
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
@@ -317,12 +332,15 @@ void TfmMain::FormClose() {
 void TfmMain::FormDestroy() {
   // Profiles are written only once they were read: a window that was never
   // shown would overwrite them with the defaults.
-  if (shown_) {
-    const std::string settings = ProgramFolder() + "cross.ini";
-    if (WritePlayerProfiles(settings, *Player1Settings, *Player2Settings) && entryPlace_)
-      WriteEntryWindowPlace(settings, *entryPlace_);
+  if (Settings) {
+    RecordPlayerProfiles(*Settings, *Player1Settings, *Player2Settings);
+    if (entryPlace_) RecordEntryWindowPlace(*Settings, *entryPlace_);
+    SaveSettings(*Settings);
   }
   Timer->stop();
+  AutoSaveTimer->stop();
+  // The window ends in order: a game still open ends with it.
+  AutoSaves->Discard();
   CloseResultWindow();
   fmSetWord->SetGame(nullptr, nullptr);
   Banner.reset();
@@ -353,6 +371,7 @@ void TfmMain::SetMode(TMode mode) {
       break;
     case mdFinished:
       Timer->stop();
+      AutoSaves->Discard();  // a finished game is not offered again
       RefreshAll();
       break;
     case mdClosing:
@@ -364,6 +383,7 @@ void TfmMain::SetMode(TMode mode) {
       fmSetWord->SetGame(nullptr, nullptr);
       pnCrossword->SetMode(mdNoGame);  // lets go of the game first
       Game.reset();
+      AutoSaves->Discard();
       standInTwoPlayer_ = false;
       lbWords->clear();
       RefreshAll();

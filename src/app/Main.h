@@ -27,6 +27,7 @@ class QTimer;
 
 namespace wf {
 
+class AutoSave;
 class BannerStrip;
 class PaintBox;
 class TCrossGame;
@@ -34,6 +35,7 @@ class Panel;
 class TGraphCollection;
 class TPlayer;
 class TReklama;
+class SharedIniFile;
 class WordList;
 
 class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
@@ -71,6 +73,19 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void BeginGame(std::unique_ptr<TCrossGame> game);
   // The current game in mdPlaying and mdFinished, else nullptr.
   TCrossGame* CurrentGame() const { return Game.get(); }
+
+  // The user's files (MainUserFiles.cpp).
+  // A file named on the command line, opened once the window is shown and
+  // its data files passed their checks: a saved game (".sve") is resumed,
+  // any other file started as a one-player crossword. Without one, an
+  // interrupted game is offered instead.
+  void SetStartFile(const QString& path) { startFile_ = path; }
+  // The user's settings file, read when the window is first shown and saved
+  // (changed values only) when it is destroyed; null before it is shown.
+  SharedIniFile* UserSettings() const { return Settings.get(); }
+  // Writes the automatic save of a game in mdPlaying; the window calls it
+  // after every answer, at every pass of the turn and every minute.
+  void AutoSaveGame();
 
   // What the word entry dialog asks of the window (SetWordHost).
   // The game changed: draw the view again, refresh list, status bar, menu.
@@ -147,6 +162,10 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   std::unique_ptr<TGraphCollection> Pictures;     // graph2.dat, copied into new crosswords
   std::unique_ptr<TPlayer> Player1Settings;       // remembered profiles, read at start-up, written at the end
   std::unique_ptr<TPlayer> Player2Settings;
+  // The user's cross.ini (from FormShow on) and the running game's automatic save.
+  std::unique_ptr<SharedIniFile> Settings;
+  std::unique_ptr<AutoSave> AutoSaves;
+  QTimer* AutoSaveTimer = nullptr;  // every minute while a game is played
 
   // The file dialogs, shown through CurrentFileDialogs().
   FileDialogRequest OpenDialog;
@@ -221,9 +240,13 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // Starts a new game on a crossword chosen with OpenDialog; the previous
   // game and mode stay when the dialog is cancelled or the game cannot start.
   void StartNewGame(bool twoPlayer);
-  // Starts a new game on the crossword file `path`, as StartNewGame does once
-  // the file is chosen.
+  // StartNewGame once the crossword file is known.
   void StartGameOnFile(const QString& path, bool twoPlayer);
+  // Resumes the saved game at `path`; false (after LoadGame's message) when it
+  // cannot be read, and the previous game and mode stay.
+  bool OpenSavedGame(const QString& path);
+  // Plays a game that LoadGame resumed, with the timed-game tick it was played with.
+  void PlayResumedGame(std::unique_ptr<TCrossGame> game);
   // The save command. False when the game stays unsaved (the file dialog was
   // cancelled or writing failed); true when it was written (Changed is then
   // false) or there is no game.
@@ -250,6 +273,15 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   bool shown_ = false;            // FormShow has run
   std::optional<QPoint> entryPlace_;  // where the player left the entry window
   QPoint entryPlacedAt_;              // where the program last put it
+  QString startFile_;             // named on the command line, opened after FormShow
+
+  // The user's files (MainUserFiles.cpp).
+  // Points the file dialogs at the shipped crosswords and the user's folders.
+  void SetDialogFolders();
+  // Opens the start file, or offers an interrupted game: "Продолжить
+  // прерванную игру?"; Cancel removes its automatic save.
+  void OpenStartFile();
+  void OfferInterruptedGame();
   std::unique_ptr<BannerStrip> bannerStrip_;  // what pbReklama shows; outlives Banner
 };
 

@@ -48,7 +48,7 @@ void TfmMain::StartNewGame(bool twoPlayer) {
   if (IsExistingFile(chosen)) StartGameOnFile(chosen, twoPlayer);
 }
 
-void TfmMain::StartGameOnFile(const QString& chosen, bool twoPlayer) {
+void TfmMain::StartGameOnFile(const QString& path, bool twoPlayer) {
   auto game = std::make_unique<TCrossGame>();
   game->TwoPlayerMode = twoPlayer ? 1 : 0;
   if (twoPlayer) {
@@ -60,7 +60,7 @@ void TfmMain::StartGameOnFile(const QString& chosen, bool twoPlayer) {
     game->Player2.ResetForGame();
     game->CurrentPlayer = 1;
   }
-  if (game->StartGame(chosen.toStdString(), *Pictures)) {
+  if (game->StartGame(path.toStdString(), *Pictures)) {
     game->TimedGame = miTimerGame->isChecked();
     // The result window of a finished game must not end the new one when it
     // is closed later.
@@ -76,20 +76,26 @@ void TfmMain::StartGameOnFile(const QString& chosen, bool twoPlayer) {
 void TfmMain::miOpenCrosswordClick() {
   if (!AskCloseGame()) return;
   const QString chosen = CurrentFileDialogs().OpenFile(OpenSVEDialog);
-  if (!chosen.isEmpty()) {
-    auto game = std::make_unique<TCrossGame>();
-    game->SaveFile = chosen.toStdString();
-    if (game->LoadGame(*Pictures)) {
-      // The clock of the resumed run starts now (SetMode sets TurnStart).
-      miTimerGame->setChecked(game->TimedGame);
-      CloseResultWindow();
-      BeginGame(std::move(game));
-      pnCrossword->RebuildView();
-      UpdateMenu();
-    }
-  }
+  if (!chosen.isEmpty()) OpenSavedGame(chosen);
   pnCrossword->Invalidate();
   RefreshAll();
+}
+
+bool TfmMain::OpenSavedGame(const QString& path) {
+  auto game = std::make_unique<TCrossGame>();
+  game->SaveFile = path.toStdString();
+  if (!game->LoadGame(*Pictures)) return false;
+  PlayResumedGame(std::move(game));
+  return true;
+}
+
+void TfmMain::PlayResumedGame(std::unique_ptr<TCrossGame> game) {
+  // The clock of the resumed run starts now (SetMode sets TurnStart).
+  miTimerGame->setChecked(game->TimedGame);
+  CloseResultWindow();
+  BeginGame(std::move(game));
+  pnCrossword->RebuildView();
+  UpdateMenu();
 }
 
 void TfmMain::miSaveCrosswordClick() { SaveCurrentGame(); }
@@ -111,6 +117,7 @@ bool TfmMain::SaveCurrentGame() {
     return false;
   }
   Changed = false;
+  AutoSaveGame();  // an interrupted game then saves back into this file
   UpdateMenu();
   return true;
 }

@@ -2,9 +2,6 @@
 // size and difficulty the player picks, saved in the player's data folder and
 // started as a one-player game like a shipped crossword.
 
-#include <QDir>
-#include <QStandardPaths>
-
 #include "app/Main.h"
 #include "app/NewScanwordDialog.h"
 #include "generator/FreshScanword.h"
@@ -16,8 +13,7 @@ namespace wf {
 void TfmMain::miNewScanwordClick() {
   if (!AskCloseGame()) return;
   const QString words = QString::fromStdString(gen::ShippedWordListPath(ProgramFolder()));
-  const QString folder =
-      QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("scanwords"));
+  const QString folder = QString::fromStdString(UserCrossFolder());
   TfmNewScanword fmNewScanword(words, folder, TopGameWindow(this));
   const FocusReturn focus;
   KeepAboveGameWindows(&fmNewScanword);

@@ -42,6 +42,7 @@ void TfmMain::BeginGame(std::unique_ptr<TCrossGame> game) {
 }
 
 void TfmMain::RedrawGame() {
+  AutoSaveGame();  // before drawing: the answer is on disk whatever happens next
   pnCrossword->Invalidate();
   RefreshAll();
 }
@@ -49,6 +50,7 @@ void TfmMain::RedrawGame() {
 void TfmMain::PassTurn() {
   if (!Game || Game->TwoPlayerMode == 0) return;
   Game->PassTurn(TurnStart);
+  AutoSaveGame();
   const int scale = Game->PlayerOnTurn().Scale;
   if (scale != ViewScale) SetScale(scale);
   fmSetWord->ShowWord(fmSetWord->ShownWord());

@@ -1,15 +1,16 @@
 #include "app/StartupData.h"
 
-#include <QFileInfo>
-
 #include "game/Player.h"
 #include "media/GraphCollectionUnit.h"
 #include "media/ReklamaUnit.h"
+#include "platform/ProgramFolders.h"
 #include "util/ConstRus.h"
 #include "util/Cp1251.h"
+#include "util/Global.h"
 #include "util/IniFile.h"
 #include "util/Messages.h"
 #include "util/ProductInfo.h"
+#include "util/SharedIniFile.h"
 
 namespace wf {
 namespace {
@@ -36,7 +37,7 @@ void ReadProfile(const IniFile& settings, char n, const char* defaultName, int d
   player.Kind = KindFrom(settings.ReadInteger(kPlayers, "TYPE" + suffix, kPersonPlayer));
 }
 
-void WriteProfile(IniFile& settings, char n, const TPlayer& player) {
+void RecordProfile(SharedIniFile& settings, char n, const TPlayer& player) {
   const std::string suffix(1, n);
   settings.WriteString(kPlayers, "NAME" + suffix, player.Name);
   settings.WriteString(kPlayers, "PICT" + suffix, Utf8ToCp1251(player.PictureFile));
@@ -92,16 +93,20 @@ void ReadPlayerProfiles(const IniFile& settings, TPlayer& player1, TPlayer& play
   ReadProfile(settings, '2', msg::kDefaultPlayer2, 2, player2);
 }
 
-bool WritePlayerProfiles(const std::string& path, const TPlayer& player1, const TPlayer& player2) {
-  IniFile settings;
-  // Writing over a settings file that could not be read would lose its other keys.
-  const bool readable = !QFileInfo::exists(QString::fromStdString(path)) || settings.LoadFromFile(path);
-  if (readable) {
-    WriteProfile(settings, '1', player1);
-    WriteProfile(settings, '2', player2);
-    if (settings.SaveToFile(path)) return true;
-  }
-  Report(msg::kIniWriteError, path);
+std::unique_ptr<SharedIniFile> OpenUserSettings(const std::string& folder) {
+  std::string shipped;
+  ReadFileToString(folder + "cross.ini", shipped);
+  return std::make_unique<SharedIniFile>(UserSettingsFile(), shipped);
+}
+
+void RecordPlayerProfiles(SharedIniFile& settings, const TPlayer& player1, const TPlayer& player2) {
+  RecordProfile(settings, '1', player1);
+  RecordProfile(settings, '2', player2);
+}
+
+bool SaveSettings(SharedIniFile& settings) {
+  if (settings.Save()) return true;
+  Report(msg::kIniWriteError, settings.Path());
   return false;
 }
 

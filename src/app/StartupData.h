@@ -2,16 +2,18 @@
 // The main window's start-up data files and remembered player profiles:
 // graph.rek (intro pictures), reklama.rek (the banner, checked against
 // [MAIN] KEY of cross.ini), graph2.dat (pictures for new crosswords) and the
-// PLAYERS section of cross.ini. Each operation shows its own messages; the
+// PLAYERS section of the user's cross.ini. Each operation shows its own messages; the
 // window only decides from the results whether it must close.
 
 #include <QImage>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace wf {
 
 class IniFile;
+class SharedIniFile;
 class TGraphCollection;
 class TPlayer;
 class TReklama;
@@ -36,16 +38,23 @@ bool LoadBannerFile(TReklama& banner, const IniFile& settings, const std::string
 // "Ошибка открытия рекламного файла %s!..." with its full path and returns false.
 bool LoadPictureCollection(TGraphCollection& pictures, const std::string& folder);
 
+// The user's settings file (UserSettingsFile()), read now. Where it does not
+// exist yet it reads as the shipped cross.ini of `folder`, from which its first
+// save makes it. The shipped file itself is only read.
+std::unique_ptr<SharedIniFile> OpenUserSettings(const std::string& folder);
+
 // Section PLAYERS of `settings`: names (first 10 characters; defaults
 // "Игрок 1", "Игрок 2"), pictures, colours (defaults 1 and 2; outside 0..9
 // white) and kinds (default 0, a person).
 void ReadPlayerProfiles(const IniFile& settings, TPlayer& player1, TPlayer& player2);
 
-// Writes section PLAYERS of the settings file at `path` (NAME1, PICT1, COLOR1,
-// TYPE1, then the same for player 2), keeping the rest of the file. The file
-// is replaced only when written whole. On failure shows "Unable to write to %s"
-// with the path and returns false; an existing file that cannot be read is
-// left alone.
-bool WritePlayerProfiles(const std::string& path, const TPlayer& player1, const TPlayer& player2);
+// Sets section PLAYERS of `settings` from the profiles (NAME1, PICT1, COLOR1,
+// TYPE1, then the same for player 2); only values that differ from the file's
+// become changes.
+void RecordPlayerProfiles(SharedIniFile& settings, const TPlayer& player1, const TPlayer& player2);
+
+// Merges the changes of `settings` into its file (SharedIniFile::Save). On
+// failure shows "Unable to write to %s" with the path and returns false.
+bool SaveSettings(SharedIniFile& settings);
 
 }  // namespace wf

@@ -1,7 +1,9 @@
 // Program entry: Qt in Russian, the substituted fonts, the platform seams and
-// the main window; runs until the main window closes.
+// the main window; runs until the main window closes. One argument may name a
+// crossword to play or a saved game to resume (the desktop opens files so).
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "app/Main.h"
 #include "platform/FileDialogs.h"
@@ -15,7 +17,20 @@ int main(int argc, char** argv) {
   wf::PrepareRussianDates();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromUtf8(wf::msg::kAppTitle));
+  QApplication::setApplicationVersion(QStringLiteral(WF_VERSION));
+  // The window's identity for the desktop: its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(WF_DESKTOP_ID));
   wf::InstallQtTranslation();
+
+  QCommandLineParser arguments;
+  arguments.setApplicationDescription(QString::fromUtf8("Словофиеста: сканворды для одного и двух игроков."));
+  arguments.addHelpOption();
+  arguments.addVersionOption();
+  arguments.addPositionalArgument(
+      QString::fromUtf8("файл"),
+      QString::fromUtf8("кроссворд (.crg), на котором начать игру, или записанная игра (.sve), которую продолжить"),
+      QString::fromUtf8("[файл]"));
+  arguments.process(app);
   wf::InstallFontSubstitutions();
   QApplication::setFont(wf::WindowFont());
 
@@ -28,6 +43,7 @@ int main(int argc, char** argv) {
   wf::SetShell(&shell);
 
   wf::TfmMain fmMain;
+  if (!arguments.positionalArguments().isEmpty()) fmMain.SetStartFile(arguments.positionalArguments().first());
   messages.SetParent(&fmMain);
   dialogs.SetParent(&fmMain);
   // The word entry dialog is created here, hidden, and lives as long as the program.

@@ -1,7 +1,9 @@
 #include "platform/FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QUrl>
 
 #include "platform/WindowStacking.h"
 
@@ -43,17 +45,32 @@ QString RunDialog(QFileDialog& dialog) {
   return dialog.selectedFiles().first();
 }
 
+// The system's places first, then the request's folders that exist, once each.
+void OfferPlaces(QFileDialog& dialog, const QStringList& places) {
+  QList<QUrl> urls = dialog.sidebarUrls();
+  for (const QString& place : places) {
+    const QUrl url = QUrl::fromLocalFile(QDir::cleanPath(place));
+    if (QFileInfo(place).isDir() && !urls.contains(url)) urls << url;
+  }
+  dialog.setSidebarUrls(urls);
+}
+
 }  // namespace
 
 QString QtFileDialogs::OpenFile(const FileDialogRequest& request) {
-  QFileDialog dialog(TopGameWindow(parent_), request.title, request.initialFolder, ToQtFilter(request.filter));
+  QString folder = request.initialFolder;
+  for (qsizetype i = 0; !QFileInfo(folder).isDir() && i < request.places.size(); ++i) folder = request.places[i];
+  QFileDialog dialog(TopGameWindow(parent_), request.title, folder, ToQtFilter(request.filter));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
+  OfferPlaces(dialog, request.places);
   return RunDialog(dialog);
 }
 
 QString QtFileDialogs::SaveFile(const FileDialogRequest& request) {
+  if (!request.initialFolder.isEmpty()) QDir().mkpath(request.initialFolder);
   QFileDialog dialog(TopGameWindow(parent_), request.title, request.initialFolder, ToQtFilter(request.filter));
+  OfferPlaces(dialog, request.places);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(request.defaultExtension);
   return WithDefaultExtension(RunDialog(dialog), request.defaultExtension);

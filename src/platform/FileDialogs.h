@@ -2,6 +2,7 @@
 // Open and save file dialogs behind one seam, so tests answer them from a script.
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <vector>
 
@@ -13,7 +14,12 @@ struct FileDialogRequest {
   QString title;
   QString filter;            // "Caption|*.ext" as in the message table
   QString defaultExtension;  // without the dot; added when the user types a name without one
+  // Where the dialog opens. An open dialog whose folder does not exist opens in
+  // the first of `places` that does; a save dialog makes its folder.
   QString initialFolder;
+  // Further folders offered beside the system's places (the shipped
+  // crosswords and the user's own ones).
+  QStringList places;
 };
 
 class FileDialogs {

@@ -47,6 +47,7 @@ inline constexpr const char* kCdrExportTemplate = "Экспорт в форма�
 
 // Game and saved game
 inline constexpr const char* kCannotOpenFile = "Не могу открыть файл %s!";
+inline constexpr const char* kResumeInterruptedGame = "Продолжить прерванную игру?";
 inline constexpr const char* kFileFormatError = "Ошибка формата файла %s";
 inline constexpr const char* kNotScanword = "Кроссворд %s не является сканвордом: играть можно только в сканворды!";
 inline constexpr const char* kCloseCurrentGame = "Закрыть текущую игру?";

@@ -43,7 +43,11 @@ bool IniFile::LoadFromFile(const std::string& path) {
 
 bool IniFile::LoadFromData(const std::string& data) {
   ini_->Reset();
-  return ini_->LoadData(data.data(), data.size()) >= 0;
+  // The INI library stops at a zero byte, and a file damaged by a crash may
+  // hold some: without them every key after the damage still reads.
+  std::string text = data;
+  std::erase(text, '\0');
+  return ini_->LoadData(text.data(), text.size()) >= 0;
 }
 
 bool IniFile::HasKey(const std::string& section, const std::string& key) const {

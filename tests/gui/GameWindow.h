@@ -19,7 +19,8 @@
 
 namespace wf::test {
 
-// A shown window over a program folder of its own, with a fixed clock.
+// A shown window over a program folder and user folders of its own, with a
+// fixed clock.
 struct GameWindow {
   GameWindow() {
     SetProgramFolder(folder.Root());
@@ -60,6 +61,7 @@ struct GameWindow {
   double CellPixels() const { return window->CurrentViewScale(); }
   void Tick() { QMetaObject::invokeMethod(window->Timer, "timeout"); }
 
+  ScopedUserFolders user;
   TempFolder folder;
   CapturedMessages messages;
   FixedClock clock{QTime(12, 0)};

@@ -84,6 +84,7 @@ struct Fixture {
     trigger();
   }
 
+  test::ScopedUserFolders user;
   test::TempFolder folder;
   test::CapturedMessages messages;
   RecordedDialogs recorded;
@@ -107,24 +108,30 @@ class TestGameCommands : public QObject {
 
   void dialogsCarryTheirTitlesFiltersAndFolders() {
     Fixture f;
+    // Crosswords come from the shipped folder, with the user's own ones
+    // offered beside it; games and pictures go to the user's documents.
     const QString cross = QString::fromStdString(CrossFolder());
+    const QString documents = f.user.Home() + "/Documents/WordFiesta/";
+    const QString own = f.user.Data() + "/WordFiesta/scanwords";
     struct Row {
       const FileDialogRequest& dialog;
       const char* title;
       const char* filter;
       const char* extension;
       QString folder;
+      QStringList places;
     } rows[] = {
-        {f.window->OpenDialog, "Новый кроссворд", "Кроссворды |*.crg", "cmg", cross},
-        {f.window->OpenSVEDialog, "Недоигранная игра", "Файлы записи|*.sve", "sve", cross},
-        {f.window->SaveSVEDialog, "Запись игры", "Файлы записи|*.sve", "sve", cross},
-        {f.window->SaveDialog, "Экспорт кроссворда", "JPG|*.jpg", "jpg", QString()},
+        {f.window->OpenDialog, "Новый кроссворд", "Кроссворды |*.crg", "cmg", cross, {cross, own, documents}},
+        {f.window->OpenSVEDialog, "Недоигранная игра", "Файлы записи|*.sve", "sve", documents, {documents, cross}},
+        {f.window->SaveSVEDialog, "Запись игры", "Файлы записи|*.sve", "sve", documents, {documents}},
+        {f.window->SaveDialog, "Экспорт кроссворда", "JPG|*.jpg", "jpg", documents, {documents}},
     };
     for (const Row& r : rows) {
       QCOMPARE(r.dialog.title, T(r.title));
       QCOMPARE(r.dialog.filter, T(r.filter));
       QCOMPARE(r.dialog.defaultExtension, T(r.extension));
       QCOMPARE(r.dialog.initialFolder, r.folder);
+      QCOMPARE(r.dialog.places, r.places);
     }
   }
 

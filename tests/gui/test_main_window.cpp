@@ -56,6 +56,7 @@ struct Fixture {
     ReadFileToString(folder.Path("cross.ini"), text);
     return text;
   }
+  wf::test::ScopedUserFolders user;
   TempFolder folder;
   CapturedMessages messages;
   std::unique_ptr<TfmMain> window;
@@ -241,7 +242,8 @@ class TestMainWindow : public QObject {
     QCOMPARE(f.IniText(), ini);
     f.window->close();
     f.window.reset();
-    IniFile after(f.folder.Path("cross.ini"));
+    QCOMPARE(f.IniText(), ini);  // the shipped file is only read
+    IniFile after(f.user.SettingsFile());
     QCOMPARE(after.ReadInteger("MAIN", "TIMERGAME", -1), 1);
   }
 

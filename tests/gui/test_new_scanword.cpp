@@ -8,20 +8,19 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
 #include "GameWindow.h"
 #include "app/NewScanwordDialog.h"
+#include "platform/ProgramFolders.h"
 
 using namespace wf;
 
 namespace {
 
-QString ScanwordFolder() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("scanwords"));
-}
+// In the user's data folder, which every window of the tests has of its own.
+QString ScanwordFolder() { return QString::fromStdString(UserCrossFolder()); }
 
 QStringList Generated() { return QDir(ScanwordFolder()).entryList({QStringLiteral("*.crg")}, QDir::Files); }
 
@@ -53,7 +52,6 @@ class TestNewScanword : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
     QApplication::setQuitOnLastWindowClosed(false);
   }
 

@@ -23,6 +23,7 @@
 #include "platform/ProgramFolders.h"
 #include "util/ConstRus.h"
 #include "util/IniFile.h"
+#include "util/SharedIniFile.h"
 
 using namespace wf;
 using wf::test::GameWindow;
@@ -147,7 +148,6 @@ class TestPlayFlow : public QObject {
   // Where the player moves the entry window it stays, for the next game and
   // in cross.ini for the next run; unmoved it is not written.
   void entryWindowRemembered() {
-    const QString settings = QString::fromStdString(ProgramFolder()) + QStringLiteral("cross.ini");
     {
       GameWindow f;
       f.BeginSmall();
@@ -161,10 +161,11 @@ class TestPlayFlow : public QObject {
       QCOMPARE(w.fmSetWord->pos(), QPoint(40, 60));
       w.SetMode(mdNoGame);
       f.window.reset();
-      IniFile ini(ProgramFolder() + "cross.ini");
-      QCOMPARE(ReadEntryWindowPlace(ini), std::optional<QPoint>(QPoint(40, 60)));
+      SharedIniFile settings(f.user.SettingsFile());
+      QCOMPARE(ReadEntryWindowPlace(settings.Values()), std::optional<QPoint>(QPoint(40, 60)));
       // The next run puts it there, kept on screen.
-      WriteEntryWindowPlace(ProgramFolder() + "cross.ini", QPoint(-5000, 60));
+      RecordEntryWindowPlace(settings, QPoint(-5000, 60));
+      QVERIFY(settings.Save());
       f.window = std::make_unique<TfmMain>();
       f.window->show();
       QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));

@@ -72,6 +72,7 @@ struct Folder {
     QCoreApplication::processEvents();  // a failed check closes the window through the event loop
     return window;
   }
+  test::ScopedUserFolders user;
   TempFolder dir;
 };
 
@@ -152,7 +153,7 @@ class TestReklamaStartup : public QObject {
     QCOMPARE(int(p2.Kind), 0);
     window->close();
     window.reset();
-    const IniFile written(folder.dir.Path("cross.ini"));
+    const IniFile written(folder.user.SettingsFile());
     QCOMPARE(test::U(written.ReadString("PLAYERS", "NAME1", "")), std::string("Игрок 1"));
     QCOMPARE(test::U(written.ReadString("PLAYERS", "NAME2", "")), std::string("Игрок 2"));
     QCOMPARE(written.ReadInteger("PLAYERS", "COLOR1", -1), 1);
@@ -180,7 +181,7 @@ class TestReklamaStartup : public QObject {
     window->close();
     window.reset();
     QVERIFY(shown->Texts().isEmpty());
-    const IniFile written(folder.dir.Path("cross.ini"));
+    const IniFile written(folder.user.SettingsFile());
     QCOMPARE(test::U(written.ReadString("PLAYERS", "NAME1", "")), std::string("Владимир П"));
     QCOMPARE(written.ReadString("PLAYERS", "PICT1", ""), std::string("owl.jpg"));
     QCOMPARE(written.ReadInteger("PLAYERS", "COLOR1", -1), 0);
@@ -190,12 +191,12 @@ class TestReklamaStartup : public QObject {
 
   void unwritableSettingsFileIsReported() {
     Folder folder(Folder::kIntro | Folder::kPictures, {}, false);
-    QDir().mkpath(folder.Path("cross.ini"));  // a folder where the file should be
+    QDir().mkpath(QString::fromStdString(folder.user.SettingsFile()));  // a folder where the file should be
     CapturedMessages shown;
     auto window = folder.Show();
     window->close();
     window.reset();
-    QCOMPARE(shown->Texts(), QStringList{Msg(msg::kIniWriteError, folder.dir.Path("cross.ini"))});
+    QCOMPARE(shown->Texts(), QStringList{Msg(msg::kIniWriteError, folder.user.SettingsFile())});
   }
 
   void stripOpensTheRecordsAddressAndShowsItsHint() {

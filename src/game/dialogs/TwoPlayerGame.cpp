@@ -150,7 +150,7 @@ TfmTwoPlayerGame::TfmTwoPlayerGame(QWidget* parent) : QDialog(parent) {
   SpaceOpenDialog = new TSpaceOpenDialog(this);
   SpaceOpenDialog->SetRequest(FileDialogRequest{Text(msg::kDlgChoosePicture), Text(msg::kFilterPictures),
                                                 QStringLiteral("bmp"),
-                                                QString::fromStdString(ProgramFolder() + "pict")});
+                                                QString::fromStdString(ProgramFolder() + "pict"), {}});
   SpaceOpenDialog->onSelectionChange = [this] { SpaceOpenDialogSelectionChange(); };
   SpaceOpenDialog->pbPaintBox->onPaint = [this](QPainter& p) {
     const QRect box = SpaceOpenDialog->pbPaintBox->rect();
