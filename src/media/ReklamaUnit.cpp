@@ -1,5 +1,7 @@
 #include "media/ReklamaUnit.h"
 
+#include "platform/Shell.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <climits>
@@ -242,7 +244,12 @@ QString TReklama::ClickAddress(int index) const {
   if (HasLink(index)) return FromCp1251(Link(index)).trimmed();
   // The address goes to the desktop without a blank after the colon: a
   // "mailto: " address is not a valid URL and would never open.
-  if (HasMail(index)) return QStringLiteral("mailto:") + FromCp1251(Mail(index)).trimmed();
+  // Only a bare address: a mail field such as "a@b.example?attach=/etc/passwd"
+  // would have the mail program attach a local file.
+  if (HasMail(index)) {
+    const QString mail = FromCp1251(Mail(index)).trimmed();
+    return IsPlainMailAddress(mail) ? QStringLiteral("mailto:") + mail : QString();
+  }
   return {};
 }
 

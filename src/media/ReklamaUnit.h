@@ -117,7 +117,8 @@ class TReklama : public QObject {
   bool HasLink(int index) const { return !Link(index).empty(); }
   bool HasMail(int index) const { return !Mail(index).empty(); }
   // Where a click on record `index` leads: its link, else "mailto:" and its
-  // mail address, else an empty text (nothing to open).
+  // mail address when that is a plain address (IsPlainMailAddress), else an
+  // empty text (nothing to open).
   QString ClickAddress(int index) const;
 
   // Loads record `index`'s picture into `image`; false when there is no such

@@ -17,7 +17,12 @@ class Shell {
 Shell& CurrentShell();
 void SetShell(Shell* shell);
 
-// http://, https:// or mailto: (the scheme compared without regard to case).
+// A bare mail address, local part "@" domain, of letters, digits and
+// ". _ + - '" only: nothing a mail program could read as more headers,
+// recipients or options ("?attach=...", "&", blanks, a leading "-").
+bool IsPlainMailAddress(const QString& address);
+// http:// or https:// with a host, or mailto: with a plain mail address (the
+// scheme compared without regard to case).
 bool IsOpenableAddress(const QString& address);
 // Opens `address` through the installed shell when it is openable; false otherwise.
 bool OpenAddress(const QString& address);

@@ -4,6 +4,7 @@
 
 #include "ReklamaFixtures.h"
 #include "TestSupport.h"
+#include "platform/Shell.h"
 #include "util/ConstRus.h"
 #include "util/Global.h"
 
@@ -158,6 +159,27 @@ TEST(ReklamaRecords, ClickLeadsToTheLinkElseTheMailElseNowhere) {
   EXPECT_TRUE(banner.HasMail(1));
   EXPECT_EQ(banner.ClickAddress(2), "");
   EXPECT_EQ(banner.ClickAddress(9), "");
+}
+
+TEST(ReklamaRecords, OnlyAPlainMailAddressIsHandedOn) {
+  // What a mail program would read as headers, attachments, more recipients
+  // or options is not opened at all.
+  const char* hostile[] = {"a@b.example?attach=/etc/passwd", "a@b.example&cc=c@d.example", "a@b.example b@c.example",
+                           "-a@b.example", "a\x01@b.example", "a@b.example%3Fattach=x", "a@b@c.example",
+                           "a@b.example#x", "no-at-sign", "@b.example", "a@", "a@b.example,c@d.example"};
+  for (const char* mail : hostile) {
+    TReklama banner;
+    banner.Add(MakeReklamaRecord(1, "p", "", mail, ""));
+    EXPECT_EQ(banner.ClickAddress(0), "") << mail;
+    EXPECT_FALSE(IsOpenableAddress(QStringLiteral("mailto:") + QString::fromLatin1(mail))) << mail;
+  }
+  TReklama banner;
+  banner.Add(MakeReklamaRecord(1, "p", "", "Ivan.Petrov-2+wf@mail.example", ""));
+  EXPECT_EQ(banner.ClickAddress(0), "mailto:Ivan.Petrov-2+wf@mail.example");
+  EXPECT_TRUE(IsOpenableAddress(banner.ClickAddress(0)));
+  EXPECT_FALSE(IsOpenableAddress("mailto:"));
+  EXPECT_TRUE(IsOpenableAddress("https://wordfiesta.example/a?b=c"));
+  EXPECT_FALSE(IsOpenableAddress("file:///etc/passwd"));
 }
 
 TEST(GifImageCollection, DeleteMovesLaterPicturesDown) {
