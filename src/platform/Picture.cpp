@@ -39,7 +39,10 @@ QImage DecodeBmp(std::string_view bytes) {
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "bmp");
-  const QSize size = reader.size();
+  // A top-down bitmap (as many programs write 32-bit ones) stores its height
+  // negative, and Qt reports it so.
+  const QSize announced = reader.size();
+  const QSize size(announced.width(), std::abs(announced.height()));
   if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
       static_cast<std::int64_t>(size.width()) * size.height() >
           kMaxPixelsPerByte * static_cast<std::int64_t>(bytes.size()))

@@ -152,6 +152,37 @@ TEST(Picture, DamagedDataGivesEmptyPictureOfTheKind) {
   }
 }
 
+// A 32-bit top-down bitmap (height stored negative): the first row in the
+// file is the top row.
+std::string TopDownBmp(int width, const std::vector<QRgb>& rowsFromTop) {
+  const int height = static_cast<int>(rowsFromTop.size());
+  const auto put = [](std::string& out, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(v >> (8 * i) & 0xFF);
+  };
+  std::string out = "BM";
+  put(out, 54 + 4 * width * height, 4), put(out, 0, 4), put(out, 54, 4);
+  put(out, 40, 4), put(out, static_cast<std::uint32_t>(width), 4), put(out, static_cast<std::uint32_t>(-height), 4);
+  put(out, 1, 2), put(out, 32, 2), put(out, 0, 4), put(out, 4 * width * height, 4);
+  put(out, 2835, 4), put(out, 2835, 4), put(out, 0, 4), put(out, 0, 4);
+  for (const QRgb colour : rowsFromTop)
+    for (int x = 0; x < width; ++x) put(out, colour | 0xFF000000u, 4);  // B G R A in the file
+  return out;
+}
+
+TEST(Picture, TopDownBitmapShowsTheRightWayUp) {
+  const TPicture picture = TPicture::FromBytes(PictureKind::Bitmap, TopDownBmp(6, {qRgb(255, 0, 0), qRgb(0, 0, 255)}));
+  ASSERT_FALSE(picture.IsEmpty());
+  EXPECT_EQ(picture.Width(), 6);
+  EXPECT_EQ(picture.Height(), 2);
+  const QImage image = Paint(6, 2, [&](QPainter& p) { picture.Draw(p, QRectF(0, 0, 6, 2)); });
+  EXPECT_EQ(image.pixel(3, 0), qRgb(255, 0, 0));
+  EXPECT_EQ(image.pixel(3, 1), qRgb(0, 0, 255));
+  // The size limits hold for the height's magnitude too.
+  std::string tall = TopDownBmp(1, {qRgb(0, 0, 0)});
+  tall.replace(22, 4, std::string("ÿ¿ÿÿ", 4));  // -16385
+  EXPECT_TRUE(TPicture::FromBytes(PictureKind::Bitmap, tall).IsEmpty());
+}
+
 TEST(Picture, HostileMetafileHeadersAndFontsAreHandled) {
   // An EMF description running far past the data is not read.
   std::string described = MakeEmf(16, 8, Qt::red);
