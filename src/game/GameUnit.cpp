@@ -42,13 +42,6 @@ bool FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
-// A failed save never destroys an earlier saved game.
-bool WriteFileSafely(const std::string& path, const std::string& data) {
-  const bool ok = ReplaceFileContents(path, data);
-  if (!ok) ShowFileMessage(msg::kFileWriteError, path);
-  return ok;
-}
-
 std::string NewWordState() { return std::string("\x02\x00\x00", 3); }
 
 }  // namespace
@@ -311,7 +304,9 @@ std::string TCrossGame::SavedGameBytes() const {
   return ComposeSavedGame(g);
 }
 
-bool TCrossGame::SaveGame() const { return WriteFileSafely(SaveFile, SavedGameBytes()); }
+// A failed save never destroys an earlier saved game (WriteStringToFile
+// replaces the file only when the new one is complete).
+bool TCrossGame::SaveGame() const { return WriteStringToFile(SaveFile, SavedGameBytes()); }
 
 bool TCrossGame::LoadGame(const TGraphCollection& pictures) {
   std::string data;

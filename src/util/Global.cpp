@@ -80,14 +80,7 @@ bool ReadFileToString(const std::string& path, std::string& out, std::size_t lim
 }
 
 bool WriteStringToFile(const std::string& path, std::string_view data) {
-  FilePtr f(std::fopen(path.c_str(), "wb"));
-  bool ok = static_cast<bool>(f);
-  while (ok && !data.empty()) {
-    std::size_t n = std::min(data.size(), kWriteBlockSize);
-    ok = std::fwrite(data.data(), 1, n, f.get()) == n;
-    data.remove_prefix(n);
-  }
-  if (f) ok = (std::fclose(f.release()) == 0) && ok;
+  const bool ok = ReplaceFileContents(path, data);
   if (!ok) CurrentMessages().ShowMessage(FormatMsg(msg::kFileWriteError, {QString::fromStdString(path)}));
   return ok;
 }

@@ -26,8 +26,9 @@ std::int32_t UnpackInt(std::string_view packed);
 // `limit` bytes. A missing file: false, no message. Any other I/O error:
 // "Ошибка чтения файла %s", `out` cleared, false.
 bool ReadFileToString(const std::string& path, std::string& out, std::size_t limit = 0);
-// Creates or truncates the file and writes `data` in 1024-byte blocks. On error
-// shows "Ошибка записи в файл %s" and returns false.
+// Makes `data` the whole file through ReplaceFileContents, so a failed write
+// (a full disk) leaves the previous file as it was. On error shows "Ошибка
+// записи в файл %s" and returns false.
 bool WriteStringToFile(const std::string& path, std::string_view data);
 // Writes `data` to a new file beside `path` and puts it in place only when it
 // is complete, so a failure never destroys the previous file. False on any

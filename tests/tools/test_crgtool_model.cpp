@@ -6,7 +6,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
 #include <QProcess>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "TestSupport.h"
 #include "crossword/CrosswordFile.h"
@@ -23,9 +26,19 @@ struct Result {
   QString errors;
 };
 
-Result RunTool(const TempFolder& folder, const QStringList& args) {
+// `fileLimit`, when not 0, limits the size of any file the tool writes (as a
+// full disk would), for root too.
+Result RunTool(const TempFolder& folder, const QStringList& args, rlim_t fileLimit = 0) {
   QProcess p;
   p.setWorkingDirectory(QString::fromStdString(folder.Root()));
+  if (fileLimit != 0)
+    p.setChildProcessModifier([fileLimit] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{};
+      getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = fileLimit;
+      setrlimit(RLIMIT_FSIZE, &limit);
+    });
   p.start(QStringLiteral(WF_CRGTOOL), args);
   EXPECT_TRUE(p.waitForFinished(30000));
   Result r;
@@ -153,4 +166,31 @@ TEST(CrgtoolModel, DumpReadsTheStyleFileFirst) {
   const Result missing = RunTool(folder, {"dump", "small.crg", "--style", "none.st2"});
   EXPECT_EQ(missing.exitCode, 0);
   EXPECT_EQ(missing.json["messages"].toArray(), QJsonArray{QString::fromUtf8("Ошибка чтения файла стилей none.st2")});
+}
+
+TEST(CrgtoolModel, OutputsReplaceAnEarlierFileOnlyWhenComplete) {
+  // On a full disk every writing command fails and leaves the file it would
+  // have replaced as it was, with no half-written file beside it.
+  TempFolder folder;
+  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("source.txt"), kSource));
+  ASSERT_EQ(RunTool(folder, {"build", "source.txt", "good.crg"}).exitCode, 0);
+  const std::string earlier(100, 'e');
+  const QStringList commands[] = {
+      {"build", "source.txt", "out.crg"},
+      {"generate", "--width", "9", "--height", "9", "--synthetic", "out.crg"},
+      {"generate", "--width", "9", "--height", "9", "--synthetic", "out.txt"},
+      {"export", "good.crg", "out.jpg"},
+      {"render", "good.crg", "out.png"},
+  };
+  for (const QStringList& command : commands) {
+    const std::string out = folder.Path(command.last().toStdString());
+    ASSERT_TRUE(wf::WriteStringToFile(out, earlier));
+    const Result r = RunTool(folder, command, 150);
+    EXPECT_NE(r.exitCode, 0) << command.join(' ').toStdString();
+    std::string kept;
+    ASSERT_TRUE(wf::ReadFileToString(out, kept));
+    EXPECT_EQ(kept, earlier) << command.join(' ').toStdString();
+    const QStringList left = QDir(QString::fromStdString(folder.Root())).entryList(QDir::Files);
+    EXPECT_EQ(left.filter(command.last()), QStringList{command.last()}) << left.join(' ').toStdString();
+  }
 }

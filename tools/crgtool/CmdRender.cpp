@@ -2,6 +2,7 @@
 // game draws its grid picture (the style file when given, no letters, clues
 // on), one drawing unit per pixel, and writes it as PNG.
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "platform/Picture.h"
 #include "render/CrosswordDraw.h"
 #include "render/StyleFile.h"
+#include "util/Global.h"
 #include "util/Messages.h"
 
 namespace {
@@ -56,7 +58,10 @@ int RunRender(const QStringList& args) {
     painter.setRenderHint(QPainter::Antialiasing);
     metafile.Draw(painter, QRectF(0, 0, size.width(), size.height()));
   }
-  if (!image.save(files[1], "PNG")) return Fail(messages, "cannot write the PNG file");
+  QBuffer png;
+  png.open(QIODevice::WriteOnly);
+  if (!image.save(&png, "PNG") || !wf::WriteStringToFile(files[1].toLocal8Bit().toStdString(), png.data().toStdString()))
+    return Fail(messages, "cannot write the PNG file");
   crgtool::PrintJson(QJsonObject{{"width", size.width()}, {"height", size.height()}});
   return crgtool::kExitOk;
 }
