@@ -318,7 +318,9 @@ bool TCrossGame::LoadGame(const TGraphCollection& pictures) {
 
   SavedGameReader reader(data);
   SavedGame g;
-  if (!reader.ReadStart(g) || !StartGame(g.crosswordFile, pictures)) return formatError();
+  if (!reader.ReadStart(g) || !StartGame(LocateSavedCrossword(g.crosswordFile, SaveFile, CrossFolder()), pictures))
+    return formatError();
+  CrosswordFile = g.crosswordFile;  // saved again as it was stored
   HintsTaken = g.hints;
   SavedSeconds = g.seconds;
   TimedGame = g.timed;
@@ -340,7 +342,9 @@ bool TCrossGame::LoadGame(const TGraphCollection& pictures) {
     BuildComputerPlan();
   }
 
-  if (!reader.ReadWords(g, WordCount())) return formatError();
+  std::vector<int> wordCells;
+  for (int i = 0; i < WordCount(); ++i) wordCells.push_back(Crossword->Words.Cells(i));
+  if (!reader.ReadWords(g, wordCells)) return formatError();
   for (int i = 0; i < WordCount(); ++i) {
     const SavedWord& w = g.words[static_cast<std::size_t>(i)];
     SetAnswer(i, w.answer);

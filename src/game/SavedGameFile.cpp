@@ -1,5 +1,8 @@
 #include "game/SavedGameFile.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "util/Global.h"
 
 namespace wf {
@@ -52,6 +55,18 @@ std::string ComposeSavedGame(const SavedGame& game) {
   return out;
 }
 
+std::string LocateSavedCrossword(const std::string& stored, const std::string& saveFile, const std::string& crossFolder) {
+  namespace fs = std::filesystem;
+  const fs::path path(stored);
+  if (stored.empty() || path.is_absolute()) return stored;
+  const fs::path besideSave = fs::absolute(fs::path(saveFile)).parent_path() / path;
+  std::error_code error;
+  if (fs::is_regular_file(besideSave, error)) return besideSave.string();
+  const fs::path inCrossFolder = fs::path(crossFolder) / path;
+  if (fs::is_regular_file(inCrossFolder, error)) return inCrossFolder.string();
+  return besideSave.string();
+}
+
 bool SavedGameReader::Skip(std::size_t n) {
   if (data_.size() - pos_ < n) return false;
   pos_ += n;
@@ -71,9 +86,10 @@ bool SavedGameReader::Int(std::int32_t& out) {
   return true;
 }
 
-bool SavedGameReader::Text(std::string& out) {
+bool SavedGameReader::Text(std::string& out, std::size_t maxLength) {
   std::int32_t n = 0;
-  if (!Int(n) || n < 0 || data_.size() - pos_ < static_cast<std::size_t>(n)) return false;
+  if (!Int(n) || n < 0 || static_cast<std::size_t>(n) > maxLength || data_.size() - pos_ < static_cast<std::size_t>(n))
+    return false;
   out.assign(data_.substr(pos_, static_cast<std::size_t>(n)));
   pos_ += static_cast<std::size_t>(n);
   return true;
@@ -105,11 +121,13 @@ bool SavedGameReader::ReadPlayers(SavedGame& game) {
   return true;
 }
 
-bool SavedGameReader::ReadWords(SavedGame& game, int count) {
-  game.words.assign(static_cast<std::size_t>(count > 0 ? count : 0), SavedWord{});
-  for (SavedWord& w : game.words) {
+bool SavedGameReader::ReadWords(SavedGame& game, const std::vector<int>& wordCells) {
+  game.words.assign(wordCells.size(), SavedWord{});
+  for (std::size_t i = 0; i < wordCells.size(); ++i) {
+    SavedWord& w = game.words[i];
     std::uint8_t autoFilled = 0;
-    if (!Text(w.answer) || !Byte(w.state) || !Byte(autoFilled)) return false;
+    const std::size_t cells = static_cast<std::size_t>(std::max(wordCells[i], 0));
+    if (!Text(w.answer, cells) || !Byte(w.state) || !Byte(autoFilled)) return false;
     w.autoFilled = autoFilled == 1;
     if (game.mode == 1 && !Byte(w.owner)) return false;
     if (w.state > 2 || w.owner > 2) return false;

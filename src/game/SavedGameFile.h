@@ -44,6 +44,12 @@ struct SavedGame {
 // The whole file.
 std::string ComposeSavedGame(const SavedGame& game);
 
+// The crossword file a saved game names: an absolute path as it stands (older
+// saves hold those); a relative one in the saved game's own folder first, then
+// in `crossFolder`, whichever holds a regular file of that name; when neither
+// does, the path in the saved game's folder. Never the working folder.
+std::string LocateSavedCrossword(const std::string& stored, const std::string& saveFile, const std::string& crossFolder);
+
 // Reads a saved game in the order the game needs it: the start (magic, header
 // values and crossword path) before the crossword is loaded, the players and
 // the word records after. Every Read* returns false when the data is damaged:
@@ -56,13 +62,16 @@ class SavedGameReader {
   bool ReadStart(SavedGame& game);
   // The player block of a two-player game (call only when game.mode is 1).
   bool ReadPlayers(SavedGame& game);
-  // `count` word records into game.words; bytes after the last are ignored.
-  bool ReadWords(SavedGame& game, int count);
+  // One word record per entry of `wordCells` (each word's number of cells)
+  // into game.words; bytes after the last are ignored. An answer longer than
+  // its word is damaged data.
+  bool ReadWords(SavedGame& game, const std::vector<int>& wordCells);
 
  private:
   bool Byte(std::uint8_t& out);
   bool Int(std::int32_t& out);
-  bool Text(std::string& out);  // packed length, then the bytes
+  // A packed length, then the bytes; false for a length above `maxLength`.
+  bool Text(std::string& out, std::size_t maxLength = std::string::npos);
   bool Skip(std::size_t n);
 
   std::string_view data_;

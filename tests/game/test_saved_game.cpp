@@ -151,6 +151,10 @@ TEST_F(SavedGameTest, DamagedFilesGiveTheirMessages) {
   const std::string missing = folder_.Path("gone.crg");
   std::string missingCrossword = good.substr(0, 256) + PackInt(static_cast<std::int32_t>(missing.size())) + missing +
                                  good.substr(260 + crossword_.size());
+  // Word 0 has three cells; its record holds an answer of 100 letters.
+  const std::size_t firstWord = 260 + crossword_.size();
+  ASSERT_EQ(UnpackInt(good.substr(firstWord, 4)), 0);
+  std::string longAnswer = good.substr(0, firstWord) + PackInt(100) + std::string(100, W("к")[0]) + good.substr(firstWord + 4);
   struct Case {
     const char* name;
     std::string data;
@@ -161,6 +165,7 @@ TEST_F(SavedGameTest, DamagedFilesGiveTheirMessages) {
       {"truncated", good.substr(0, good.size() - 1), {Msg("Ошибка формата файла %1", sve)}},
       {"header only", good.substr(0, 100), {Msg("Ошибка формата файла %1", sve)}},
       {"wrong magic", wrongMagic, {Msg("Ошибка формата файла %1", sve)}},
+      {"answer longer than its word", longAnswer, {Msg("Ошибка формата файла %1", sve)}},
       {"missing crossword", missingCrossword, {Msg("Не могу открыть файл %1!", missing), Msg("Ошибка формата файла %1", sve)}},
   };
   for (const Case& c : cases) {
@@ -235,6 +240,61 @@ TEST_F(SavedGameTest, SaveIntoReadOnlyFolderKeepsTheOldFile) {
   std::string after;
   ASSERT_TRUE(ReadFileToString(game.SaveFile, after));
   EXPECT_EQ(after, before);
+}
+
+// A saved game naming its crossword by `stored` instead of the path it was
+// started with.
+std::string WithCrosswordPath(const std::string& bytes, const std::string& started, const std::string& stored) {
+  return bytes.substr(0, 256) + PackInt(static_cast<std::int32_t>(stored.size())) + stored +
+         bytes.substr(260 + started.size());
+}
+
+TEST_F(SavedGameTest, CrosswordPathIsFoundBesideTheSaveThenInTheCrosswordFolder) {
+  // Two crosswords of one name: one beside the saved game, one in cross/ of
+  // the program folder, told apart by their word counts.
+  const std::string saves = folder_.Path("saves"), cross = folder_.Path("cross");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(saves + "/sub")) && QDir().mkpath(QString::fromStdString(cross)));
+  ASSERT_TRUE(test::WriteScanword(saves + "/sub/a.crg", test::SmallGrid(), test::SmallGridArrows()));
+  ASSERT_TRUE(test::WriteScanword(cross + "/a.crg", {"#кот"}, {{1, 0, 3u << 3}}));
+  ASSERT_TRUE(test::WriteScanword(cross + "/only.crg", {"#кот"}, {{1, 0, 3u << 3}}));
+  TCrossGame game;
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_));
+  const std::string bytes = game.SavedGameBytes();
+  const std::string sve = saves + "/game.sve";
+  // Started from another working folder, as the game may be.
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder_.Root());
+
+  const struct {
+    const char* stored;
+    int words;  // 0: does not load
+    std::string message;
+  } cases[] = {
+      {"sub/a.crg", 8, ""},                        // beside the saved game first
+      {"only.crg", 1, ""},                         // then in cross/
+      {"small.crg", 0, saves + "/small.crg"},      // not the working folder
+      {"/dev/zero", 0, "/dev/zero"},               // absolute, but no regular file
+      {"", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ASSERT_TRUE(WriteStringToFile(sve, WithCrosswordPath(bytes, crossword_, c.stored)));
+    messages_->Clear();
+    TCrossGame resumed;
+    EXPECT_EQ(Load(resumed, sve), c.words != 0);
+    if (c.words != 0) {
+      EXPECT_EQ(resumed.WordCount(), c.words);
+      EXPECT_EQ(resumed.CrosswordFile, c.stored) << "saved again as it was stored";
+    } else if (!c.message.empty()) {
+      EXPECT_EQ(messages_->Texts(), QStringList({Msg("Не могу открыть файл %1!", c.message), Msg("Ошибка формата файла %1", sve)}));
+    }
+  }
+  // An absolute path stays as it is.
+  ASSERT_TRUE(WriteStringToFile(sve, bytes));
+  TCrossGame resumed;
+  EXPECT_TRUE(Load(resumed, sve));
+  EXPECT_EQ(resumed.SavedGameBytes(), bytes);
+  std::filesystem::current_path(before);
 }
 
 }  // namespace

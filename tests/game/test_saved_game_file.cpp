@@ -80,7 +80,7 @@ TEST(SavedGameFile, ReadsBackWhatWasWritten) {
   EXPECT_EQ(r.players[1].picture, "/x/y.jpg");
   EXPECT_EQ(r.players[1].kind, 3);
   EXPECT_EQ(r.players[0].timeUsed, 70);
-  ASSERT_TRUE(reader.ReadWords(r, 2));
+  ASSERT_TRUE(reader.ReadWords(r, {3, 3}));
   EXPECT_EQ(r.words[0].answer, W("кот"));
   EXPECT_EQ(r.words[0].owner, 1);
   EXPECT_TRUE(r.words[1].autoFilled);
@@ -102,12 +102,12 @@ TEST(SavedGameFile, LongNameKeepsTenCharacters) {
 
 TEST(SavedGameFile, DamagedDataIsRefused) {
   const std::string good = ComposeSavedGame(TwoPlayerGame());
-  const auto reads = [](const std::string& data, int words) {
+  const auto reads = [](const std::string& data, const std::vector<int>& words) {
     SavedGameReader reader(data);
     SavedGame r;
     return reader.ReadStart(r) && reader.ReadPlayers(r) && reader.ReadWords(r, words);
   };
-  ASSERT_TRUE(reads(good, 2));
+  ASSERT_TRUE(reads(good, {3, 3}));
 
   std::string wrongMagic = good;
   wrongMagic[0] = 'X';
@@ -125,14 +125,15 @@ TEST(SavedGameFile, DamagedDataIsRefused) {
   std::string badState = good;
   badState[good.size() - 3] = 9;
 
-  for (std::size_t n = 0; n < good.size(); ++n) EXPECT_FALSE(reads(good.substr(0, n), 2)) << "cut at " << n;
-  EXPECT_FALSE(reads(good, 3)) << "more words than records";
-  EXPECT_FALSE(reads(wrongMagic, 2));
-  EXPECT_FALSE(reads(hugePath, 2));
-  EXPECT_FALSE(reads(negativeName, 2));
-  EXPECT_FALSE(reads(badMode, 2));
-  EXPECT_FALSE(reads(badKind, 2));
-  EXPECT_FALSE(reads(badState, 2));
+  for (std::size_t n = 0; n < good.size(); ++n) EXPECT_FALSE(reads(good.substr(0, n), {3, 3})) << "cut at " << n;
+  EXPECT_FALSE(reads(good, {3, 3, 3})) << "more words than records";
+  EXPECT_FALSE(reads(good, {2, 3})) << "an answer longer than its word";
+  EXPECT_FALSE(reads(wrongMagic, {3, 3}));
+  EXPECT_FALSE(reads(hugePath, {3, 3}));
+  EXPECT_FALSE(reads(negativeName, {3, 3}));
+  EXPECT_FALSE(reads(badMode, {3, 3}));
+  EXPECT_FALSE(reads(badKind, {3, 3}));
+  EXPECT_FALSE(reads(badState, {3, 3}));
 }
 
 }  // namespace
