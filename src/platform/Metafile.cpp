@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -67,6 +69,44 @@ bool SvgToPicture(const QByteArray& svg, QSize size, const QRectF& target, QPict
   recorded.setBoundingRect(QRect(QPoint(0, 0), size));
   picture = recorded;
   return true;
+}
+
+// libemf2svg copies a text record into CDATA as it stands, so a text holding
+// "]]>" becomes markup, such as an <image> of a local file, that QtSvg would
+// load. The SVG is used only when everything it refers to is inside it:
+// links to its own elements ("#id") and embedded "data:" pictures; no
+// document type (entities), no style sheet imports, no url() to elsewhere.
+bool SvgRefersOnlyToItself(const QByteArray& svg) {
+  static const QRegularExpression foreignUrl(QStringLiteral(R"(url\s*\(\s*['"]?\s*(?!#))"),
+                                             QRegularExpression::CaseInsensitiveOption);
+  QXmlStreamReader reader(svg);
+  bool inStyleSheet = false;
+  while (!reader.atEnd()) {
+    switch (reader.readNext()) {
+      case QXmlStreamReader::DTD:
+      case QXmlStreamReader::EntityReference:
+        return false;
+      case QXmlStreamReader::StartElement:
+        inStyleSheet = reader.name() == QLatin1String("style");
+        for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+          const QStringView value = attribute.value().trimmed();
+          if (attribute.name() == QLatin1String("href") && !value.startsWith(QLatin1Char('#')) &&
+              !value.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
+            return false;
+          if (foreignUrl.match(value).hasMatch()) return false;
+        }
+        break;
+      case QXmlStreamReader::EndElement:
+        inStyleSheet = false;
+        break;
+      case QXmlStreamReader::Characters:
+        if (inStyleSheet && reader.text().contains(QLatin1String("@import"), Qt::CaseInsensitive)) return false;
+        break;
+      default:
+        break;
+    }
+  }
+  return !reader.hasError();
 }
 
 constexpr std::size_t kConverterSlack = 64 * 1024;
@@ -149,7 +189,7 @@ bool DecodeEmf(std::string_view bytes, int maxSide, QPicture& picture, QSize& si
   QByteArray svgText;
   if (svg) svgText = QByteArray(svg, static_cast<qsizetype>(svgLength));
   std::free(svg);
-  if (!ok || svgText.isEmpty()) return false;
+  if (!ok || svgText.isEmpty() || !SvgRefersOnlyToItself(svgText)) return false;
 
   // Device units to picture pixels: the frame spans the whole picture.
   const double scaleX = size.width() / (frameWidth / 100.0 * unitsPerMmX);

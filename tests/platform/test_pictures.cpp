@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "PictureFixtures.h"
+#include "TestSupport.h"
 #include "platform/JpegCodec.h"
 #include "platform/Picture.h"
 #include "platform/WmfPlayer.h"
@@ -181,6 +182,26 @@ TEST(Picture, TopDownBitmapShowsTheRightWayUp) {
   std::string tall = TopDownBmp(1, {qRgb(0, 0, 0)});
   tall.replace(22, 4, std::string("ÿ¿ÿÿ", 4));  // -16385
   EXPECT_TRUE(TPicture::FromBytes(PictureKind::Bitmap, tall).IsEmpty());
+}
+
+TEST(Picture, EmfTextCannotBringInALocalFile) {
+  // libemf2svg writes text into CDATA: a text holding "]]>" ends it, and the
+  // markup after it would draw a local picture into the crossword.
+  test::TempFolder folder;
+  const std::string png = folder.Path("red.png");
+  QImage red(8, 8, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(QString::fromStdString(png)));
+  for (const std::string& attribute : {std::string("xlink:href"), std::string("href")}) {
+    const std::string text = "]]></text><image x=\"0\" y=\"0\" width=\"2000\" height=\"2000\" " + attribute + "=\"" + png +
+                             "\"/><text><![CDATA[";
+    const TPicture picture = TPicture::FromBytes(PictureKind::Metafile, MakeEmf(100, 100, Qt::white, text, 10));
+    const QImage image = Paint(100, 100, [&](QPainter& p) { picture.Draw(p, QRectF(0, 0, 100, 100)); });
+    int reddish = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) reddish += image.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_EQ(reddish, 0) << attribute;
+  }
 }
 
 TEST(Picture, HostileMetafileHeadersAndFontsAreHandled) {
