@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QKeyEvent>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 
 #include "game/GameUnit.h"
 #include "platform/PaintBox.h"
+#include "util/ConstRus.h"
 
 namespace wf {
 namespace {
@@ -31,6 +33,8 @@ constexpr qint64 kMaxCachedViewPixels = 12'000'000;
 constexpr int kMinLetterPixels = 11;
 // The cells of the selected word are tinted under its letters and rings.
 const QColor kSelectedCellTint(0, 0, 128, 38);
+// The cell cursor's outline.
+const QColor kCursorColour(230, 90, 0);
 
 int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
@@ -80,6 +84,7 @@ CrosswordView::CrosswordView(QWidget* parent) : QWidget(parent) {
   setMinimumSize(2 * kScrollBarThickness + 2 * kShowOffset, 2 * kScrollBarThickness + 2 * kShowOffset);
   pbShow = new PaintBox(this);
   pbShow->move(kShowOffset, kShowOffset);
+  pbShow->setFocusPolicy(Qt::StrongFocus);  // arrow keys move the cell cursor
   sbHor = MakeScrollBar(Qt::Horizontal, this);
   sbVer = MakeScrollBar(Qt::Vertical, this);
   pbShow->onPaint = [this](QPainter& p) { pbShowPaint(p); };
@@ -96,6 +101,7 @@ CrosswordView::CrosswordView(QWidget* parent) : QWidget(parent) {
 void CrosswordView::SetMode(TMode mode) {
   dirty_ = true;
   mode_ = mode;
+  pbShow->setToolTip(ShowsGrid() ? QString::fromUtf8(msg::kViewClickHint) : QString());
   if (mode == mdNoGame) {
     game_ = nullptr;
     selected_ = -1;
@@ -109,6 +115,8 @@ void CrosswordView::SetMode(TMode mode) {
 
 void CrosswordView::SetGame(const TCrossGame* game) {
   game_ = game;
+  cursor_ = QPoint(-1, -1);
+  across_ = true;
   ++gameSerial_;
   // A new game shows its top left corner, not the place the last one was scrolled to.
   sbHor->setValue(0);
@@ -123,6 +131,14 @@ void CrosswordView::SetScale(int percent) {
 
 void CrosswordView::SetSelectedWord(int i) {
   selected_ = i;
+  if (game_ && i >= 0 && i < game_->WordCount() && !game_->WordCells(i).empty()) {
+    const std::vector<int>& cells = game_->WordCells(i);
+    const int here = cursor_.x() * kGridSide + cursor_.y();
+    if (cursor_.x() < 0 || std::find(cells.begin(), cells.end(), here) == cells.end())
+      cursor_ = QPoint(cells.front() / kGridSide, cells.front() % kGridSide);
+    const std::string path = game_->Crossword->Words.Path(i);
+    across_ = path.empty() || path.front() == kStepAcross;
+  }
   Invalidate();
 }
 
@@ -173,7 +189,9 @@ void CrosswordView::RenderView() {
   viewBitmap_.fill(palette().color(QPalette::Button));
   QPainter painter(&viewBitmap_);
   if (ShowsGrid()) {
-    DrawGame(painter, -kScrollStep * sbHor->value(), -kScrollStep * sbVer->value());
+    const int dx = -kScrollStep * sbHor->value(), dy = -kScrollStep * sbVer->value();
+    DrawGame(painter, dx, dy);
+    DrawCellCursor(painter, dx, dy);
   } else if (mode_ == mdNoGame) {
     painter.drawPicture(0, 0, viewPicture_);
     DrawIntro(painter);
@@ -340,6 +358,10 @@ void CrosswordView::ScrollToWord(int i) {
 }
 
 bool CrosswordView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == pbShow && event->type() == QEvent::KeyPress)
+    return pbShowKeyPress(static_cast<const QKeyEvent&>(*event)) || QWidget::eventFilter(watched, event);
+  if (watched == pbShow && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    Invalidate();  // the cursor's outline shows where the keys go
   if (watched != pbShow || event->type() != QEvent::Wheel) return QWidget::eventFilter(watched, event);
   if (!ShowsGrid()) return true;
   const auto* wheel = static_cast<QWheelEvent*>(event);
@@ -382,15 +404,27 @@ void CrosswordView::pbShowMouseDown(Qt::KeyboardModifiers shift, int x, int y) {
   // grid is outside it, however far the view is scrolled.
   const int col = viewFirstColumn_ + static_cast<int>((x + kScrollStep * sbHor->value()) / cell);
   const int row = viewFirstRow_ + static_cast<int>((y + kScrollStep * sbVer->value()) / cell);
+  const double cellY = (y + kScrollStep * sbVer->value()) / cell;
+  const bool lowerHalf = cellY - std::floor(cellY) > 0.5;
   int w = -1;
-  if (col >= 0 && row >= 0 && col < game_->Crossword->Width() && row < game_->Crossword->Height())
-    w = WordAtCell(col, row, shift);
+  if (col >= 0 && row >= 0 && col < game_->Crossword->Width() && row < game_->Crossword->Height()) {
+    const bool letterCell = game_->Crossword->Template().IsLetterCell(col, row);
+    // A second plain click on the cursor's cell turns to the other word through it.
+    if (letterCell && shift == Qt::NoModifier && cursor_ == QPoint(col, row) && selected_ >= 0)
+      w = WordThrough(col, row, !across_);
+    else
+      w = WordAtCell(col, row, shift, lowerHalf);
+    if (letterCell) cursor_ = QPoint(col, row);
+  }
   emit WordChosen(w);
 }
 
-int CrosswordView::WordAtCell(int col, int row, Qt::KeyboardModifiers shift) const {
+int CrosswordView::WordAtCell(int col, int row, Qt::KeyboardModifiers shift, bool lowerHalf) const {
   const TSkanword& crossword = *game_->Crossword;
-  if (!crossword.Template().IsLetterCell(col, row)) return WordOfClueBlock(col, row);
+  if (!crossword.Template().IsLetterCell(col, row)) {
+    const int lower = lowerHalf ? LowerClueWord(col, row) : -1;
+    return lower >= 0 ? lower : WordOfClueBlock(col, row);
+  }
   TShablonWords through;
   crossword.WordsAtCell(col, row, through);
   if (through.empty()) return -1;
@@ -410,6 +444,34 @@ int CrosswordView::WordAtCell(int col, int row, Qt::KeyboardModifiers shift) con
   return w;
 }
 
+int CrosswordView::WordThrough(int col, int row, bool across) const {
+  if (!game_ || !game_->Crossword || !game_->Crossword->Template().IsLetterCell(col, row)) return -1;
+  const TSkanword& crossword = *game_->Crossword;
+  TShablonWords through;
+  crossword.WordsAtCell(col, row, through);
+  int other = -1;
+  for (const std::string& entry : through) {
+    const int w = crossword.FindWord(WordEntryX(entry), WordEntryY(entry), WordEntryPath(entry));
+    const std::string_view path = WordEntryPath(entry);
+    const bool runsAcross = !path.empty() && path.front() == kStepAcross;
+    if (runsAcross == across) return w;
+    other = w;
+  }
+  return other;
+}
+
+int CrosswordView::IndexOfFiledWord(const std::string& filed) const {
+  if (filed.size() < 2) return -1;
+  return game_->Crossword->FindWord(static_cast<std::uint8_t>(filed[0]), static_cast<std::uint8_t>(filed[1]),
+                                   std::string_view(filed).substr(2));
+}
+
+int CrosswordView::LowerClueWord(int col, int row) const {
+  const int clue = game_->ClueCells.Find(col, row);
+  if (clue < 0 || game_->ClueCells.Strings(clue).size() != 2) return -1;
+  return IndexOfFiledWord(game_->ClueCells.Strings(clue)[1]);
+}
+
 int CrosswordView::WordOfClueBlock(int col, int row) const {
   const TCoordList& areas = game_->ClueAreas;
   for (int i = 0; i < areas.Count(); ++i)
@@ -419,12 +481,101 @@ int CrosswordView::WordOfClueBlock(int col, int row) const {
       // Spare blocks are filed under cells that are no clue cells.
       const int clue = game_->ClueCells.Find(areas.X(i), areas.Y(i));
       if (clue < 0 || game_->ClueCells.Strings(clue).empty()) continue;
-      const std::string& word = game_->ClueCells.Strings(clue).front();
-      if (word.size() < 2) return -1;
-      return game_->Crossword->FindWord(static_cast<std::uint8_t>(word[0]), static_cast<std::uint8_t>(word[1]),
-                                       std::string_view(word).substr(2));
+      return IndexOfFiledWord(game_->ClueCells.Strings(clue).front());
     }
   return -1;
+}
+
+// ---- Keys and the cell cursor ----
+
+bool CrosswordView::pbShowKeyPress(const QKeyEvent& key) {
+  if (mode_ != mdPlaying || !game_ || !game_->Crossword) return false;
+  const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+  switch (key.key()) {
+    case Qt::Key_Left:
+      MoveCursor(-1, 0);
+      return true;
+    case Qt::Key_Right:
+      MoveCursor(1, 0);
+      return true;
+    case Qt::Key_Up:
+      MoveCursor(0, -1);
+      return true;
+    case Qt::Key_Down:
+      MoveCursor(0, 1);
+      return true;
+    case Qt::Key_Space:
+      if (cursor_.x() < 0) return true;
+      across_ = !across_;
+      emit CellMoved(WordThrough(cursor_.x(), cursor_.y(), across_));
+      Invalidate();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (mods != Qt::NoModifier) return false;
+      emit AnswerRequested(QString());
+      return true;
+    default:
+      break;
+  }
+  const QString text = key.text();
+  if ((mods & ~Qt::ShiftModifier) == Qt::NoModifier && text.size() == 1 && text.front().isLetter()) {
+    emit AnswerRequested(text);
+    return true;
+  }
+  return false;
+}
+
+void CrosswordView::MoveCursor(int dx, int dy) {
+  const TShablon& grid = game_->Crossword->Template();
+  across_ = dx != 0;
+  QPoint next = cursor_;
+  if (next.x() < 0) {
+    // No cursor yet: it starts on the first letter cell in reading order.
+    for (int y = 0; y < grid.Height() && next.x() < 0; ++y)
+      for (int x = 0; x < grid.Width() && next.x() < 0; ++x)
+        if (grid.IsLetterCell(x, y)) next = QPoint(x, y);
+    if (next.x() < 0) return;
+  } else {
+    // Over clue cells to the next letter cell that way; at the edge it stays.
+    for (QPoint p = cursor_ + QPoint(dx, dy); p.x() >= 0 && p.y() >= 0 && p.x() < grid.Width() && p.y() < grid.Height();
+         p += QPoint(dx, dy))
+      if (grid.IsLetterCell(p.x(), p.y())) {
+        next = p;
+        break;
+      }
+  }
+  cursor_ = next;
+  KeepCursorInView();
+  emit CellMoved(WordThrough(cursor_.x(), cursor_.y(), across_));
+  Invalidate();
+}
+
+void CrosswordView::KeepCursorInView() {
+  const float cell = ViewCellSize();
+  if (cursor_.x() < 0 || cell <= 0) return;
+  const auto show = [cell](QScrollBar* bar, int index, int view) {
+    const double from = index * cell, to = from + cell;
+    const int pos = bar->value();
+    if (from < kScrollStep * pos)
+      bar->setValue(static_cast<int>(from / kScrollStep));
+    else if (to > kScrollStep * pos + view)
+      bar->setValue(std::min(bar->maximum(), static_cast<int>(std::ceil((to - view) / kScrollStep))));
+  };
+  show(sbHor, cursor_.x() - viewFirstColumn_, pbShow->width());
+  show(sbVer, cursor_.y() - viewFirstRow_, pbShow->height());
+}
+
+void CrosswordView::DrawCellCursor(QPainter& painter, int dx, int dy) {
+  if (mode_ != mdPlaying || cursor_.x() < 0) return;
+  const double cell = ViewCellSize();
+  const QPointF origin = QPointF(dx, dy) + ViewGridOrigin();
+  const QRectF box(origin.x() + cursor_.x() * cell, origin.y() + cursor_.y() * cell, cell, cell);
+  // Thicker while the grid has the keyboard, so the player sees where keys go.
+  const double width = pbShow->hasFocus() ? 3 : 1.5;
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(kCursorColour, width));
+  painter.drawRect(box.adjusted(width / 2, width / 2, -width / 2, -width / 2));
 }
 
 }  // namespace wf

@@ -13,6 +13,7 @@
 
 #include "app/MainRules.h"
 
+class QKeyEvent;
 class QScrollBar;
 
 namespace wf {
@@ -38,8 +39,12 @@ class CrosswordView : public QWidget {
   void SetGame(const TCrossGame* game);
   // Sets the scale in percent and rebuilds the scaled picture.
   void SetScale(int percent);
-  // The word drawn as selected, -1 for none.
+  // The word drawn as selected, -1 for none. The cell cursor moves to the
+  // word's first cell unless it stands in the word already.
   void SetSelectedWord(int i);
+  // The cell cursor: (-1, -1) for none; whether it runs across or down.
+  QPoint CursorCell() const { return cursor_; }
+  bool CursorAcross() const { return across_; }
   // The game's letters or states changed: draw again before the next paint.
   void Invalidate();
   // Scales the grid picture anew and sets both scroll bars.
@@ -65,6 +70,13 @@ class CrosswordView : public QWidget {
  signals:
   // A click on the grid chose word `word` (-1: a cell of no word, or outside the grid).
   void WordChosen(int word);
+  // An arrow key moved the cell cursor, or Space turned its direction: `word`
+  // is the word through the cursor in its direction (else the other one, -1
+  // for none). The grid keeps the focus.
+  void CellMoved(int word);
+  // A letter typed on the grid (`text`), or Enter (empty): the player starts
+  // answering the selected word.
+  void AnswerRequested(const QString& text);
   // A click on the intro screen's start menu.
   void IntroItemChosen(IntroItem item);
   // Ctrl with the mouse wheel: `steps` scale steps up (negative: down).
@@ -79,6 +91,14 @@ class CrosswordView : public QWidget {
  private:
   void pbShowPaint(QPainter& painter);
   void pbShowMouseDown(Qt::KeyboardModifiers shift, int x, int y);
+  // Arrow keys, Space, Enter and letters on the grid; false for other keys.
+  bool pbShowKeyPress(const QKeyEvent& key);
+  // Moves the cursor by (dx, dy) to the next letter cell that way, if any.
+  void MoveCursor(int dx, int dy);
+  // Scrolls so that the whole cursor cell is in view.
+  void KeepCursorInView();
+  // The outline of the cursor cell, over the letters.
+  void DrawCellCursor(QPainter& painter, int dx, int dy);
   void RenderView();
   // The grid, the selected word's cells and the letters, scrolled by (dx, dy).
   void DrawGame(QPainter& painter, int dx, int dy);
@@ -92,8 +112,17 @@ class CrosswordView : public QWidget {
   // Where cell (0, 0) of the grid lies in the scaled picture, in pixels: the
   // picture starts at the first used column and row.
   QPointF ViewGridOrigin() const;
-  // The word under the cell (col, row) chosen as a click chooses it.
-  int WordAtCell(int col, int row, Qt::KeyboardModifiers shift) const;
+  // The word under the cell (col, row) chosen as a click chooses it;
+  // `lowerHalf`: the click was in the cell's lower half.
+  int WordAtCell(int col, int row, Qt::KeyboardModifiers shift, bool lowerHalf) const;
+  // The word through the letter cell (col, row) running across (`across`) or
+  // down; else the other word through it; -1 for none.
+  int WordThrough(int col, int row, bool across) const;
+  // The word a clue cell files (raw start column and row, then its path), or -1.
+  int IndexOfFiledWord(const std::string& filed) const;
+  // The lower clue's word of a clue cell that holds two clues (drawn one
+  // above the other), -1 when it holds fewer.
+  int LowerClueWord(int col, int row) const;
   // The word of the clue block holding (col, row), or -1.
   int WordOfClueBlock(int col, int row) const;
 
@@ -101,6 +130,8 @@ class CrosswordView : public QWidget {
   const TCrossGame* game_ = nullptr;
   int scale_ = kMaxViewScale;  // percent
   int selected_ = -1;          // the selected word, -1 = none
+  QPoint cursor_{-1, -1};      // the cell cursor, (-1, -1) = none
+  bool across_ = true;         // the cursor's direction
   int introFrame_ = 0;
   bool dirty_ = false;         // viewBitmap_ must be drawn again before it is shown
   QPicture viewPicture_;       // the scaled crossword's size, or the tiled intro background

@@ -1,8 +1,11 @@
 #include "app/Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -115,6 +118,7 @@ void TfmMain::BuildMenu() {
   miTimerGame->setChecked(true);
   miJPGExport = AddItem(miRaznoe, msg::kMenuJpgExport, QKeySequence(Qt::CTRL | Qt::Key_J), this);
   miRaznoe->addSeparator();
+  miKeys = AddItem(miRaznoe, msg::kMenuKeys, QKeySequence(Qt::Key_F1), this);
   miAbout = AddItem(miRaznoe, msg::kMenuAbout, QKeySequence(Qt::CTRL | Qt::Key_I), this);
 
   const std::pair<QAction*, void (TfmMain::*)()> handlers[] = {
@@ -125,7 +129,7 @@ void TfmMain::BuildMenu() {
       {miExit, &TfmMain::miExitClick},                   {miScalePlus, &TfmMain::miScalePlusClick},
       {miScaleMinus, &TfmMain::miScaleMinusClick},       {miScaleNormal, &TfmMain::miScaleNormalClick},
       {miTimerGame, &TfmMain::miTimerGameClick},         {miJPGExport, &TfmMain::miJPGExportClick},
-      {miAbout, &TfmMain::miAboutClick},
+      {miAbout, &TfmMain::miAboutClick},                 {miKeys, &TfmMain::miKeysClick},
   };
   for (const auto& [action, handler] : handlers)
     connect(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
@@ -170,6 +174,8 @@ void TfmMain::BuildCrosswordPanel() {
   sbHor = pnCrossword->sbHor;
   sbVer = pnCrossword->sbVer;
   connect(pnCrossword, &CrosswordView::WordChosen, this, &TfmMain::ViewWordChosen);
+  connect(pnCrossword, &CrosswordView::CellMoved, this, &TfmMain::ViewCellMoved);
+  connect(pnCrossword, &CrosswordView::AnswerRequested, this, &TfmMain::ViewAnswerRequested);
   connect(pnCrossword, &CrosswordView::IntroItemChosen, this, &TfmMain::ViewIntroItemChosen);
   connect(pnCrossword, &CrosswordView::ScaleStepsRequested, this,
           [this](int steps) { SetScale(ViewScale + kViewScaleStep * steps); });
@@ -463,6 +469,53 @@ const QImage& TfmMain::RenderedView() { return pnCrossword->RenderedView(); }
 void TfmMain::ViewWordChosen(int w) {
   SelectWord(w);
   SyncWordList(w);
+}
+
+void TfmMain::ViewCellMoved(int w) {
+  SelectWord(w, false);
+  SyncWordList(w);
+}
+
+void TfmMain::ViewAnswerRequested(const QString& text) {
+  if (Mode != mdPlaying || SelectedWord < 0 || !fmSetWord->isVisible() || !fmSetWord->edWord->isEnabled()) return;
+  fmSetWord->raise();
+  fmSetWord->activateWindow();
+  fmSetWord->edWord->setFocus();
+  if (!text.isEmpty()) fmSetWord->edWord->setText(text);  // a letter starts the answer afresh
+}
+
+void TfmMain::ChooseNextWord(bool backwards) {
+  if (Mode != mdPlaying || !Game) return;
+  const int next = NextWantedWord(Game->WordCount(), SelectedWord, backwards,
+                                  [this](int i) { return Game->AnswerState(i) == kNoAnswer; });
+  if (next < 0) return;
+  SelectWord(next);
+  SyncWordList(next);
+  pnCrossword->ScrollToWord(next);
+}
+
+void TfmMain::ReturnToGrid() {
+  raise();
+  activateWindow();
+  pbShow->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TfmMain::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && (Mode == mdPlaying || Mode == mdFinished)) {
+    ReturnToGrid();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+bool TfmMain::focusNextPrevChild(bool next) {
+  // Only Tab itself: Qt also moves the focus on when the focused control is
+  // disabled or hidden.
+  const QWidget* from = QApplication::focusWidget();
+  if (Mode != mdPlaying || !Game || !from || from->window() != this || !from->isEnabled() || !from->isVisible())
+    return QMainWindow::focusNextPrevChild(next);
+  ChooseNextWord(!next);
+  return true;
 }
 
 void TfmMain::ViewIntroItemChosen(CrosswordView::IntroItem item) {

@@ -54,8 +54,9 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void UpdateMenu();
   // Sets the view scale in percent (kMinViewScale..kMaxViewScale).
   void SetScale(int percent);
-  // Makes word `i` (-1 for none) the selected word.
-  void SelectWord(int i);
+  // Makes word `i` (-1 for none) the selected word; `focusAnswer`: the answer
+  // box takes the keyboard (else it stays where it is, on the grid).
+  void SelectWord(int i, bool focusAnswer = true);
   // Ends the game and opens its result window; `ask`: first ask whether to.
   void FinishGame(bool ask);
   // Before a running game is replaced: the two closing questions. True when the
@@ -97,6 +98,12 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // A word was cleared: the question whether to finish a full crossword may
   // be asked again.
   void AllowFinishQuestion() override { AskWhenFull = true; }
+  // Tab / Shift+Tab, and Enter after an answer: the next (previous) word
+  // without an answer in the word list's order, wrapping round; with no word
+  // chosen the first (last) one. The answer box then has the keyboard.
+  void ChooseNextWord(bool backwards) override;
+  // Escape: the keyboard goes to the grid.
+  void ReturnToGrid() override;
 
   // What the window shows, for the dialogs and the tests.
   TMode CurrentMode() const { return Mode; }
@@ -154,6 +161,7 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   QAction* miTimerGame = nullptr;
   QAction* miJPGExport = nullptr;
   QAction* miAbout = nullptr;
+  QAction* miKeys = nullptr;
 
   // The objects of the data files and the player profiles, created in
   // FormCreate (in this order) and destroyed in FormDestroy.
@@ -176,6 +184,10 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Escape returns the keyboard to the grid.
+  void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab choose words while a game is played.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // Window events.
@@ -200,6 +212,8 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
 
   // Crossword view: what its clicks ask for.
   void ViewWordChosen(int w);
+  void ViewCellMoved(int w);
+  void ViewAnswerRequested(const QString& text);
   void ViewIntroItemChosen(CrosswordView::IntroItem item);
   void miScalePlusClick();
   void miScaleMinusClick();
@@ -208,6 +222,8 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // Word list, clue panel and status bar.
   void lbWordsDrawItem(QPainter& painter, int index, QStyle::State state, const QRect& rect);
   void lbWordsClick();
+  // A word list row's tooltip: the word's clue as plain text (none for a picture).
+  QString WordListToolTip(int i) const;
   void SyncWordList(int i);
   void pbOprInfoPaint(QPainter& painter);
   void pnWordsResize();
@@ -235,6 +251,8 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void miTimerGameClick();
   void miJPGExportClick();
   void miAboutClick();
+  // "Клавиши": the keys of the game in a message.
+  void miKeysClick();
 
   // Game commands (MainCommands.cpp).
   // Starts a new game on a crossword chosen with OpenDialog; the previous

@@ -189,6 +189,8 @@ void TfmMain::miJPGExportClick() {
   }
 }
 
+void TfmMain::miKeysClick() { CurrentMessages().ShowMessage(Text(msg::kKeysHelp)); }
+
 void TfmMain::miAboutClick() {
   TfmLogo fmLogo(TopGameWindow(this));
   const FocusReturn focus;

@@ -20,6 +20,17 @@ MenuEnabling MenuEnablingFor(TMode mode, bool twoPlayer, bool changed, int viewS
   };
 }
 
+int NextWantedWord(int count, int from, bool backwards, const std::function<bool(int)>& wanted) {
+  if (count <= 0) return -1;
+  const int step = backwards ? -1 : 1;
+  if (from < 0 || from >= count) from = backwards ? 0 : count - 1;  // so the first step lands on the first or last
+  for (int k = 1; k <= count; ++k) {
+    const int i = ((from + k * step) % count + count) % count;
+    if (wanted(i)) return i;
+  }
+  return -1;
+}
+
 CloseGameAnswer AskCloseRunningGame(Messages& messages, bool changed) {
   if (!messages.AskWarning(QString::fromUtf8(msg::kCloseCurrentGame))) return CloseGameAnswer::Keep;
   if (changed && messages.AskWarning(QString::fromUtf8(msg::kSaveCurrentGame))) return CloseGameAnswer::SaveAndClose;

@@ -3,6 +3,7 @@
 // the widgets so they are easy to read and to test.
 
 #include <cstdint>
+#include <functional>
 
 namespace wf {
 
@@ -38,6 +39,11 @@ struct MenuEnabling {
 // left as it is). `twoPlayer`: the current game is a two-player game;
 // `changed`: it changed since it was last saved; `viewScale`: percent.
 MenuEnabling MenuEnablingFor(TMode mode, bool twoPlayer, bool changed, int viewScale);
+
+// The next of `count` words in list order after `from` (before it when
+// `backwards`), wrapping round, for which `wanted` holds; with `from` -1 the
+// first (or last) such word. -1 when no word is wanted.
+int NextWantedWord(int count, int from, bool backwards, const std::function<bool(int)>& wanted);
 
 // What to do with a running game the user wants to close.
 enum class CloseGameAnswer {

@@ -9,6 +9,7 @@
 #include "game/GameUnit.h"
 #include "game/dialogs/SetWord.h"
 #include "platform/Clock.h"
+#include "platform/PaintBox.h"
 #include "util/ConstRus.h"
 
 namespace wf {
@@ -27,7 +28,13 @@ void TfmMain::BeginGame(std::unique_ptr<TCrossGame> game) {
   fmSetWord->SetGame(Game.get(), this);
   fmSetWord->SetTwoPlayerLayout(Game->TwoPlayerMode != 0);
   SetMode(mdPlaying);
-  for (int i = 0; i < Game->WordCount(); ++i) lbWords->addItem(QString::number(i));
+  // The rows choose nothing while they are filled; each shows its clue as its tooltip.
+  ListSyncing = true;
+  for (int i = 0; i < Game->WordCount(); ++i) {
+    lbWords->addItem(QString::number(i));
+    lbWords->item(i)->setToolTip(WordListToolTip(i));
+  }
+  ListSyncing = false;
   SetScale(kGameStartScale);
   SelectWord(-1);
   // A resumed game whose words all have answers asks at once whether to
@@ -35,6 +42,7 @@ void TfmMain::BeginGame(std::unique_ptr<TCrossGame> game) {
   if (Mode == mdPlaying) {
     PlaceEntryWindow();
     fmSetWord->show();
+    pbShow->setFocus(Qt::OtherFocusReason);  // arrow keys and Tab work at once
   }
   SetStatusText(1, QString());
   pnCrossword->RebuildView();

@@ -12,6 +12,7 @@
 #include "game/GameUnit.h"
 #include "game/dialogs/SetWord.h"
 #include "platform/PaintBox.h"
+#include "platform/PlainText.h"
 #include "render/CrosswordDraw.h"
 #include "util/ConstRus.h"
 #include "util/Cp1251.h"
@@ -73,6 +74,13 @@ void TfmMain::lbWordsDrawItem(QPainter& painter, int index, QStyle::State state,
   }
 }
 
+QString TfmMain::WordListToolTip(int i) const {
+  const TSkanword& crossword = *Game->Crossword;
+  if (i >= crossword.WordCount() || !crossword.Words.HasClue(i)) return {};
+  const TParsedClue clue = crossword.ParseClueText(crossword.WordClue(i));
+  return clue.isPicture ? QString() : PlainToolTip(FromCp1251(clue.text));
+}
+
 void TfmMain::lbWordsClick() {
   if (ListSyncing) return;
   const QListWidgetItem* row = lbWords->currentItem();
@@ -95,7 +103,7 @@ void TfmMain::SyncWordList(int i) {
   ListSyncing = false;
 }
 
-void TfmMain::SelectWord(int i) {
+void TfmMain::SelectWord(int i, bool focusAnswer) {
   SelectedWord = i;
   pnCrossword->SetSelectedWord(i);
   // Every change of the selection, also to none, marks the game as changed;
@@ -107,7 +115,7 @@ void TfmMain::SelectWord(int i) {
   // takes the typing at once.
   if (Mode == mdPlaying) {
     fmSetWord->ShowWord(i);
-    if (i >= 0 && fmSetWord->isVisible() && fmSetWord->edWord->isEnabled()) {
+    if (focusAnswer && i >= 0 && fmSetWord->isVisible() && fmSetWord->edWord->isEnabled()) {
       fmSetWord->activateWindow();
       fmSetWord->edWord->setFocus();
     }

@@ -73,6 +73,21 @@ inline constexpr const char* kMenuMisc = "Ра&зное";
 inline constexpr const char* kMenuTimerGame = "И&гра на время";
 inline constexpr const char* kMenuJpgExport = "Экспорт в JPG";
 inline constexpr const char* kMenuAbout = "О &программе";
+inline constexpr const char* kMenuKeys = "&Клавиши";
+inline constexpr const char* kKeysHelp =
+    "Клавиши\r\n\r\n"
+    "Стрелки — переход по клеткам сетки.\r\n"
+    "Пробел или второй щелчок по клетке — слово по горизонтали или по вертикали.\r\n"
+    "Tab, Shift+Tab — следующее или предыдущее неразгаданное слово.\r\n"
+    "Буква на сетке — начать ответ в окне «Установка слов».\r\n"
+    "Enter — поставить ответ уверенно, Shift+Enter — с сомнением.\r\n"
+    "Esc — вернуться к сетке.\r\n"
+    "Ctrl+щелчок — слово по горизонтали, Shift+щелчок — по вертикали.\r\n"
+    "F7, F8, F6 — крупнее, мельче, 100%.\r\n"
+    "F10 — передать ход.";
+// The view's tooltip: Alt with a click is taken by many desktops.
+inline constexpr const char* kViewClickHint =
+    "Ctrl+щелчок — слово по горизонтали, Shift+щелчок — по вертикали";
 
 // File dialogs
 inline constexpr const char* kDlgNewCrossword = "Новый кроссворд";

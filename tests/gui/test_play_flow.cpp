@@ -64,6 +64,13 @@ SeenBox WhileBoxIsUp(const std::function<void()>& act) {
   return seen;
 }
 
+// A key press where the keyboard is.
+void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(QApplication::focusWidget(), key, mods); }
+void Type(const QString& text) {
+  for (const QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 }  // namespace
 
 class TestPlayFlow : public QObject {
@@ -173,6 +180,128 @@ class TestPlayFlow : public QObject {
       const QRect area = f.window->screen()->availableGeometry();
       QCOMPARE(f.window->fmSetWord->pos(), QPoint(area.left(), 60));
     }
+  }
+
+  // A whole round with the keyboard over the small grid (words: 0 across
+  // "кот", 1 down "клен", 4 across "слон", 5 down "срм", 6 across "реоб",
+  // 7 across "мнаа").
+  void keyboardPlay() {
+    GameWindow f;
+    TCrossGame& g = f.BeginSmall();
+    TfmMain& w = *f.window;
+    TfmSetWord& entry = *w.fmSetWord;
+    QTRY_COMPARE(QApplication::focusWidget(), w.pbShow);  // the grid has the keyboard from the start
+    Key(Qt::Key_Tab);  // no word chosen: the first unanswered one
+    QCOMPARE(w.CurrentSelectedWord(), 0);
+    QTRY_COMPARE(QApplication::focusWidget(), entry.edWord);
+    Type(T("кот"));
+    Key(Qt::Key_Return);  // certain, then on to the next unanswered word
+    QCOMPARE(int(g.AnswerState(0)), int(kAnswerCertain));
+    QCOMPARE(w.CurrentSelectedWord(), 1);
+    QCOMPARE(w.lbWords->currentRow(), 1);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);  // back past the answered word 0, wrapping to the end
+    QCOMPARE(w.CurrentSelectedWord(), 7);
+    Key(Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), w.pbShow);
+
+    // Arrows move the cursor from the word's first cell (0, 3) and choose the
+    // word that runs their way; the grid keeps the keyboard.
+    QCOMPARE(w.pnCrossword->CursorCell(), QPoint(0, 3));
+    Key(Qt::Key_Up);
+    QCOMPARE(w.pnCrossword->CursorCell(), QPoint(0, 2));
+    QCOMPARE(w.CurrentSelectedWord(), 5);
+    Key(Qt::Key_Right);
+    QCOMPARE(w.CurrentSelectedWord(), 6);
+    Key(Qt::Key_Space);  // the down word through (1, 2)
+    QCOMPARE(w.CurrentSelectedWord(), 1);
+    QCOMPARE(QApplication::focusWidget(), w.pbShow);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);  // stays at the top edge, over no clue cell
+    QCOMPARE(w.pnCrossword->CursorCell(), QPoint(1, 0));
+
+    // A letter on the grid starts the answer in the entry window.
+    Type(T("к"));
+    QTRY_COMPARE(QApplication::focusWidget(), entry.edWord);
+    QCOMPARE(entry.edWord->text(), T("к"));
+    Type(T("ле"));
+    Key(Qt::Key_Return);  // the wrong length: nothing placed, the word stays
+    QCOMPARE(f.messages->Texts(), QStringList{T("Неверная длина устанавливаемого слова!")});
+    QCOMPARE(w.CurrentSelectedWord(), 1);
+    Type(T("н"));
+    Key(Qt::Key_Return, Qt::ShiftModifier);  // doubtful
+    QCOMPARE(int(g.AnswerState(1)), int(kAnswerDoubtful));
+    QCOMPARE(w.CurrentSelectedWord(), 2);
+  }
+
+  // The cursor is drawn over the grid, and kept in view as it moves.
+  void cursorDrawnAndKeptInView() {
+    GameWindow f;
+    f.Begin({"#абвгдежзик", "#лмнопрстуф"}, {{1, 0, 3u << 3}, {1, 1, 3u << 3}});
+    TfmMain& w = *f.window;
+    w.SetScale(100);
+    const auto cursorPixels = [&] {
+      const QImage& view = w.RenderedView();
+      int n = 0;
+      for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x) {
+          const QColor c = view.pixelColor(x, y);
+          n += c.red() > 200 && c.green() > 60 && c.green() < 120 && c.blue() < 40;
+        }
+      return n;
+    };
+    QCOMPARE(cursorPixels(), 0);
+    QTRY_COMPARE(QApplication::focusWidget(), w.pbShow);
+    Key(Qt::Key_Right);  // the first letter cell in reading order
+    QCOMPARE(w.pnCrossword->CursorCell(), QPoint(1, 0));
+    QVERIFY(cursorPixels() > 100);
+    for (int i = 0; i < 9; ++i) Key(Qt::Key_Right);
+    QCOMPARE(w.pnCrossword->CursorCell(), QPoint(10, 0));
+    const int right = 30 * w.sbHor->value() + w.pbShow->width();
+    QVERIFY2(11 * 100 <= right, qPrintable(QString::number(right)));
+    for (int i = 0; i < 9; ++i) Key(Qt::Key_Left);
+    QCOMPARE(w.sbHor->value() * 30, 100 - 100 % 30);  // column 1 at x = 100 in view again
+  }
+
+  // A cell with two clues, one above the other: the upper half chooses the
+  // first clue's word, the lower half the second's.
+  void twoClueCell() {
+    GameWindow f;
+    f.BeginSmall();
+    TfmMain& w = *f.window;
+    const double cell = f.CellPixels();
+    f.ClickAt(static_cast<int>(cell / 2), static_cast<int>(cell / 4));
+    QCOMPARE(w.CurrentSelectedWord(), 0);
+    f.ClickAt(static_cast<int>(cell / 2), static_cast<int>(cell * 3 / 4));
+    QCOMPARE(w.CurrentSelectedWord(), 5);
+  }
+
+  // A second plain click on the same letter cell turns to the other word.
+  void secondClickTurns() {
+    GameWindow f;
+    f.BeginSmall();
+    TfmMain& w = *f.window;
+    f.ClickCell(1, 1);
+    QCOMPARE(w.CurrentSelectedWord(), 1);  // the unanswered down word
+    f.ClickCell(1, 1);
+    QCOMPARE(w.CurrentSelectedWord(), 4);
+    f.ClickCell(1, 1);
+    QCOMPARE(w.CurrentSelectedWord(), 1);
+  }
+
+  // Choosing by the list is not blind: each row shows its clue as a tooltip.
+  // The keys are one menu item away, and the view tells the modifier clicks.
+  void listToolTipsAndKeyHelp() {
+    GameWindow f;
+    f.BeginSmall();
+    TfmMain& w = *f.window;
+    QVERIFY(w.lbWords->item(3)->toolTip().contains(T("clue 3")));
+    QVERIFY(w.pbShow->toolTip().contains(T("Shift+щелчок")));
+    w.miKeys->trigger();
+    QCOMPARE(f.messages->Texts().size(), 1);
+    QVERIFY(f.messages->Texts().front().contains(T("Shift+Tab")));
+    w.SetMode(mdNoGame);
+    QVERIFY(w.pbShow->toolTip().isEmpty());
   }
 
   // After a game starts or resumes no word is chosen, also when the word list

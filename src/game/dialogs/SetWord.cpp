@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -200,13 +201,14 @@ bool TfmSetWord::ValidateEntry(std::string& word) {
   return true;
 }
 
-void TfmSetWord::PlaceTypedAnswer(std::uint8_t state) {
+bool TfmSetWord::PlaceTypedAnswer(std::uint8_t state) {
   std::string word;
-  if (!ValidateEntry(word)) return;
+  if (!ValidateEntry(word)) return false;
   game_->PlaceAnswer(shownWord_, word, false, state);
   if (TwoPlayer() && host_) host_->PassTurn();
   if (host_) host_->RedrawGame();
   pbMask->update();
+  return true;
 }
 
 void TfmSetWord::btOkClick() { PlaceTypedAnswer(kAnswerCertain); }
@@ -268,6 +270,31 @@ void TfmSetWord::pbPlayerPictPaint(QPainter& painter) {
 
 void TfmSetWord::closeEvent(QCloseEvent* event) { event->ignore(); }
 
-void TfmSetWord::reject() {}
+void TfmSetWord::reject() {
+  if (host_) host_->ReturnToGrid();
+}
+
+void TfmSetWord::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  if (!enter || (mods != Qt::NoModifier && mods != Qt::ShiftModifier)) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  if (!editable_) return;
+  // The host may pass the turn and choose another word: the dialog is shown anew.
+  if (PlaceTypedAnswer(mods == Qt::ShiftModifier ? kAnswerDoubtful : kAnswerCertain) && host_)
+    host_->ChooseNextWord(false);
+}
+
+bool TfmSetWord::focusNextPrevChild(bool next) {
+  // Only Tab itself: Qt also moves the focus on when the focused control is
+  // disabled or hidden.
+  const QWidget* from = QApplication::focusWidget();
+  if (!host_ || !from || from->window() != this || !from->isEnabled() || !from->isVisible())
+    return QDialog::focusNextPrevChild(next);
+  host_->ChooseNextWord(!next);
+  return true;
+}
 
 }  // namespace wf

@@ -47,6 +47,11 @@ class SetWordHost {
   // A word was cleared: the question whether to finish a full crossword may
   // be asked again.
   virtual void AllowFinishQuestion() = 0;
+  // Keys in the dialog: Tab / Shift+Tab (`backwards`), and Enter after an
+  // answer was placed: choose the next unanswered word.
+  virtual void ChooseNextWord(bool /*backwards*/) {}
+  // Escape in the dialog: the keyboard goes back to the grid.
+  virtual void ReturnToGrid() {}
 };
 
 class TfmSetWord : public QDialog {
@@ -103,13 +108,19 @@ class TfmSetWord : public QDialog {
  protected:
   // FormCloseQuery: the user cannot close the dialog; the main window hides it.
   void closeEvent(QCloseEvent* event) override;
-  // Escape does not hide it either.
+  // Escape does not hide it: the keyboard goes back to the grid.
   void reject() override;
+  // Enter places the answer as certain, Shift+Enter as doubtful; then the
+  // next unanswered word is chosen.
+  void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab choose the next or previous unanswered word.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void pbMaskPaint(QPainter& painter);
   void pbPlayerPictPaint(QPainter& painter);
-  void PlaceTypedAnswer(std::uint8_t state);
+  // True when the answer was placed.
+  bool PlaceTypedAnswer(std::uint8_t state);
   bool TwoPlayer() const;
   bool HasShownWord() const;
 
