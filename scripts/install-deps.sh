@@ -13,6 +13,8 @@ packages=(
   fonts-liberation2 fonts-urw-base35 fontconfig xdg-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth openbox xdotool x11-utils imagemagick
+  # the Debian package and its checks
+  dpkg-dev file gzip appstream desktop-file-utils shared-mime-info
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -108,6 +109,14 @@ class TestUserFiles : public QObject {
     Program p;
     const QString root = QString::fromStdString(p.folder.Root());
     const QStringList before = Snapshot(root);
+    // Read-only as installed (which stops every user but root: the snapshot
+    // catches a write even then).
+    const QStringList folders = {root, QString::fromStdString(CrossFolder())};
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    for (const QString& f : folders) QVERIFY(QFile::setPermissions(f, readOnly));
+    const auto writable = qScopeGuard([&] {
+      for (const QString& f : folders) QFile::setPermissions(f, readOnly | QFileDevice::WriteOwner);
+    });
     auto window = p.Start();
     QVERIFY(p.messages->Texts().isEmpty());
     QVERIFY(!window->miTimerGame->isChecked());  // TIMERGAME=0 of the shipped file
@@ -126,6 +135,30 @@ class TestUserFiles : public QObject {
     const IniFile written(p.user.SettingsFile());
     QCOMPARE(test::U(written.ReadString("PLAYERS", "NAME1", "")), std::string("Аня"));
     QCOMPARE(test::U(written.ReadString("PLAYERS", "NAME2", "")), std::string("Игрок 2"));
+  }
+
+  // The banner's check value is the program's own: a KEY in the user's file,
+  // right or wrong, changes nothing.
+  void bannerKeyComesFromTheShippedFile_data() {
+    QTest::addColumn<bool>("shippedKeyRight");
+    QTest::newRow("shipped key right, user's wrong") << true;
+    QTest::newRow("shipped key wrong, user's right") << false;
+  }
+  void bannerKeyComesFromTheShippedFile() {
+    QFETCH(bool, shippedKeyRight);
+    const IniFile built(qEnvironmentVariable("WF_PROGRAM_DIR").toStdString() + "/cross.ini");
+    const int key = built.ReadInteger("MAIN", "KEY", 0);
+    const std::string right = "[MAIN]\r\nKEY=" + std::to_string(key) + "\r\n";
+    const std::string wrong = "[MAIN]\r\nKEY=" + std::to_string(key + 1) + "\r\n";
+    Program p(shippedKeyRight ? right : wrong);
+    QVERIFY(QFile::copy(qEnvironmentVariable("WF_PROGRAM_DIR") + "/reklama.rek",
+                        QString::fromStdString(p.folder.Path("reklama.rek"))));
+    QVERIFY(QDir().mkpath(p.user.Config() + "/WordFiesta"));
+    QVERIFY(WriteStringToFile(p.user.SettingsFile(), shippedKeyRight ? wrong : right));
+    auto window = p.Start();
+    const QStringList expected =
+        shippedKeyRight ? QStringList{} : QStringList{FormatMsg(msg::kBannerOpenError, {QString::fromStdString(p.folder.Path("reklama.rek"))})};
+    QCOMPARE(p.messages->Texts(), expected);
   }
 
   // A settings file damaged by a crash: what can be read of it is read, and
