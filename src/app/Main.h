@@ -81,9 +81,6 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // any other file started as a one-player crossword. Without one, an
   // interrupted game is offered instead.
   void SetStartFile(const QString& path) { startFile_ = path; }
-  // The user's settings file, read when the window is first shown and saved
-  // (changed values only) when it is destroyed; null before it is shown.
-  SharedIniFile* UserSettings() const { return Settings.get(); }
   // Writes the automatic save of a game in mdPlaying; the window calls it
   // after every answer, at every pass of the turn and every minute.
   void AutoSaveGame();

@@ -287,6 +287,23 @@ class TestUserFiles : public QObject {
     QVERIFY(p.AutoSaves().isEmpty());
   }
 
+  // An automatic save that cannot be written is said once, naming the place,
+  // not at every answer; the game goes on.
+  void unwritableAutoSaveIsReportedOnce() {
+    Program p;
+    QVERIFY(QDir().mkpath(p.user.Data()));
+    QVERIFY(WriteStringToFile((p.user.Data() + "/WordFiesta").toStdString(), "a file, not a folder"));
+    auto window = p.Start();
+    p.Play(*window);
+    Program::AnswerWord4(*window);
+    window->SelectWord(0);
+    window->fmSetWord->edWord->setText(T("Кот"));
+    window->fmSetWord->btOkClick();
+    QCOMPARE(window->CurrentGame()->Answer(0), W("кот"));
+    const QString folder = p.user.Data() + "/WordFiesta/autosave/";
+    QCOMPARE(p.messages->Texts(), QStringList{FormatMsg(msg::kFileWriteError, {folder})});
+  }
+
   // The automatic save also runs every minute, the clock included.
   void minuteSaveKeepsTheClock() {
     Program p;
