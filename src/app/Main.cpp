@@ -214,6 +214,14 @@ void TfmMain::BuildStatusBar() {
     if (i < 3) {
       StatusPanels[i]->setFixedWidth(kStatusWidths[i]);
       StatusBar->addWidget(StatusPanels[i]);
+      if (i == 1) {
+        TimeLeftPanel = new QLabel(StatusBar);
+        MakePlainLabel(*TimeLeftPanel);
+        TimeLeftPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        TimeLeftPanel->setFixedWidth(kStatusWidths[1]);
+        TimeLeftPanel->hide();
+        StatusBar->addWidget(TimeLeftPanel);
+      }
     } else {
       StatusPanels[i]->setMinimumWidth(kStatusWidths[i]);
       StatusBar->addWidget(StatusPanels[i], 1);
@@ -366,6 +374,7 @@ void TfmMain::SetMode(TMode mode) {
     RememberEntryPlace();
     fmSetWord->hide();
   }
+  if (mode != mdPlaying) TimeLeftPanel->hide();
   Mode = mode;
   if (mode != mdNoGame) pnCrossword->SetMode(mode);
   switch (mode) {

@@ -135,6 +135,9 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   QScrollBar* sbVer = nullptr;
   QStatusBar* StatusBar = nullptr;
   QLabel* StatusPanels[4] = {};
+  // A timed game's time left (red once it is over), beside the clock; shown
+  // only while a timed game is played.
+  QLabel* TimeLeftPanel = nullptr;
   QTimer* Timer = nullptr;
   // The word entry dialog: created hidden with the window, shown while a game
   // is played.
@@ -226,6 +229,8 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void pnWordsResize();
   void UpdateStatus();
   void SetStatusText(int panel, const QString& text);
+  // The time left of a timed game after `used` seconds of the player on turn.
+  void ShowTimeLeft(int used);
 
   // Banner strip.
   void pbReklamaPaint(QPainter& painter);

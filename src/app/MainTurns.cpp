@@ -1,12 +1,16 @@
 // The main window's turn flow: taking over a started game, the 125 ms timer
 // (intro animation, clock, the computer's turns) and passing the turn.
 
+#include <QLabel>
 #include <QListWidget>
+#include <QStatusBar>
+#include <cstdlib>
 #include <QScrollBar>
 
 #include "app/Main.h"
 #include "app/WordList.h"
 #include "game/GameUnit.h"
+#include "game/Scoring.h"
 #include "game/dialogs/SetWord.h"
 #include "platform/Clock.h"
 #include "platform/PaintBox.h"
@@ -72,8 +76,21 @@ void TfmMain::TimerTimer() {
   if (Mode != mdPlaying || !Game) return;
   const int t = Game->TickClock(TurnStart, Now());
   SetStatusText(1, FormatMsg(msg::kStatusElapsed, {static_cast<long long>(t / 60), static_cast<long long>(t % 60)}));
+  ShowTimeLeft(t);
   // A computer answers on the first tick of its turn.
   if (Game->TwoPlayerMode != 0 && Game->PlayerOnTurn().IsComputer()) MakeComputerMove();
+}
+
+void TfmMain::ShowTimeLeft(int used) {
+  // The whole crossword's allowance, for the one player or for each of two.
+  const int left = kSecondsPerWord * Game->WordCount() - used;
+  const int shown = std::abs(left);
+  TimeLeftPanel->setText(FormatMsg(left >= 0 ? msg::kStatusTimeLeft : msg::kStatusTimeOver,
+                                   {static_cast<long long>(shown / 60), static_cast<long long>(shown % 60)}));
+  QPalette palette = TimeLeftPanel->palette();
+  palette.setColor(QPalette::WindowText, left >= 0 ? StatusBar->palette().color(QPalette::WindowText) : QColor(Qt::red));
+  TimeLeftPanel->setPalette(palette);
+  TimeLeftPanel->setVisible(Game->TimedGame);
 }
 
 void TfmMain::MakeComputerMove() {

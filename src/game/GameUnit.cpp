@@ -489,7 +489,7 @@ void TCrossGame::WriteResultReport(RichTextSink& sink) const { wf::WriteResultRe
 void TCrossGame::WriteAnswersPage(RichTextSink& sink) const {
   std::vector<AnsweredWord> words;
   words.reserve(WordStates.size());
-  for (int i = 0; i < WordCount(); ++i) words.push_back({CorrectAnswer(i), ClassOf(i)});
+  for (int i = 0; i < WordCount(); ++i) words.push_back({CorrectAnswer(i), ClassOf(i), Answer(i)});
   wf::WriteAnswersPage(words, sink);
 }
 

@@ -9,7 +9,10 @@ namespace {
 const QColor kBlack(0, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
-const QColor kLime(0, 255, 0);
+// Lime darkened to a contrast of 4.4:1 against the white page.
+const QColor kLime(0, 140, 0);
+// After a wrong answer: what the player entered.
+constexpr const char* kEnteredAnswer = " (введено: %1)";
 
 // part x 100 / whole in floating point; an empty crossword gives 0.
 double Percent(double part, int whole) { return whole > 0 ? part * 100.0 / whole : 0.0; }
@@ -120,7 +123,13 @@ void WriteAnswersPage(const std::vector<AnsweredWord>& words, RichTextSink& sink
       case WordClass::DoubtfulWrong: colour = kRed; break;
       case WordClass::None: break;
     }
-    sink.Append(FromCp1251(w.correct) + QStringLiteral(", "), colour);
+    const bool wrong = w.wordClass == WordClass::CertainWrong || w.wordClass == WordClass::DoubtfulWrong;
+    if (!wrong || w.entered.empty()) {
+      sink.Append(FromCp1251(w.correct) + QStringLiteral(", "), colour);
+      continue;
+    }
+    sink.Append(FromCp1251(w.correct), colour);
+    sink.Append(QString::fromUtf8(kEnteredAnswer).arg(FromCp1251(w.entered)) + QStringLiteral(", "), kBlack);
   }
 }
 

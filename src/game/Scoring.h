@@ -57,9 +57,12 @@ void WriteResultReport(const OnePlayerScore& score, RichTextSink& sink);
 struct AnsweredWord {
   std::string correct;  // Windows-1251
   WordClass wordClass = WordClass::None;
+  std::string entered;  // what the player entered (Windows-1251), empty for none
 };
 // Appends each correct answer followed by ", " in the colour of its class:
-// certain right blue, doubtful right lime, wrong red, no answer black.
+// certain right blue, doubtful right green, wrong red, no answer black. A
+// wrong answer is followed by what the player entered: "лес (введено: лис), ".
+// The green is a darker shade of lime, readable on white (contrast above 4:1).
 void WriteAnswersPage(const std::vector<AnsweredWord>& words, RichTextSink& sink);
 
 // Results of both players; index 0 is the first player, 1 the second.

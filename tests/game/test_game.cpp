@@ -331,8 +331,9 @@ TEST_F(GameTest, ScoringFiguresOfTheGame) {
 
   RecordingRichText answers;
   game.WriteAnswersPage(answers);
-  EXPECT_EQ(answers.Runs().size(), 8u);
+  EXPECT_EQ(answers.Runs().size(), 9u);  // the wrong word 4 adds what was entered
   EXPECT_EQ(answers.Runs()[0].text, QString::fromUtf8("кот, "));
+  EXPECT_TRUE(answers.PlainText().contains(QString::fromUtf8(" (введено: жжжж), ")));
 
   game.TwoPlayerMode = 1;
   game.CurrentPlayer = 2;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TestSupport.h"
 #include "game/Scoring.h"
 
@@ -20,7 +22,7 @@ std::vector<WordClass> Classes(int certainRight, int certainWrong, int doubtfulR
   return v;
 }
 
-const QColor kBlack(0, 0, 0), kBlue(0, 0, 255), kRed(255, 0, 0), kLime(0, 255, 0);
+const QColor kBlack(0, 0, 0), kBlue(0, 0, 255), kRed(255, 0, 0), kLime(0, 140, 0);
 
 TEST(Scoring, ClassifiesByStateAndExactBytes) {
   EXPECT_EQ(ClassifyWord(0, W("кот"), W("кот")), WordClass::CertainRight);
@@ -117,13 +119,33 @@ TEST(Scoring, TimeLineRedOverAllowanceAndPenaltyLineOnlyWhenTimed) {
   EXPECT_EQ(untimed.size(), timed.size() - 2);
 }
 
+// The page's colours read on white: each at least 3:1 (WCAG relative luminance).
+TEST(Scoring, AnswersPageColoursContrastWithWhite) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  for (const QColor& c : {kBlue, kLime, kRed, kBlack}) EXPECT_GE(1.05 / (luminance(c) + 0.05), 3.0) << c.name().toStdString();
+  EXPECT_EQ(kLime.hue(), QColor(0, 255, 0).hue());
+}
+
+// A wrong answer shows what the player entered beside the right one.
+TEST(Scoring, AnswersPageShowsWrongEntries) {
+  RecordingRichText sink;
+  WriteAnswersPage({{W("лес"), WordClass::CertainWrong, W("лис")}, {W("кот"), WordClass::CertainRight, W("кот")}}, sink);
+  EXPECT_EQ(sink.PlainText(), QString::fromUtf8("лес (введено: лис), кот, "));
+  ASSERT_EQ(sink.Runs().size(), 3u);
+  EXPECT_EQ(sink.Runs()[0].colour, kRed);
+  EXPECT_EQ(sink.Runs()[1].colour, kBlack);
+}
+
 TEST(Scoring, AnswersPageColoursEveryWordAndEndsWithSeparator) {
   RecordingRichText sink;
-  WriteAnswersPage({{W("кот"), WordClass::CertainRight},
-                    {W("дом"), WordClass::DoubtfulRight},
-                    {W("лес"), WordClass::CertainWrong},
-                    {W("сад"), WordClass::DoubtfulWrong},
-                    {W("мир"), WordClass::None}},
+  WriteAnswersPage({{W("кот"), WordClass::CertainRight, ""},
+                    {W("дом"), WordClass::DoubtfulRight, ""},
+                    {W("лес"), WordClass::CertainWrong, ""},
+                    {W("сад"), WordClass::DoubtfulWrong, ""},
+                    {W("мир"), WordClass::None, ""}},
                    sink);
   EXPECT_EQ(sink.PlainText(), QString::fromUtf8("кот, дом, лес, сад, мир, "));
   const std::vector<QColor> colours = {kBlue, kLime, kRed, kRed, kBlack};

@@ -106,10 +106,10 @@ class GameResultTest : public QObject {
     CompareRuns(Shown(*window.reAnswers), Recorded(answers));
     QVERIFY(window.reResults->toPlainText().startsWith(T("Всего очков: \t\t\t")));
     QCOMPARE(window.reResults->textCursor().position(), 0);
-    // Answers coloured by class: right certain blue, right doubtful lime, wrong red, none black.
+    // Answers coloured by class: right certain blue, right doubtful green, wrong red, none black.
     const Runs shown = Shown(*window.reAnswers);
     QCOMPARE(shown[0], std::make_pair(T("кот, "), QColor(Qt::blue)));
-    QCOMPARE(shown[1], std::make_pair(T("клен, "), QColor(0, 255, 0)));
+    QCOMPARE(shown[1], std::make_pair(T("клен, "), QColor(0, 140, 0)));
     QCOMPARE(shown[2].second, QColor(Qt::black));
     wf::test::SaveScreenshot(window, QStringLiteral("result-one-player.png"));
     window.pgGame->setCurrentWidget(window.tsAnswer);

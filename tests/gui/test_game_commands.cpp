@@ -425,7 +425,7 @@ class TestGameCommands : public QObject {
     QVERIFY(result->isVisible());
     QCOMPARE(result->pgGame->currentWidget(), result->tsSinglePlayer);
     QVERIFY(result->reResults->toPlainText().startsWith(T("Всего очков: ")));
-    QVERIFY(result->reAnswers->toPlainText().toLower().startsWith(T("кот, ")));
+    QVERIFY(result->reAnswers->toPlainText().toLower().startsWith(T("кот")));
     QVERIFY(!f.window->Timer->isActive());
 
     // The command again brings the same window forward.

@@ -4,6 +4,7 @@
 // computer turns a player can follow.
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -302,6 +303,32 @@ class TestPlayFlow : public QObject {
     QVERIFY(f.messages->Texts().front().contains(T("Shift+Tab")));
     w.SetMode(mdNoGame);
     QVERIFY(w.pbShow->toolTip().isEmpty());
+  }
+
+  // A timed game shows its allowance (20 seconds a word, 8 words here) beside
+  // the clock, red once it is over; an untimed game shows none.
+  void timeLeft() {
+    GameWindow f;
+    TfmMain& w = *f.window;
+    TCrossGame& g = f.BeginSmall();
+    g.TimedGame = true;
+    f.clock.AddSeconds(35);
+    f.Tick();
+    QVERIFY(w.TimeLeftPanel->isVisibleTo(&w));
+    QCOMPARE(w.TimeLeftPanel->text(), T("Осталось 2 мин 5 сек"));
+    const QColor normal = w.TimeLeftPanel->palette().color(QPalette::WindowText);
+    f.clock.AddSeconds(130);
+    f.Tick();
+    QCOMPARE(w.TimeLeftPanel->text(), T("Сверх срока 0 мин 5 сек"));
+    QCOMPARE(w.TimeLeftPanel->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QVERIFY(normal != QColor(Qt::red));
+    g.TimedGame = false;
+    f.Tick();
+    QVERIFY(!w.TimeLeftPanel->isVisibleTo(&w));
+    g.TimedGame = true;
+    f.Tick();
+    w.SetMode(mdNoGame);
+    QVERIFY(!w.TimeLeftPanel->isVisibleTo(&w));
   }
 
   // After a game starts or resumes no word is chosen, also when the word list
