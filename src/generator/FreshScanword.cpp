@@ -17,6 +17,15 @@ int FreshSide(FreshSize size) {
   return 9;
 }
 
+GeneratorOptions FreshOptions(int side, unsigned seed) {
+  GeneratorOptions options;
+  options.width = options.height = side;
+  options.seed = seed;
+  options.longestRun = std::min(Lexicon::kMaxLength, side - 1);
+  options.candidates = 6;
+  return options;
+}
+
 std::string ShippedWordListPath(const std::string& programFolder) { return programFolder + "words/ru-nouns.txt"; }
 
 bool MakeFreshScanword(const std::vector<WordEntry>& words, const FreshRequest& request, const std::string& path,
@@ -24,11 +33,7 @@ bool MakeFreshScanword(const std::vector<WordEntry>& words, const FreshRequest& 
   stopped = false;
   const int difficulty = std::clamp(request.difficulty, kEasiest, kHardest);
   const Lexicon lexicon(words, difficulty);
-  GeneratorOptions options;
-  options.width = options.height = FreshSide(request.size);
-  options.seed = request.seed;
-  options.longestRun = std::min(Lexicon::kMaxLength, options.width - 1);
-  options.candidates = 6;
+  GeneratorOptions options = FreshOptions(FreshSide(request.size), request.seed);
   bool wasStopped = false;
   options.progress = [&](int done, int total) {
     if (progress && !progress(done, total)) wasStopped = true;

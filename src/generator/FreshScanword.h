@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/ScanwordGenerator.h"
 #include "generator/WordList.h"
 
 namespace wf::gen {
@@ -21,6 +22,9 @@ struct FreshRequest {
 
 // Width and height of a size: 9 x 9, 13 x 13, 17 x 17.
 int FreshSide(FreshSize size);
+
+// The generator settings of a fresh scanword of `side` x `side` cells.
+GeneratorOptions FreshOptions(int side, unsigned seed);
 
 // The word list that ships in the program folder: "words/ru-nouns.txt" there.
 std::string ShippedWordListPath(const std::string& programFolder);

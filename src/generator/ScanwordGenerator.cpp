@@ -161,6 +161,8 @@ class Layout {
     blank_[Index(x, y)] = open_[Index(x, y)] = true;
   }
   bool Open(int x, int y) const { return !open_.empty() && open_[Index(x, y)]; }
+  // A cell of a carved layout that stays as the layout gives it.
+  bool Fixed(int x, int y) const { return !fixed_.empty() && fixed_[Index(x, y)]; }
   bool Blank(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && blank_[Index(x, y)]; }
   bool Letter(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && !blank_[Index(x, y)]; }
 
@@ -168,6 +170,18 @@ class Layout {
     std::fill(blank_.begin(), blank_.end(), false);
     for (int x = 0; x < w_; ++x) blank_[Index(x, 0)] = x % 2 == 0;
     for (int y = 0; y < h_; ++y) blank_[Index(0, y)] = y % 2 == 0;
+    // A layout to carve keeps the cells it gives; only its '?' cells change.
+    if (!o.layout.empty()) {
+      fixed_.assign(blank_.size(), false);
+      for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) {
+          const char cell = o.layout[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+          if (cell == '?') continue;
+          fixed_[Index(x, y)] = true;
+          if (cell == '-') SetOpen(x, y);
+          else blank_[Index(x, y)] = cell == '#';
+        }
+    }
     for (int k = 0; k < o.spareBlocks; ++k) CarveSpareBlock(rng);
     const int longest = std::clamp(o.longestRun, 3, Lexicon::kMaxLength);
     std::vector<int> cells;
@@ -269,7 +283,7 @@ class Layout {
   // and every lone letter crossed, and the clues as `care` asks (with kBoth
   // no blank may touch another either).
   bool TryBlank(int x, int y, Care care, bool threeOk = true) {
-    if (x < 1 || y < 1 || Blank(x, y)) return false;
+    if (x < 1 || y < 1 || Blank(x, y) || Fixed(x, y)) return false;
     const int lx = x - RunFrom(x - 1, y, -1, 0) - 1, uy = y - RunFrom(x, y - 1, 0, -1) - 1;
     const int servedLeft = Blank(lx, y) ? Serves(lx, y) : 0, servedUp = Blank(x, uy) ? Serves(x, uy) : 0;
     blank_[Index(x, y)] = true;
@@ -297,6 +311,7 @@ class Layout {
     for (int tries = 0; tries < 50; ++tries) {
       const int x = 3 + rng.Below(std::max(1, w_ - 7)), y = 3 + rng.Below(std::max(1, h_ - 7));
       if (x + 1 >= w_ || y + 1 >= h_) return;
+      if (Fixed(x, y) || Fixed(x + 1, y) || Fixed(x, y + 1) || Fixed(x + 1, y + 1)) continue;
       std::vector<bool> saved = blank_;
       for (int dx = 0; dx < 2; ++dx)
         for (int dy = 0; dy < 2; ++dy) blank_[Index(x + dx, y + dy)] = true;
@@ -312,6 +327,7 @@ class Layout {
   int w_, h_;
   std::vector<bool> blank_;
   std::vector<bool> open_;  // empty while no cell is open
+  std::vector<bool> fixed_;  // cells a carved layout gives; empty for none
   int carePasses_;  // passes that place only two-clue blanks
 };
 
@@ -803,7 +819,8 @@ bool GenerateFromWholeLayouts(const Lexicon& lexicon, const GeneratorOptions& op
 
 // One grid from the first layout (of options.layouts) that fills.
 bool GenerateOnce(const Lexicon& lexicon, const GeneratorOptions& options, Scanword& out) {
-  if (options.twoCluesEverywhere || !options.layout.empty()) return GenerateFromWholeLayouts(lexicon, options, out);
+  if (options.twoCluesEverywhere || (!options.layout.empty() && !options.carveLayout))
+    return GenerateFromWholeLayouts(lexicon, options, out);
   const int w = options.width, h = options.height;
   const long cells = static_cast<long>(w) * h;
   const long steps = options.stepsPerTry > 0 ? options.stepsPerTry : 300 + cells;
@@ -833,7 +850,18 @@ bool GenerateOnce(const Lexicon& lexicon, const GeneratorOptions& options, Scanw
           kept = filler.Current();
           done = true;
           if (bandEnd == h) {
-            Export(lexicon, filler, w, h, out);
+            // Open cells carry no clue: the words beside them take clue cells
+            // by matching, which must serve them all.
+            if (!options.carveLayout) {
+              Export(lexicon, filler, w, h, out);
+              return true;
+            }
+            const ClueMatcher matcher(layout);
+            if (matcher.Matched() < matcher.Words()) {
+              failed = true;
+              break;
+            }
+            Export(lexicon, filler, w, h, out, matcher.Arrows());
             return true;
           }
           break;
@@ -869,20 +897,30 @@ bool GenerateOnce(const Lexicon& lexicon, const GeneratorOptions& options, Scanw
   return false;
 }
 
+bool IsPreferred(const GeneratorOptions& options, int entry) {
+  return std::find(options.preferred.begin(), options.preferred.end(), entry) != options.preferred.end();
+}
+
 int ThreeLetterWords(const Scanword& s) {
   return static_cast<int>(std::count_if(s.words.begin(), s.words.end(), [](const PlacedWord& w) { return w.answer.size() == 3; }));
 }
 
-// Lower is better: clue cells, spare cells twice, three-letter words three
-// times, letters crossed by only one
+// Lower is better: clue cells, spare cells four times, three-letter words
+// five times, the longest word in its favour, each preferred answer placed
+// much better, letters crossed by only one
 // word a little; where two clues a cell are the aim, each cell with one weighs
 // most.
-double Score(const Scanword& s, bool twoClues) {
+double Score(const Scanword& s, const GeneratorOptions& options) {
+  const bool twoClues = options.twoCluesEverywhere;
   std::vector<int> cover(s.letters.size(), 0);
   for (const PlacedWord& w : s.words)
     for (int k = 0; k < static_cast<int>(w.answer.size()); ++k)
       ++cover[static_cast<std::size_t>((w.y + (w.down ? k : 0)) * s.width + w.x + (w.down ? 0 : k))];
-  double score = s.BlankCount() + 2.0 * s.SpareBlankCount() + 3.0 * ThreeLetterWords(s);
+  double score = s.BlankCount() + 4.0 * s.SpareBlankCount() + 5.0 * ThreeLetterWords(s);
+  int longest = 0;
+  for (const PlacedWord& w : s.words) longest = std::max(longest, static_cast<int>(w.answer.size()));
+  score -= 3.0 * longest;
+  for (const PlacedWord& w : s.words) score -= IsPreferred(options, w.entry) ? 10.0 : 0.0;
   for (int c : cover) score += c == 1 ? 0.3 : 0.0;
   if (twoClues) {
     std::vector<int> load(s.letters.size(), 0);
@@ -892,8 +930,13 @@ double Score(const Scanword& s, bool twoClues) {
   return score;
 }
 
-// What lengthening lowers: three-letter words and spare cells.
-int LengthCost(const Scanword& s) { return 3 * ThreeLetterWords(s) + 2 * s.SpareBlankCount(); }
+// What lengthening lowers: three-letter words and spare cells; words of nine
+// letters or more count in its favour.
+int LengthCost(const Scanword& s) {
+  int longWords = 0;
+  for (const PlacedWord& w : s.words) longWords += w.answer.size() >= 9;
+  return 5 * ThreeLetterWords(s) + 4 * s.SpareBlankCount() - 2 * longWords;
+}
 
 // Lengthens words of a filled grid: one blank at a time (at an end of a
 // three-letter word, or a spare one) becomes a letter cell where the runs stay
@@ -909,15 +952,23 @@ void LengthenWords(const Lexicon& lexicon, const GeneratorOptions& options, Rng&
     for (int x = 0; x < w; ++x) layout.SetBlank(x, y, !grid.IsLetter(x, y));
   const long tries = options.lengthenTries >= 0 ? options.lengthenTries : 2 * cells;
   for (long attempt = 0; attempt < tries; ++attempt) {
-    // Targets: the cells just before and after every three-letter word, and
-    // the spare blanks.
+    // Targets: the cells just before and after every three-letter word, the
+    // spare blanks, and blanks that would join two words into a long one.
     std::vector<int> targets;
     for (const PlacedWord& word : grid.words) {
-      if (word.answer.size() != 3) continue;
+      if (word.answer.size() != 3 || IsPreferred(options, word.entry)) continue;
       const int dx = !word.down, dy = word.down;
       for (const auto& [tx, ty] : {std::pair{word.x - dx, word.y - dy}, std::pair{word.x + 3 * dx, word.y + 3 * dy}})
         if (layout.Blank(tx, ty)) targets.push_back(ty * w + tx);
     }
+    // Blanks between two words in a line: joined, they make one long word.
+    for (int y = 1; y < h - 1; ++y)
+      for (int x = 1; x < w - 1; ++x)
+        if (layout.Blank(x, y) && ((layout.Letter(x - 1, y) && layout.Letter(x + 1, y) && layout.RunThrough(x - 1, y, false) +
+                                                                                              layout.RunThrough(x + 1, y, false) >= 7) ||
+                                   (layout.Letter(x, y - 1) && layout.Letter(x, y + 1) && layout.RunThrough(x, y - 1, true) +
+                                                                                              layout.RunThrough(x, y + 1, true) >= 7)))
+          targets.push_back(y * w + x);
     {
       std::vector<bool> used(static_cast<std::size_t>(cells), false);
       for (const PlacedWord& word : grid.words) used[static_cast<std::size_t>(word.clueY * w + word.clueX)] = true;
@@ -927,6 +978,7 @@ void LengthenWords(const Lexicon& lexicon, const GeneratorOptions& options, Rng&
     if (targets.empty()) return;
     const int target = targets[static_cast<std::size_t>(rng.Below(static_cast<int>(targets.size())))];
     const int tx = target % w, ty = target / w;
+    if (!options.layout.empty() && options.layout[static_cast<std::size_t>(ty)][static_cast<std::size_t>(tx)] != '?') continue;
     layout.SetBlank(tx, ty, false);
     const ClueMatcher matcher(layout);
     if (!layout.Valid() || matcher.Matched() < matcher.Words()) {
@@ -944,7 +996,8 @@ void LengthenWords(const Lexicon& lexicon, const GeneratorOptions& options, Rng&
         wordCells.push_back(cy * w + cx);
         near = near || (std::abs(cx - tx) <= radius && std::abs(cy - ty) <= radius);
       }
-      if (!near) kept.placed.emplace_back(std::move(wordCells), word.entry);
+      // Preferred answers (picture clues) stay where they are.
+      if (!near || IsPreferred(options, word.entry)) kept.placed.emplace_back(std::move(wordCells), word.entry);
     }
     filler.Restore(kept);
     Scanword next;
@@ -970,11 +1023,11 @@ bool GenerateScanword(const Lexicon& lexicon, const GeneratorOptions& options, S
     one.seed = options.seed * 7919u + static_cast<std::uint32_t>(k);
     Scanword grid;
     if (!GenerateOnce(lexicon, one, grid)) continue;
-    if (!lexicon.IsSynthetic() && !options.twoCluesEverywhere && options.layout.empty()) {
+    if (!lexicon.IsSynthetic() && !options.twoCluesEverywhere && (options.layout.empty() || options.carveLayout)) {
       Rng rng(static_cast<std::uint64_t>(one.seed) * 0x9E3779B97F4A7C15ull + 17);
       LengthenWords(lexicon, options, rng, grid);
     }
-    const double score = Score(grid, options.twoCluesEverywhere);
+    const double score = Score(grid, options);
     if (!found || score < best) {
       out = std::move(grid);
       best = score;

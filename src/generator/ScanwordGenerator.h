@@ -94,6 +94,9 @@ struct GeneratorOptions {
   // anything else a letter cell); when given, it is only filled, never cut,
   // and its clue cells are matched to the words. Empty: make one.
   std::vector<std::string> layout;
+  // With a layout: its '?' cells are carved like a grid without one (the top
+  // row and left column alternating, long runs cut), its other cells kept.
+  bool carveLayout = false;
   // How many 2 x 2 blocks of blank cells to open; the corner cell of each
   // serves no word and is a spare cell (it takes a picture, or joins a clue
   // block where clue cells may unite).

@@ -1,7 +1,9 @@
 // The crosswords the program ships: each starts as a game without a message,
-// and each word has a clue that does not give its answer away, and an answer
-// of the alphabet's letters. Together they show every kind of scanword the
-// game draws.
+// and each word has a clue that does not give its answer away (nor shares its
+// root), and an answer of the alphabet's letters. Each reads like a magazine
+// scanword: few three-letter words and long words in the large grids, few
+// blank cells without a clue, no clue twice, no picture twice. Together they
+// show every kind of scanword the game draws.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,9 @@
 
 #include "TestSupport.h"
 #include "crossword/CrosswordFile.h"
+#include "generator/SharedRoot.h"
+#include "render/ComExport.h"
+#include "render/CrosswordDraw.h"
 #include "game/GameUnit.h"
 #include "generator/WordList.h"
 #include "media/GraphCollectionUnit.h"
@@ -34,6 +39,7 @@ struct Features {
   int width = 0, height = 0, version = 0;
   bool unite = false, sparePictures = false, background = false, keyword = false, pictureClue = false;
   int blankCells = 0, clueCells = 0, twoClueCells = 0, openCells = 0;
+  int words = 0, threeLetterWords = 0, longestWord = 0, spareCells = 0;
 };
 
 }  // namespace
@@ -47,6 +53,8 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
   ASSERT_GE(paths.size(), 10u);
   const std::string& alphabet = wf::gen::AnswerAlphabet();
   std::vector<Features> shipped;
+  std::set<std::string> answers, drawings;
+  int placements = 0;
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     wf::test::CapturedMessages messages;
@@ -65,7 +73,8 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
     f.sparePictures = sw.ClueStyle.EmptyOpr;
     f.background = !sw.Template().Style.Addishen.BackgroundPicture.empty();
     f.keyword = !sw.Template().KeywordCells.empty();
-    std::map<std::pair<int, int>, int> load;
+    std::set<std::string> clues, pictureBytes;
+    f.words = sw.WordCount();
     for (int i = 0; i < sw.WordCount(); ++i) {
       const std::string answer = sw.WordAnswer(i), clue = sw.WordClue(i);
       SCOPED_TRACE(U(answer));
@@ -73,12 +82,37 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
       EXPECT_TRUE(sw.Words.HasClue(i));
       ASSERT_FALSE(clue.empty());
       EXPECT_EQ(answer.find_first_not_of(alphabet), std::string::npos);
+      EXPECT_TRUE(clues.insert(clue).second) << "clue twice: " << U(clue);
+      f.threeLetterWords += answer.size() == 3;
+      f.longestWord = std::max(f.longestWord, static_cast<int>(answer.size()));
+      answers.insert(answer);
+      ++placements;
       if (clue.rfind("&I", 0) == 0) {
         f.pictureClue = true;
-        EXPECT_GE(sw.Template().Pictures().IndexOfName(clue.substr(2)), 0) << U(clue);
+        const int picture = sw.Template().Pictures().IndexOfName(clue.substr(2));
+        ASSERT_GE(picture, 0) << U(clue);
+        const std::string& bytes = sw.Template().Pictures().PictureAt(picture).Bytes();
+        EXPECT_TRUE(pictureBytes.insert(bytes).second) << "the same drawing twice: " << U(clue);
+        drawings.insert(bytes);
       } else {
         EXPECT_FALSE(wf::gen::ClueGivesAwayAnswer(answer, clue)) << U(clue);
+        EXPECT_FALSE(wf::gen::ClueSharesRoot(answer, clue)) << U(clue);
       }
+    }
+    // A magazine keeps three-letter words a minority and prints words up to
+    // the size of the grid in the large ones.
+    if (f.width >= 13 && f.height >= 13) {
+      EXPECT_LE(f.threeLetterWords * 4, f.words) << f.threeLetterWords << " of " << f.words;
+      EXPECT_GE(f.longestWord, 9);
+    }
+    // The key word shows in the shipped style: its cells are drawn numbered.
+    if (!sw.Template().KeywordCells.empty()) {
+      wf::TComExport commands;
+      wf::BuildCrosswordCommands(*game.Crossword, commands);
+      int keywordCells = 0;
+      for (std::size_t c = 0; c < commands.Count(); ++c)
+        keywordCells += commands.Kind(static_cast<int>(c)) == wf::kComKeywordCell;
+      EXPECT_EQ(keywordCells * 2, static_cast<int>(sw.Template().KeywordCells.size()));
     }
     wf::TCoordList clueCells;
     sw.Template().ClueCellWords(clueCells);
@@ -87,13 +121,36 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
     // Open cells: blanks joined to the border that carry no clue; the grid
     // leaves them unpainted, so a background picture shows there.
     game.Crossword->Template().MarkEnclosedBlanks();
+    // Spare cells, which show a picture: where clues take merged areas, the
+    // cells of the spare blocks; otherwise the enclosed blanks with no clue.
+    std::set<std::pair<int, int>> clueCellSet, spareSet;
+    for (int c = 0; c < clueCells.Count(); ++c) clueCellSet.emplace(clueCells.X(c), clueCells.Y(c));
+    for (int a = 0; a < game.ClueAreas.Count(); ++a)
+      for (const std::string& s : game.ClueAreas.Strings(a)) {
+        const wf::TClueBlock block = wf::DecodeClueBlock(s);
+        if (!block.spare) continue;
+        for (int dy = 0; dy < block.h; ++dy)
+          for (int dx = 0; dx < block.w; ++dx) spareSet.emplace(block.x + dx, block.y + dy);
+      }
     for (int y = 0; y < f.height; ++y)
       for (int x = 0; x < f.width; ++x) {
-        f.blankCells += !sw.Template().IsLetterCell(x, y);
-        f.openCells += !sw.Template().IsLetterCell(x, y) && !sw.Template().IsEnclosed(x, y);
+        const bool blank = !sw.Template().IsLetterCell(x, y), open = blank && !sw.Template().IsEnclosed(x, y);
+        f.blankCells += blank;
+        f.openCells += open;
+        if (!f.unite) f.spareCells += blank && !open && !clueCellSet.count({x, y});
       }
+    if (f.unite) f.spareCells = static_cast<int>(spareSet.size());
+    // Blank cells without a clue are few, and each shows a picture.
+    EXPECT_LE(f.spareCells * 20, f.width * f.height) << f.spareCells << " spare cells";
+    if (f.spareCells > 0) {
+      EXPECT_TRUE(sw.ClueStyle.EmptyOpr && !sw.ClueStyle.EmptyOprFileName.empty());
+    }
     shipped.push_back(f);
   }
+  // At least a dozen drawings serve as picture clues; the set repeats few
+  // answers.
+  EXPECT_GE(drawings.size(), 12u);
+  EXPECT_GE(answers.size() * 4, static_cast<std::size_t>(placements) * 3) << answers.size() << " of " << placements;
   auto any = [&](auto pred) { return std::any_of(shipped.begin(), shipped.end(), pred); };
   EXPECT_TRUE(any([](const Features& f) { return f.width == 9 && f.height == 9; }));
   EXPECT_TRUE(any([](const Features& f) { return f.width == 25 && f.height == 35; }));

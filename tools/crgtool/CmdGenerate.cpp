@@ -2,6 +2,7 @@
 // crossword file, or (OUT ending in .txt) as its text source.
 
 #include <QJsonObject>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -20,8 +21,8 @@ namespace {
 
 constexpr const char* kUsage =
     "generate [--width W] [--height H] [--seed N] [--words FILE | --synthetic] [--unite 0|1] [--pictures 0|1] "
-    "[--picture-names A|B] [--format 1|2] [--longest N] [--two-clues] [--layout FILE] [--spare-blocks N] [--keyword WORD] "
-    "[--difficulty 1|2|3] [--candidates N] [--lengthen TRIES] [--picture-clue ANSWER=NAME=FILE]... [--picture NAME=FILE]... [--background FILE] [--font-size N] OUT.crg|OUT.txt";
+    "[--picture-names A|B] [--format 1|2] [--longest N] [--two-clues] [--layout FILE [--carve]] [--spare-blocks N] [--keyword WORD] "
+    "[--difficulty 1|2|3] [--candidates N] [--lengthen TRIES] [--avoid SOURCE.txt]... [--picture-clue ANSWER=NAME=FILE]... [--picture NAME=FILE]... [--background FILE] [--font-size N] OUT.crg|OUT.txt";
 
 int Fail(const std::string& what) {
   std::fprintf(stderr, "crgtool generate: %s\n", what.c_str());
@@ -42,6 +43,7 @@ int RunGenerate(const QStringList& args) {
   QString wordsPath, outPath;
   bool synthetic = false;
   std::vector<std::string> preferredAnswers;
+  QStringList avoidSources;  // crossword sources whose answers come last
   for (int i = 0; i < args.size(); ++i) {
     const QString& a = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -121,6 +123,11 @@ int RunGenerate(const QStringList& args) {
     } else if (a == "--background" && hasValue) {
       source.pictures.emplace_back("background", value.toStdString());
       ++i;
+    } else if (a == "--avoid" && hasValue) {
+      avoidSources.push_back(value);
+      ++i;
+    } else if (a == "--carve") {
+      options.carveLayout = true;
     } else if (a == "--lengthen") {
       if (!number(0, 1000000)) return crgtool::UsageError("generate");
       options.lengthenTries = n;
@@ -140,6 +147,8 @@ int RunGenerate(const QStringList& args) {
     }
   }
   if (outPath.isEmpty() || (synthetic && !wordsPath.isEmpty())) return crgtool::UsageError("generate");
+  if (options.carveLayout && options.layout.empty()) return crgtool::UsageError("generate");
+  if (options.carveLayout) options.stepsPerTry = 0;  // carved like a grid without a layout
   // Without --words: the list that ships in the program folder.
   if (!synthetic && wordsPath.isEmpty()) wordsPath = QString::fromStdString(wf::gen::ShippedWordListPath(wf::ProgramFolder()));
 
@@ -149,6 +158,15 @@ int RunGenerate(const QStringList& args) {
   if (!synthetic && !wf::gen::ReadWordList(wordsPath.toStdString(), words))
     return Fail("cannot read the word list " + wordsPath.toStdString());
   const wf::gen::Lexicon lexicon = synthetic ? wf::gen::Lexicon::Synthetic() : wf::gen::Lexicon(words, source.difficulty);
+  for (const QString& avoid : avoidSources) {
+    std::string text, error;
+    wf::ScanwordSource other;
+    if (!wf::ReadFileToString(avoid.toStdString(), text) || !wf::ParseScanwordSource(text, "", other, error))
+      return Fail("cannot read the crossword source " + avoid.toStdString());
+    for (const auto& [answer, clue] : other.clues)
+      if (const int entry = lexicon.EntryOf(answer); entry >= 0) options.avoided.push_back(entry);
+  }
+  std::sort(options.avoided.begin(), options.avoided.end());
   for (const std::string& answer : preferredAnswers)
     if (const int entry = lexicon.EntryOf(answer); entry >= 0) options.preferred.push_back(entry);
 

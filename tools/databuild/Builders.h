@@ -42,6 +42,10 @@ std::vector<NamedImage> CluePictures();
 std::string BuildPictureCollection(const std::vector<NamedImage>& pictures);
 // Player pictures for the pict folder, named with their file names.
 std::vector<NamedImage> PlayerPictures();
+// Drawings for picture clues, named with their file names.
+std::vector<NamedImage> ClueDrawings();
+// The theme card of a key-word crossword: `title` over `theme`, 192 x 192.
+QImage ThemeCard(const QString& title, const QString& theme);
 // JPEG bytes at the given quality; empty on failure.
 std::string EncodeJpeg(const QImage& image, int quality = 90);
 

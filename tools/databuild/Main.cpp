@@ -7,6 +7,7 @@
 //                                      [MAIN] KEY is the file's check value
 //   wf_databuild clue-pictures FILE    graph2.dat
 //   wf_databuild players FOLDER        the player pictures (JPEG)
+//   wf_databuild drawings FOLDER       picture-clue drawings and the theme card (JPEG)
 //   wf_databuild preview FOLDER        every picture and frame as PNG, to look at
 
 #include <QDir>
@@ -87,6 +88,21 @@ int Players(const std::string& folder) {
   return 0;
 }
 
+// The drawings of picture clues and the key-word theme card, for the
+// crossword sources (stored inside the crossword files, not shipped apart).
+int Drawings(const std::string& folder) {
+  QDir().mkpath(QString::fromStdString(folder));
+  std::vector<NamedImage> all = ClueDrawings();
+  all.push_back({"tema.jpg", ThemeCard(QString::fromUtf8("Ключевое слово"),
+                                            QString::fromUtf8("Зимняя непогода"))});
+  for (const NamedImage& picture : all) {
+    const std::string jpeg = EncodeJpeg(picture.image);
+    const std::string path = folder + "/" + picture.name;
+    if (jpeg.empty() || !WriteStringToFile(path, jpeg)) return Fail("cannot write " + path);
+  }
+  return 0;
+}
+
 int Preview(const std::string& folder) {
   const QString dir = QString::fromStdString(folder);
   QDir().mkpath(dir);
@@ -109,7 +125,7 @@ int Preview(const std::string& folder) {
   for (int i = 0; i < 4; ++i) p.drawRect(QRect(21, 91 + 45 * i, 178, 28));
   p.end();
   screen.save(dir + "/intro-screen.png");
-  for (const auto& list : {CluePictures(), PlayerPictures()})
+  for (const auto& list : {CluePictures(), PlayerPictures(), ClueDrawings()})
     for (const NamedImage& picture : list)
       picture.image.save(dir + "/" + QString::fromStdString(picture.name) + ".png");
   return 0;
@@ -128,8 +144,9 @@ int main(int argc, char** argv) {
     if (command == "strip") return Strip(arg(1), arg(2));
     if (command == "clue-pictures") return CluePictureFile(arg(1));
     if (command == "players") return Players(arg(1));
+    if (command == "drawings") return Drawings(arg(1));
     if (command == "preview") return Preview(arg(1));
   }
-  std::fprintf(stderr, "usage: wf_databuild intro|strip|clue-pictures|players|preview PATH [SETTINGS.INI]\n");
+  std::fprintf(stderr, "usage: wf_databuild intro|strip|clue-pictures|players|drawings|preview PATH [SETTINGS.INI]\n");
   return 2;
 }
