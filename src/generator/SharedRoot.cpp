@@ -59,6 +59,22 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& Alternation
   return list;
 }
 
+// Short answers and the beginnings of clue words that start with them by
+// chance, not by root (час and часть, лес and лестница): fair in a clue.
+bool FairByChance(const std::string& answer, const std::string& word) {
+  static const std::vector<std::pair<std::string, std::string>> pairs = [] {
+    static constexpr std::pair<const char*, const char*> kFair[] = {
+        {"час", "част"},   {"лес", "лестн"},  {"пар", "парус"}, {"рак", "ракет"},
+        {"кот", "котел"},  {"сон", "сонат"},  {"сом", "сомн"},
+    };
+    std::vector<std::pair<std::string, std::string>> p;
+    for (const auto& [a, w] : kFair) p.emplace_back(Cp1251(a), Cp1251(w));
+    return p;
+  }();
+  return std::any_of(pairs.begin(), pairs.end(),
+                     [&](const auto& p) { return p.first == answer && word.starts_with(p.second); });
+}
+
 // FoldCase, and "й" read as "и", as endings are listed.
 std::string FoldForStems(std::string_view s) {
   std::string out = FoldCase(s);
@@ -135,10 +151,15 @@ std::vector<std::string> FoldedWords(std::string_view text) {
 }
 
 bool ClueSharesRoot(std::string_view answer, std::string_view clue) {
+  const std::string folded = FoldCase(answer);
+  const std::string head = folded.size() <= 4 ? folded : folded.substr(0, std::max<std::size_t>(4, folded.size() - 2));
   const std::set<std::string> answerStems = Stems(FoldForStems(answer));
-  for (const std::string& word : FoldedWords(clue))
+  for (const std::string& word : FoldedWords(clue)) {
+    if (FairByChance(folded, word)) continue;
+    if (word.starts_with(head)) return true;
     // Words of three letters (под, для, без) are too short to carry a root.
     if (word.size() > 3 && StemsMatch(answerStems, Stems(FoldForStems(word)))) return true;
+  }
   return false;
 }
 

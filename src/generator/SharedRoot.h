@@ -15,8 +15,10 @@ std::string FoldCase(std::string_view text);
 // The words (runs of letters) of `text`, each through FoldCase.
 std::vector<std::string> FoldedWords(std::string_view text);
 
-// True when some word of `clue` of four letters or more shares a stem with
-// `answer`. Both are folded
+// True when some word of `clue` begins with the answer (all of it up to four
+// letters, else all but its last two) or, of four letters or more, shares a
+// stem with `answer`; a short list of words that begin with a short answer
+// by chance (часть for час) is let through. For the stems both are folded
 // (case, "ё" as "е", "й" as "и"), then each word is cut to its stems: the word
 // with a leading prefix (по-, при-, о-, с-, ...) or not, less one inflectional
 // ending, less then one suffix (-енок, -ник, -ость, -к, ...), a final "ч", "ж",

@@ -102,7 +102,7 @@ std::vector<std::string> CheckWordList(const std::vector<WordEntry>& words) {
     if (w.difficulty == 0 && !single.insert(w.answer).second) problems.push_back(where + "answer repeated");
     if (w.clue.empty()) problems.push_back(where + "empty clue");
     else if (w.clue.size() > kLongestClue) problems.push_back(where + "clue too long for a clue cell");
-    else if (ClueGivesAwayAnswer(w.answer, w.clue) || ClueSharesRoot(w.answer, w.clue))
+    else if (ClueSharesRoot(w.answer, w.clue))
       problems.push_back(where + "clue contains the answer or its root");
     if (w.clue.empty()) continue;
     if (const auto [first, fresh] = clueLines.emplace(FoldCase(w.clue), w.line); !fresh)

@@ -100,6 +100,9 @@ TEST(WordList, RootCheckSeesInflectedPrefixedAndRelatedForms) {
       {"лиса", "Рыжая плутовка", false},
       {"перо", "Ни пуха ни ...", false},
       {"лес", "Много деревьев", false},
+      {"час", "Двадцать четвертая часть", false},  // часть begins with час by chance
+      {"час", "Часовой пояс", true},
+      {"лес", "Лесной великан", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(gen::ClueSharesRoot(W(c.answer), W(c.clue)), c.shares) << c.answer << " | " << c.clue;
