@@ -294,7 +294,7 @@ void DrawTextBlock(QPainter& painter, std::string_view text, const QRect& rect, 
   if (painter.pen().color() != colour || painter.pen().style() != Qt::SolidLine) painter.setPen(colour);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const int lx = centre ? (blockWidth - static_cast<int>(std::ceil(measure.Width(lines[i]) * k))) / 2 : 0;
-    painter.drawText(QPointF(lx / k, i * step / k + measure.Ascent()), FromCp1251(lines[i]));
+    DrawTextLine(painter, QPointF(lx / k, i * step / k + measure.Ascent()), FromCp1251(lines[i]));
   }
   painter.setWorldTransform(previous);
 }

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 #include "crossword/CrosswordStyle.h"
@@ -101,7 +102,7 @@ void DrawKeywordCell(QPainter& painter, const TShablon& shablon, QPoint at, int 
   }
   painter.setFont(font);
   painter.setPen(ScreenColour(d.FontColor));
-  painter.drawText(QPointF(x, y + fm.ascent()), text);
+  DrawTextLine(painter, QPointF(x, y + fm.ascent()), text);
 }
 
 void DrawArrows(QPainter& painter, const TShablon& shablon, QPoint at, int bits) {
@@ -180,58 +181,96 @@ void DrawNamedPicture(QPainter& painter, const TShablon& shablon, const std::str
     DrawPictureFileFitted(painter, path, rect, allowEnlarge);
 }
 
-void ReplayCommands(const TComExport& list, QPainter& painter, const TShablon& shablon, QSize drawingSize) {
+void ReplayCommand(const TComExport& list, int i, QPainter& painter, const TShablon& shablon, QSize drawingSize) {
   const TShablonStyle& s = shablon.Style;
-  for (int i = 0; i < static_cast<int>(list.Count()); ++i) {
-    const QPoint at = CanvasPoint(shablon, list.X(i), list.Y(i));
-    switch (list.Kind(i)) {
-      case kComCell:
-        DrawCell(painter, shablon, at.x(), at.y(), list.Param(i), 1, 1);
-        break;
-      case kComCellRaw:
-        DrawCell(painter, shablon, list.X(i), list.Y(i), list.Param(i), 1, 1);
-        break;
-      case kComBlock:
-        DrawCell(painter, shablon, at.x(), at.y(), list.Param(i), list.W(i), list.H(i));
-        break;
-      case kComKeywordCell:
-        DrawKeywordCell(painter, shablon, at, list.W(i), list.H(i));
-        break;
-      case kComOutline:
-        DrawOutline(painter, shablon, list, i);
-        break;
-      case kComArrows:
-        DrawArrows(painter, shablon, at, list.W(i));
-        break;
-      case kComLine:
-        if (list.Name(i) == "CHAR_POLE") painter.setPen(SolidPen(s.LetterCells.PenColor, s.Scale * s.PenWidth));
-        painter.drawLine(at, CanvasPoint(shablon, list.W(i), list.H(i)));
-        break;
-      case kComPicture:
-        DrawNamedPicture(painter, shablon, list.Text(i), list.Centre(i), CommandRect(at, list.W(i), list.H(i)));
-        break;
-      case kComText:
-        if (const TFormatParameters* stored = list.Format(i)) {
-          TFormatParameters format = *stored;
-          format.FontSize = RoundEven(format.FontSize * kUnitsPerPoint * s.Scale);
-          double outSize = 0;
-          DrawTextBlock(painter, list.Text(i), CommandRect(at, list.W(i), list.H(i)), outSize, false,
-                        list.Centre(i), format);
-        }
-        break;
-      case kComBackground: {
-        const std::string name = list.Text(i);
-        const QRect all(0, 0, drawingSize.width(), drawingSize.height());
-        const TGraphCollection& pictures = shablon.Pictures();
-        const int p = name == "background" ? pictures.IndexOfName(name) : -1;
-        if (p >= 0) DrawGraphicFitted(painter, pictures.PictureAt(p), all, true);
-        else DrawPictureFileFitted(painter, Cp1251ToUtf8(name), all, true);
-        break;
+  const QPoint at = CanvasPoint(shablon, list.X(i), list.Y(i));
+  switch (list.Kind(i)) {
+    case kComCell:
+      DrawCell(painter, shablon, at.x(), at.y(), list.Param(i), 1, 1);
+      break;
+    case kComCellRaw:
+      DrawCell(painter, shablon, list.X(i), list.Y(i), list.Param(i), 1, 1);
+      break;
+    case kComBlock:
+      DrawCell(painter, shablon, at.x(), at.y(), list.Param(i), list.W(i), list.H(i));
+      break;
+    case kComKeywordCell:
+      DrawKeywordCell(painter, shablon, at, list.W(i), list.H(i));
+      break;
+    case kComOutline:
+      DrawOutline(painter, shablon, list, i);
+      break;
+    case kComArrows:
+      DrawArrows(painter, shablon, at, list.W(i));
+      break;
+    case kComLine:
+      if (list.Name(i) == "CHAR_POLE") painter.setPen(SolidPen(s.LetterCells.PenColor, s.Scale * s.PenWidth));
+      painter.drawLine(at, CanvasPoint(shablon, list.W(i), list.H(i)));
+      break;
+    case kComPicture:
+      DrawNamedPicture(painter, shablon, list.Text(i), list.Centre(i), CommandRect(at, list.W(i), list.H(i)));
+      break;
+    case kComText:
+      if (const TFormatParameters* stored = list.Format(i)) {
+        TFormatParameters format = *stored;
+        format.FontSize = RoundEven(format.FontSize * kUnitsPerPoint * s.Scale);
+        double outSize = 0;
+        DrawTextBlock(painter, list.Text(i), CommandRect(at, list.W(i), list.H(i)), outSize, false, list.Centre(i),
+                      format);
       }
-      default:
-        break;  // captions and the primitives of other crossword kinds
+      break;
+    case kComBackground: {
+      const std::string name = list.Text(i);
+      const QRect all(0, 0, drawingSize.width(), drawingSize.height());
+      const TGraphCollection& pictures = shablon.Pictures();
+      const int p = name == "background" ? pictures.IndexOfName(name) : -1;
+      if (p >= 0) DrawGraphicFitted(painter, pictures.PictureAt(p), all, true);
+      else DrawPictureFileFitted(painter, Cp1251ToUtf8(name), all, true);
+      break;
     }
+    default:
+      break;  // captions and the primitives of other crossword kinds
   }
+}
+
+void ReplayCommands(const TComExport& list, QPainter& painter, const TShablon& shablon, QSize drawingSize) {
+  for (int i = 0; i < static_cast<int>(list.Count()); ++i) ReplayCommand(list, i, painter, shablon, drawingSize);
+}
+
+QRect CommandBounds(const TComExport& list, int i, const TShablon& shablon, QSize drawingSize) {
+  const TShablonStyle& s = shablon.Style;
+  const int cell = shablon.CellWidth();
+  // Lines are centred on the shapes' edges and antialiased: half the widest
+  // pen and a pixel more on every side.
+  const int pen = s.Scale * std::max({s.PenWidth, s.WideOutline.Width, 1});
+  const int margin = pen / 2 + 2 * s.Scale + 2;
+  const QPoint at = CanvasPoint(shablon, list.X(i), list.Y(i));
+  QRect r;
+  switch (list.Kind(i)) {
+    case kComCaption:
+      return {};
+    case kComCell:
+    case kComKeywordCell:
+    case kComArrows:
+      r = QRect(at, QSize(cell, cell));
+      break;
+    case kComCellRaw:
+      r = QRect(list.X(i), list.Y(i), cell, cell);
+      break;
+    case kComBlock:
+      r = QRect(at, QSize(std::max(1, list.W(i)) * cell, std::max(1, list.H(i)) * cell));
+      break;
+    case kComLine:
+      r = QRect(at, CanvasPoint(shablon, list.W(i), list.H(i))).normalized();
+      break;
+    case kComPicture:
+    case kComText:
+      r = CommandRect(at, list.W(i), list.H(i)).normalized();
+      break;
+    default:  // the outline, the background and anything else: the whole picture
+      return QRect(QPoint(-margin, -margin), drawingSize * s.Scale + QSize(2 * margin, 2 * margin));
+  }
+  return r.adjusted(-margin, -margin, margin, margin);
 }
 
 }  // namespace wf

@@ -36,6 +36,12 @@ QRect CellCanvasRect(const TShablon& shablon, int x, int y);
 
 // Every command in order. `drawingSize` is DrawingSizeUnits (for the background).
 void ReplayCommands(const TComExport& commands, QPainter& painter, const TShablon& shablon, QSize drawingSize);
+// Command i alone. Commands set the pen, brush and font they need, so any
+// subset replayed in list order draws what the whole list draws there.
+void ReplayCommand(const TComExport& commands, int i, QPainter& painter, const TShablon& shablon, QSize drawingSize);
+// The canvas rectangle command i may paint (its lines and antialiasing
+// included); empty for commands that draw nothing.
+QRect CommandBounds(const TComExport& commands, int i, const TShablon& shablon, QSize drawingSize);
 
 // Primitives of the replay, also used by the clue panel.
 // One cell or block of cells of a style (0 letter, 1 blank, 2 key-word).

@@ -2,6 +2,10 @@
 // Shared rounding and unit helpers of the renderer.
 
 #include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPaintDevice>
+#include <QString>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -33,6 +37,22 @@ inline std::string TrimBytes(std::string_view s) {
 inline QColor ScreenColour(const TColorValue& c) {
   const Rgb rgb = ColorValueToRGB(c);
   return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// Draws one line of text with its baseline starting at `baseline`. The
+// crossword is drawn both into vector recordings and straight onto images;
+// a recording lays its text out again when it is played, on a baseline moved
+// by the difference between the whole-pixel and the exact ascent. Drawn
+// straight, the text takes that same way, so both give the same pixels.
+inline void DrawTextLine(QPainter& painter, QPointF baseline, const QString& text) {
+  const QPaintDevice* device = painter.device();
+  if (device && device->devType() == QInternal::Picture) {
+    painter.drawText(baseline, text);
+    return;
+  }
+  const QFontMetrics metrics(painter.font());
+  painter.drawText(QRectF(QPointF(baseline.x(), baseline.y() - metrics.ascent()), QSizeF(1, 1)),
+                   Qt::TextSingleLine | Qt::TextDontClip | Qt::TextForceLeftToRight, text);
 }
 
 }  // namespace wf

@@ -1,0 +1,61 @@
+#pragma once
+// The grid picture at a view scale, drawn on demand in square tiles that are
+// kept in a cache of bounded size: a view shows its visible part from the
+// tiles, and only tiles it has not shown lately are drawn again.
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+
+class QPainter;
+
+namespace wf {
+
+class TGridScene;
+
+class TGridTiles {
+ public:
+  static constexpr int kTileSide = 256;  // logical pixels
+  static constexpr int kMargin = 48;     // drawn around each tile, then cut off
+  // Enough tiles for a large screen at 2 x density, twice over.
+  static constexpr std::int64_t kDefaultBudgetBytes = 96ll * 1024 * 1024;
+
+  explicit TGridTiles(std::int64_t budgetBytes = kDefaultBudgetBytes) : budget_(budgetBytes) {}
+
+  // Sets what the tiles show: `scene` stretched to `size` pixels, at the
+  // pixel density `density`. Drops every tile when anything changed. The
+  // scene must outlive its use here.
+  void Reset(const TGridScene* scene, QSize size, qreal density);
+  void Clear();
+  QSize Size() const { return size_; }
+
+  // Draws the part `visible` of the scaled picture (its pixel coordinates)
+  // with its top-left corner at `at` on `painter`. Pixels outside the
+  // picture are left alone.
+  void Paint(QPainter& painter, const QRect& visible, QPoint at);
+
+  std::size_t TileCount() const { return tiles_.size(); }
+  std::int64_t BytesUsed() const { return used_; }
+
+ private:
+  using Key = std::uint64_t;
+  struct Tile {
+    QImage image;
+    std::list<Key>::iterator age;
+  };
+  const QImage& TileAt(int column, int row);
+  void Render(int column, int row, QImage& image) const;
+
+  const TGridScene* scene_ = nullptr;
+  QSize size_;
+  qreal density_ = 1;
+  std::int64_t budget_;
+  std::int64_t used_ = 0;
+  std::unordered_map<Key, Tile> tiles_;
+  std::list<Key> ages_;  // most recently used first
+};
+
+}  // namespace wf

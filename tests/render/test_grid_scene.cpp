@@ -1,0 +1,105 @@
+// Drawing in parts: the tiles of a grid at a view scale show exactly what the
+// whole recorded picture shows there.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+#include "ScanwordFixture.h"
+#include "platform/Picture.h"
+#include "render/CrosswordDraw.h"
+#include "render/GridScene.h"
+#include "render/GridTiles.h"
+
+namespace wf {
+namespace {
+
+using test::MakeLatticeScanword;
+
+// The largest difference of one colour channel between the two images.
+int LargestDifference(const QImage& a, const QImage& b) {
+  int worst = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                        std::abs(qBlue(p) - qBlue(q))});
+    }
+  return worst;
+}
+
+QImage Blank(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::gray);
+  return image;
+}
+
+// The whole recorded picture stretched to `size`, as the view drew it before
+// it drew in parts.
+QImage WholePicture(TSkanword& scanword, QSize size) {
+  TPicture picture;
+  DrawCrossword(scanword, picture);
+  QImage image = Blank(size);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+  QImage white(size, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  painter.drawImage(0, 0, white);
+  picture.Draw(painter, QRectF(QPointF(0, 0), size));
+  return image;
+}
+
+TEST(GridTiles, ShowWhatTheWholePictureShowsAtEveryScale) {
+  auto scanword = MakeLatticeScanword(11, 13);
+  scanword->LetterStyle.NoPaint = true;
+  TGridScene scene;
+  scene.Build(*scanword);
+  for (int percent : {20, 35, 50, 75, 100}) {
+    SCOPED_TRACE(percent);
+    const QSize size(static_cast<int>(std::lround(scene.Size().width() * percent / 100.0)),
+                     static_cast<int>(std::lround(scene.Size().height() * percent / 100.0)));
+    const QImage whole = WholePicture(*scanword, size);
+    TGridTiles tiles;
+    tiles.Reset(&scene, size, 1);
+    // Shown in pieces that cut through tiles and cells.
+    QImage parts = Blank(size);
+    QPainter painter(&parts);
+    for (int y = 0; y < size.height(); y += 97)
+      for (int x = 0; x < size.width(); x += 131) tiles.Paint(painter, QRect(x, y, 131, 97), QPoint(x, y));
+    painter.end();
+    EXPECT_LE(LargestDifference(whole, parts), 1);
+    // The commands replayed straight onto an image, as the export draws them.
+    {
+      QImage direct = Blank(size);
+      QPainter p(&direct);
+      p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+      QImage white(size, QImage::Format_RGB32);
+      white.fill(Qt::white);
+      p.drawImage(0, 0, white);
+      p.scale(double(size.width()) / scene.Size().width(), double(size.height()) / scene.Size().height());
+      scene.ReplayAll(p);
+      p.end();
+      EXPECT_LE(LargestDifference(whole, direct), 1) << "replayed straight";
+    }
+  }
+}
+
+TEST(GridTiles, KeepWithinTheirBudget) {
+  auto scanword = MakeLatticeScanword(30, 30);
+  TGridScene scene;
+  scene.Build(*scanword);
+  const QSize size = scene.Size();
+  const std::int64_t tile = 4ll * TGridTiles::kTileSide * TGridTiles::kTileSide;
+  TGridTiles tiles(3 * tile);
+  tiles.Reset(&scene, size, 1);
+  QImage view = Blank(QSize(300, 300));
+  QPainter painter(&view);
+  for (int x = 0; x + 300 <= size.width(); x += 150) tiles.Paint(painter, QRect(x, x, 300, 300), QPoint(0, 0));
+  EXPECT_LE(tiles.BytesUsed(), 4 * tile);  // the tiles of one paint stay, however small the budget
+  EXPECT_LE(tiles.TileCount(), 4u);
+}
+
+}  // namespace
+}  // namespace wf
