@@ -8,10 +8,12 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "game/GameUnit.h"
 #include "platform/PaintBox.h"
@@ -25,10 +27,6 @@ constexpr int kWheelNotch = 120;  // angle delta of one notch of a mouse wheel
 constexpr int kShowOffset = 2;    // pbShow sits at (2, 2) in the view
 constexpr int kScrollBarThickness = 16;
 constexpr int kScrollBarMax = 20;
-// A scaled grid picture up to this many pixels is drawn once into a bitmap,
-// so scrolling and letter changes only copy it; a larger one is replayed
-// from its vector picture on every redraw.
-constexpr qint64 kMaxCachedViewPixels = 12'000'000;
 // Letters stay at least this many pixels high at small scales.
 constexpr int kMinLetterPixels = 11;
 // The cells of the selected word are tinted under its letters and rings.
@@ -78,6 +76,23 @@ int PositionShowing(const QScrollBar* bar, double t, int view) {
   return pos;
 }
 
+// Moves the pixels of a 32-bit image by `shift`; what moves out is lost,
+// what comes in keeps its old pixels until it is drawn.
+void ShiftPixels(QImage& image, QPointF shiftF) {
+  const QPoint shift = shiftF.toPoint();
+  const int w = image.width(), h = image.height();
+  if (std::abs(shift.x()) >= w || std::abs(shift.y()) >= h) return;
+  const qsizetype line = image.bytesPerLine();
+  uchar* bits = image.bits();
+  if (shift.y() > 0) std::memmove(bits + shift.y() * line, bits, (h - shift.y()) * line);
+  if (shift.y() < 0) std::memmove(bits, bits - shift.y() * line, (h + shift.y()) * line);
+  if (shift.x() != 0) {
+    const std::size_t bytes = static_cast<std::size_t>(w - std::abs(shift.x())) * 4;
+    const int to = std::max(shift.x(), 0) * 4, from = std::max(-shift.x(), 0) * 4;
+    for (int y = 0; y < h; ++y) std::memmove(image.scanLine(y) + to, image.scanLine(y) + from, bytes);
+  }
+}
+
 }  // namespace
 
 CrosswordView::CrosswordView(QWidget* parent) : QWidget(parent) {
@@ -89,10 +104,14 @@ CrosswordView::CrosswordView(QWidget* parent) : QWidget(parent) {
   sbVer = MakeScrollBar(Qt::Vertical, this);
   pbShow->onPaint = [this](QPainter& p) { pbShowPaint(p); };
   pbShow->installEventFilter(this);
+  prepareTimer_ = new QTimer(this);
+  prepareTimer_->setSingleShot(true);
+  prepareTimer_->setInterval(0);
+  connect(prepareTimer_, &QTimer::timeout, this, &CrosswordView::PrepareTiles);
   pbShow->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers s, int x, int y) { pbShowMouseDown(s, x, y); };
-  // A changed position repaints the view.
-  connect(sbHor, &QScrollBar::valueChanged, this, &CrosswordView::Invalidate);
-  connect(sbVer, &QScrollBar::valueChanged, this, &CrosswordView::Invalidate);
+  // A changed position repaints the view; what stays in sight is moved, not drawn again.
+  connect(sbHor, &QScrollBar::valueChanged, pbShow, qOverload<>(&QWidget::update));
+  connect(sbVer, &QScrollBar::valueChanged, pbShow, qOverload<>(&QWidget::update));
   ClearViewPicture();
 }
 
@@ -117,7 +136,7 @@ void CrosswordView::SetGame(const TCrossGame* game) {
   game_ = game;
   cursor_ = QPoint(-1, -1);
   across_ = true;
-  ++gameSerial_;
+  tiles_.Reset(nullptr, QSize(), 1);
   // A new game shows its top left corner, not the place the last one was scrolled to.
   sbHor->setValue(0);
   sbVer->setValue(0);
@@ -179,44 +198,87 @@ const QImage& CrosswordView::RenderedView() {
   return viewBitmap_;
 }
 
+QPoint CrosswordView::ScrollPixels() const { return QPoint(sbHor->value(), sbVer->value()) * kScrollStep; }
+
 void CrosswordView::RenderView() {
-  if (!dirty_) return;
-  dirty_ = false;
+  const QPoint scroll = ScrollPixels();
   // At the screen's own pixel density, so the view is sharp on dense screens.
   const qreal density = pbShow->devicePixelRatioF();
-  viewBitmap_ = QImage(pbShow->size().expandedTo(QSize(1, 1)) * density, QImage::Format_RGB32);
-  viewBitmap_.setDevicePixelRatio(density);
+  const QSize pixels = pbShow->size().expandedTo(QSize(1, 1)) * density;
+  if (!dirty_ && viewBitmap_.size() == pixels && viewBitmap_.devicePixelRatio() == density) {
+    if (ShowsGrid() && scroll != drawnScroll_) ScrollBitmap(scroll);
+    return;
+  }
+  dirty_ = false;
+  drawnScroll_ = scroll;
+  if (viewBitmap_.size() != pixels || viewBitmap_.format() != QImage::Format_RGB32) {
+    viewBitmap_ = QImage(pixels, QImage::Format_RGB32);
+    viewBitmap_.setDevicePixelRatio(density);
+  }
   viewBitmap_.fill(palette().color(QPalette::Button));
   QPainter painter(&viewBitmap_);
   if (ShowsGrid()) {
-    const int dx = -kScrollStep * sbHor->value(), dy = -kScrollStep * sbVer->value();
-    DrawGame(painter, dx, dy);
-    DrawCellCursor(painter, dx, dy);
+    DrawGame(painter, QRect(QPoint(0, 0), pbShow->size()));
+    DrawCellCursor(painter, -scroll.x(), -scroll.y());
   } else if (mode_ == mdNoGame) {
     painter.drawPicture(0, 0, viewPicture_);
     DrawIntro(painter);
   }
 }
 
-void CrosswordView::DrawGame(QPainter& painter, int dx, int dy) {
+void CrosswordView::ScrollBitmap(QPoint scroll) {
+  const QPoint shift = drawnScroll_ - scroll;  // how far what is drawn moves
+  drawnScroll_ = scroll;
+  const QSize size = pbShow->size();
+  const QRect all(QPoint(0, 0), size);
+  ShiftPixels(viewBitmap_, shift * viewBitmap_.devicePixelRatio());
+  QPainter painter(&viewBitmap_);
+  const QRect kept = all.translated(shift).intersected(all);
+  // At most two strips came into sight: a column and a row.
+  QRect column, row;
+  if (kept.isEmpty()) {
+    column = all;
+  } else {
+    if (shift.x() > 0) column = QRect(0, 0, shift.x(), size.height());
+    if (shift.x() < 0) column = QRect(kept.right() + 1, 0, size.width() - kept.width(), size.height());
+    if (shift.y() > 0) row = QRect(kept.left(), 0, kept.width(), shift.y());
+    if (shift.y() < 0) row = QRect(kept.left(), kept.bottom() + 1, kept.width(), size.height() - kept.height());
+  }
+  for (const QRect& strip : {column, row}) {
+    if (strip.isEmpty()) continue;
+    painter.setClipRect(strip);
+    painter.fillRect(strip, palette().color(QPalette::Button));
+    DrawGame(painter, strip);
+    DrawCellCursor(painter, -scroll.x(), -scroll.y());
+  }
+}
+
+void CrosswordView::PrepareTiles() {
+  if (!ShowsGrid() || !game_ || tiles_.Size().isEmpty()) return;
+  if (tiles_.PrepareAround(QRect(ScrollPixels(), pbShow->size()))) prepareTimer_->start();
+}
+
+void CrosswordView::DrawGame(QPainter& painter, const QRect& part) {
   if (!game_ || !game_->Crossword) return;
-  const QRect picture = viewPicture_.boundingRect();
-  const QRectF target(dx, dy, picture.width(), picture.height());
   SmoothHints(painter);
-  if (!viewRaster_.isNull())
-    painter.drawImage(dx, dy, viewRaster_);
-  else
-    game_->GridPicture.Draw(painter, target);
+  const QPoint scroll = ScrollPixels();
+  const QPoint at = -scroll;
+  // The grid picture from tiles drawn when first shown.
+  tiles_.Reset(&game_->GridScene, pictureSize_, pbShow->devicePixelRatioF());
+  tiles_.Paint(painter, part.translated(scroll), part.topLeft());
   const double cell = ViewCellSize();
-  const QPointF origin = QPointF(dx, dy) + ViewGridOrigin();
+  const QPointF origin = QPointF(at) + ViewGridOrigin();
   if (selected_ >= 0 && selected_ < game_->WordCount()) {
     for (int index : game_->WordCells(selected_)) {
       const int x = index / kGridSide, y = index % kGridSide;
-      painter.fillRect(QRectF(origin.x() + x * cell, origin.y() + y * cell, cell, cell), kSelectedCellTint);
+      const QRectF square(origin.x() + x * cell, origin.y() + y * cell, cell, cell);
+      if (square.intersects(part)) painter.fillRect(square, kSelectedCellTint);
     }
   }
   const QRectF grid(origin, QSizeF(game_->Crossword->Width() * cell, game_->Crossword->Height() * cell));
-  game_->PaintLetters(painter, grid, selected_, kMinLetterPixels);
+  const QRectF visible(part);
+  game_->PaintLetters(painter, grid, selected_, kMinLetterPixels, &visible, &glyphs_);
+  prepareTimer_->start();
 }
 
 void CrosswordView::DrawIntro(QPainter& painter) const {
@@ -266,34 +328,14 @@ void CrosswordView::RebuildView() {
     const TGridBox box = game_->Crossword->Template().BoundingBox();
     viewFirstColumn_ = box.MinX;
     viewFirstRow_ = box.MinY;
-    const TPicture& grid = game_->GridPicture;
-    w = RoundEven(grid.Width() * scale_ / 100.0);
-    h = RoundEven(grid.Height() * scale_ / 100.0);
-    // Drawn again only for another game, scale or pixel density, not when
-    // the window is merely resized.
-    const qreal density = pbShow->devicePixelRatioF();
-    const QSize pixels = QSize(w, h) * density;
-    const bool current = rasterSerial_ == gameSerial_ && viewRaster_.size() == pixels &&
-                         viewRaster_.devicePixelRatio() == density;
-    if (!current) {
-      viewRaster_ = QImage();
-      rasterSerial_ = -1;
-      if (w > 0 && h > 0 && static_cast<qint64>(pixels.width()) * pixels.height() <= kMaxCachedViewPixels) {
-        viewRaster_ = QImage(pixels, QImage::Format_RGB32);
-        viewRaster_.setDevicePixelRatio(density);
-        viewRaster_.fill(Qt::white);
-        QPainter painter(&viewRaster_);
-        SmoothHints(painter);
-        grid.Draw(painter, QRectF(0, 0, w, h));
-        rasterSerial_ = gameSerial_;
-      }
-    }
-  } else {
-    viewRaster_ = QImage();
-    rasterSerial_ = -1;
+    // The picture's full size: a 200 x 200 grid is wider than any single
+    // image may be, and every cell of it must be reachable.
+    const QSize grid = game_->GridScene.Size();
+    w = RoundEven(grid.width() * scale_ / 100.0);
+    h = RoundEven(grid.height() * scale_ / 100.0);
   }
-  // viewPicture_ keeps the scaled size; its pixels are in viewRaster_, or
-  // come straight from the grid picture when it is too large to keep.
+  pictureSize_ = QSize(w, h);
+  // viewPicture_ keeps the scaled size; its pixels come from the tiles.
   viewPicture_ = QPicture();
   viewPicture_.setBoundingRect(QRect(0, 0, w, h));
   SetScrollRange(sbHor, w, pbShow->width());
@@ -304,8 +346,8 @@ void CrosswordView::RebuildView() {
 void CrosswordView::ClearViewPicture() {
   viewPicture_ = QPicture();
   viewPicture_.setBoundingRect(QRect(0, 0, 1, 1));
-  viewRaster_ = QImage();
-  rasterSerial_ = -1;
+  pictureSize_ = QSize();
+  tiles_.Reset(nullptr, QSize(), 1);
 }
 
 void CrosswordView::BuildIntroBackground() {

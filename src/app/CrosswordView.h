@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "app/MainRules.h"
+#include "render/GlyphCache.h"
+#include "render/GridTiles.h"
 
 class QKeyEvent;
 class QScrollBar;
+class QTimer;
 
 namespace wf {
 
@@ -100,8 +103,17 @@ class CrosswordView : public QWidget {
   // The outline of the cursor cell, over the letters.
   void DrawCellCursor(QPainter& painter, int dx, int dy);
   void RenderView();
-  // The grid, the selected word's cells and the letters, scrolled by (dx, dy).
-  void DrawGame(QPainter& painter, int dx, int dy);
+  // The grid, the selected word's cells and the letters inside `part` of
+  // the view (pixels of pbShow) at the current scroll position.
+  void DrawGame(QPainter& painter, const QRect& part);
+  // Moves what the bitmap shows to the scroll position `scroll` and draws
+  // only what came into sight.
+  void ScrollBitmap(QPoint scroll);
+  // The scroll position in pixels of the scaled picture.
+  QPoint ScrollPixels() const;
+  // While idle: draws one more of the tiles around the visible part, and
+  // asks to be called again while some are missing.
+  void PrepareTiles();
   // The title and the start menu at their places for the intro frame.
   void DrawIntro(QPainter& painter) const;
   void ClearViewPicture();
@@ -135,11 +147,13 @@ class CrosswordView : public QWidget {
   int introFrame_ = 0;
   bool dirty_ = false;         // viewBitmap_ must be drawn again before it is shown
   QPicture viewPicture_;       // the scaled crossword's size, or the tiled intro background
-  QImage viewRaster_;          // the scaled crossword drawn once, unless it is very large
+  QSize pictureSize_;          // the scaled crossword's size in pixels
+  TGridTiles tiles_;           // the scaled crossword, drawn in tiles where shown
+  TGlyphCache glyphs_;         // the letters, drawn once per letter, look and scale
+  QPoint drawnScroll_;         // the scroll position viewBitmap_ was drawn at
+  QTimer* prepareTimer_ = nullptr;  // idle drawing of the tiles around the visible part
   int viewFirstColumn_ = 0;    // first used column and row of the grid: the picture's corner
   int viewFirstRow_ = 0;
-  int gameSerial_ = 0;         // counts the games shown, so a cached raster knows its game
-  int rasterSerial_ = -1;      // the game viewRaster_ was drawn for
   QPoint wheelRest_;           // wheel movement not yet turned into scroll steps
   QImage viewBitmap_;          // off-screen copy of the view
   std::vector<QImage> introImages_;

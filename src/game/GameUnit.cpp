@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/ProgramFolders.h"
 #include "render/CrosswordDraw.h"
+#include "render/GlyphCache.h"
 #include "render/StyleFile.h"
 #include "util/ConstRus.h"
 #include "util/Cp1251.h"
@@ -186,7 +187,8 @@ void TCrossGame::ClearAnswer(int i) {
 
 void TCrossGame::ResetAnswers() {
   WordStates.clear();
-  if (Crossword) DrawCrossword(*Crossword, GridPicture);
+  // The clue texts are laid out once; the picture is drawn where it is shown.
+  if (Crossword) GridScene.Build(*Crossword);
   BuildWordCells();
   WordStates.assign(wordCells_.size(), NewWordState());
   RebuildLetterGrids();
@@ -248,6 +250,7 @@ bool TCrossGame::StartGame(const std::string& path, const TGraphCollection& pict
     return false;
   }
 
+  GridScene.Clear();  // it points into the crossword it was built from
   Crossword = std::make_unique<TSkanword>();
   Crossword->FileName = path;
   ReadCrosswordStyleFile(*Crossword, ProgramFolder() + kStyleFileName);
@@ -380,10 +383,23 @@ int TCrossGame::TickClock(const QTime& turnStart, const QTime& now) {
 
 // --- Drawing ---------------------------------------------------------------------
 
-void TCrossGame::PaintLetters(QPainter& painter, const QRectF& target, int selected, int minLetterPixels) const {
+void TCrossGame::PaintLetters(QPainter& painter, const QRectF& target, int selected, int minLetterPixels,
+                              const QRectF* visible, TGlyphCache* glyphs) const {
   if (!Crossword) return;
   const int width = Crossword->Width();
   const int height = Crossword->Height();
+  if (width <= 0 || height <= 0 || target.isEmpty()) return;
+  // The cells that meet the visible part, a cell more on each side for the
+  // letters' outlines.
+  int x0 = 0, y0 = 0, x1 = width, y1 = height;
+  if (visible) {
+    const double cw = target.width() / width, ch = target.height() / height;
+    x0 = std::clamp(static_cast<int>(std::floor((visible->left() - target.left()) / cw)) - 1, 0, width);
+    x1 = std::clamp(static_cast<int>(std::ceil((visible->right() - target.left()) / cw)) + 1, 0, width);
+    y0 = std::clamp(static_cast<int>(std::floor((visible->top() - target.top()) / ch)) - 1, 0, height);
+    y1 = std::clamp(static_cast<int>(std::ceil((visible->bottom() - target.top()) / ch)) + 1, 0, height);
+  }
+  const auto shown = [&](int x, int y) { return x >= x0 && x < x1 && y >= y0 && y < y1; };
   painter.save();
   painter.translate(target.topLeft());
   painter.scale(target.width() / (width * kUnitsPerCell), target.height() / (height * kUnitsPerCell));
@@ -395,7 +411,7 @@ void TCrossGame::PaintLetters(QPainter& painter, const QRectF& target, int selec
     painter.setPen(ring);
     for (int cell : WordCells(selected)) {
       const int x = cell / kGridSide, y = cell % kGridSide;
-      painter.drawEllipse(QRect(x * kUnitsPerCell + 20, y * kUnitsPerCell + 20, 60, 60));
+      if (shown(x, y)) painter.drawEllipse(QRect(x * kUnitsPerCell + 20, y * kUnitsPerCell + 20, 60, 60));
     }
   }
 
@@ -410,31 +426,83 @@ void TCrossGame::PaintLetters(QPainter& painter, const QRectF& target, int selec
   font.setPixelSize(pixelSize);
   // `outline`: a thin dark edge around each letter, so that yellow letters
   // read on the white cells too.
+  // Letters from the cache are copied at device pixels: the units' transform
+  // is applied here, and the painter's own is set aside meanwhile.
+  const QTransform units = painter.deviceTransform();
+  const QTransform world = painter.worldTransform();
+  if (glyphs) {
+    painter.setWorldTransform(QTransform());
+    glyphs->Begin(painter);
+  }
   const auto drawGrid = [&](const std::array<char, kGridCells>& grid, const QColor& colour, bool outline) {
-    painter.setFont(font);
-    painter.setPen(colour);
-    const QFontMetrics metrics = painter.fontMetrics();
+    if (!glyphs) {
+      painter.setFont(font);
+      painter.setPen(colour);
+    }
+    const QFontMetrics metrics(font, painter.device());
     const QPen edge(kDoubtfulLetterEdge, pixelSize / 9.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    for (int x = 0; x < width; ++x)
-      for (int y = 0; y < height; ++y) {
+    // Room for any letter around its text origin, its edge included.
+    const double e = pixelSize / 9.0 + 1;
+    const QRectF box(-pixelSize / 4.0 - e, -metrics.ascent() - e, metrics.maxWidth() + pixelSize / 2.0 + 2 * e,
+                     metrics.height() + 2 * e);
+    const std::uint32_t look = static_cast<std::uint32_t>(pixelSize) << 8 | (outline ? 1u << 24 : 0u) |
+                               (font.bold() ? 1u << 25 : 0u);
+    const auto paint = [&](QPainter& p, QPointF origin, const QString& text) {
+      if (!outline) {
+        p.drawText(origin, text);
+        return;
+      }
+      QPainterPath path;
+      path.addText(origin, font, text);
+      p.strokePath(path, edge);
+      p.fillPath(path, colour);
+    };
+    // Half the advance of each letter met, measured once.
+    std::array<int, 256> halfAdvance;
+    halfAdvance.fill(-1);
+    for (int x = x0; x < x1; ++x)
+      for (int y = y0; y < y1; ++y) {
         const char letter = RusUpperChar(grid[GridIndex(x, y)]);
         if (letter == ' ') continue;
-        const QString text = FromCp1251(std::string_view(&letter, 1));
-        const int left = x * kUnitsPerCell + kUnitsPerCell / 2 - metrics.horizontalAdvance(text) / 2;
+        const auto byte = static_cast<unsigned char>(letter);
+        const auto text = [letter] { return FromCp1251(std::string_view(&letter, 1)); };
+        if (halfAdvance[byte] < 0) halfAdvance[byte] = metrics.horizontalAdvance(text()) / 2;
+        const int left = x * kUnitsPerCell + kUnitsPerCell / 2 - halfAdvance[byte];
         const int top = y * kUnitsPerCell + kUnitsPerCell / 2 - metrics.height() / 2;
-        if (!outline) {
-          painter.drawText(QPoint(left, top + metrics.ascent()), text);
+        const QPoint origin(left, top + metrics.ascent());
+        if (!glyphs) {
+          paint(painter, origin, text());
           continue;
         }
+        const QPointF device = units.map(QPointF(origin));
+        if (!outline) {
+          glyphs->Paint(painter, look | byte, device, units.m11(), units.m22(), box, [&](QPainter& p) {
+            p.setFont(font);
+            p.setPen(colour);
+            paint(p, QPointF(0, 0), text());
+          });
+          continue;
+        }
+        // The edge and the fill are kept apart and laid on one after the
+        // other, as drawing them straight lays them on.
         QPainterPath path;
-        path.addText(QPointF(left, top + metrics.ascent()), font, text);
-        painter.strokePath(path, edge);
-        painter.fillPath(path, colour);
+        const auto outlineOf = [&] {
+          if (path.isEmpty()) path.addText(QPointF(0, 0), font, text());
+          return path;
+        };
+        glyphs->Paint(painter, look | byte, device, units.m11(), units.m22(), box,
+                      [&](QPainter& p) { p.strokePath(outlineOf(), edge); });
+        glyphs->Paint(painter, look | 1u << 26 | byte, device, units.m11(), units.m22(), box,
+                      [&](QPainter& p) { p.fillPath(outlineOf(), colour); });
       }
   };
   drawGrid(DoubtfulLetters, QColor(255, 255, 0), true);
   font.setBold(true);
   drawGrid(CertainLetters, QColor(0, 0, 0), false);
+  if (glyphs) {
+    glyphs->End();
+    painter.setWorldTransform(world);
+  }
   painter.restore();
 }
 

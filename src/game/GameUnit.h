@@ -18,6 +18,7 @@
 #include "game/Player.h"
 #include "game/Scoring.h"
 #include "platform/Picture.h"
+#include "render/GridScene.h"
 #include "template/ShablonUnit.h"
 
 class QPainter;
@@ -26,6 +27,7 @@ class QRectF;
 namespace wf {
 
 class TGraphCollection;
+class TGlyphCache;
 class RichTextSink;
 
 // Kinds of a cell in a mask (pairs of kind byte and letter).
@@ -147,7 +149,11 @@ class TCrossGame {
   // Doubtful (yellow) letters get a thin dark edge. `minLetterPixels` > 0:
   // letters are at least that many pixels high on the painter's device
   // (assuming the painter itself is not scaled), up to 60 % of a cell.
-  void PaintLetters(QPainter& painter, const QRectF& target, int selected, int minLetterPixels = 0) const;
+  // `visible` (painter coordinates, if given): only the letters of the cells
+  // that meet it are painted. `glyphs` (if given): letters are copied from
+  // images kept there, made the first time a letter is met.
+  void PaintLetters(QPainter& painter, const QRectF& target, int selected, int minLetterPixels = 0,
+                    const QRectF* visible = nullptr, TGlyphCache* glyphs = nullptr) const;
   // Records the letters into `target` (a metafile), stretched over its size.
   void DrawLetters(TPicture& target, int selected) const;
 
@@ -203,7 +209,9 @@ class TCrossGame {
   TPlayer Player1;
   TPlayer Player2;
   std::uint8_t CurrentPlayer = 0;           // 0 one-player; 1 or 2
-  TPicture GridPicture;                     // the crossword drawn once, without letters
+  // The crossword's drawing without letters, with its clue texts laid out,
+  // drawn in parts where it is shown.
+  TGridScene GridScene;
   ComputerPlan Plan;
 
  private:

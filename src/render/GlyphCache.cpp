@@ -10,32 +10,86 @@ namespace {
 constexpr int kSubpixelSteps = 256;
 // Cached letters are kept below this count; beyond it the cache starts afresh.
 constexpr std::size_t kMaxGlyphs = 8192;
+// x * a / 255 for the four bytes of x, rounded as the painter's own
+// source-over blending rounds them.
+inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+  std::uint64_t t = ((static_cast<std::uint64_t>(x) | static_cast<std::uint64_t>(x) << 24) & 0x00ff00ff00ff00ffull) * a;
+  t = (t + ((t >> 8) & 0x00ff00ff00ff00ffull) + 0x0080008000800080ull) >> 8;
+  t &= 0x00ff00ff00ff00ffull;
+  return static_cast<std::uint32_t>(t) | static_cast<std::uint32_t>(t >> 24);
+}
+
+// Source-over of a premultiplied image onto an opaque 32-bit image at `at`,
+// inside `clip`: what QPainter::drawImage does there, without its cost per
+// call, which for small letters is most of the work.
+void BlendOnto(QImage& target, const QImage& glyph, QPoint at, const QRect& clip) {
+  const QRect area = QRect(at, glyph.size()).intersected(clip).intersected(target.rect());
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+    const auto* from = reinterpret_cast<const std::uint32_t*>(glyph.constScanLine(y - at.y())) - at.x();
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const std::uint32_t s = from[x];
+      if (s >= 0xff000000u)
+        to[x] = s;
+      else if (s != 0)
+        to[x] = s + ByteMul(to[x], (~s) >> 24);
+    }
+  }
+}
+
+// The image `painter` paints on when letters may be blended straight into
+// it: an opaque 32-bit image at one pixel per unit, painted over plainly
+// with no transform and at most a rectangle of clipping.
+QImage* PlainTarget(QPainter& painter, QRect& clip) {
+  QPaintDevice* device = painter.device();
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  if (image->format() != QImage::Format_RGB32 || image->devicePixelRatio() != 1) return nullptr;
+  if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0 ||
+      !painter.worldTransform().isIdentity())
+    return nullptr;
+  clip = image->rect();
+  if (painter.hasClipping()) {
+    const QRectF bounds = painter.clipBoundingRect();
+    if (painter.clipRegion().rectCount() != 1 || bounds != QRectF(bounds.toRect())) return nullptr;
+    clip &= bounds.toRect();
+  }
+  return image;
+}
+
 }  // namespace
 
 void TGlyphCache::Clear() { glyphs_.clear(); }
 
-void TGlyphCache::Paint(QPainter& painter, std::uint32_t key, QPointF origin, const QRectF& box,
-                        const DrawLetter& draw) {
-  const QTransform t = painter.deviceTransform();
-  const qreal density = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-  const double sx = t.m11(), sy = t.m22();
+void TGlyphCache::Begin(QPainter& painter) {
+  painter_ = &painter;
+  target_ = PlainTarget(painter, clip_);
+}
+
+void TGlyphCache::End() {
+  painter_ = nullptr;
+  target_ = nullptr;
+}
+
+void TGlyphCache::Paint(QPainter& painter, std::uint32_t key, QPointF device, double sx, double sy,
+                        const QRectF& box, const DrawLetter& draw) {
   if (sx != sx_ || sy != sy_ || glyphs_.size() >= kMaxGlyphs) {
     glyphs_.clear();
     sx_ = sx;
     sy_ = sy;
   }
-  const QPointF device = t.map(origin);
   const double fx = std::floor(device.x()), fy = std::floor(device.y());
-  int sub_x = static_cast<int>(std::lround((device.x() - fx) * kSubpixelSteps));
-  int sub_y = static_cast<int>(std::lround((device.y() - fy) * kSubpixelSteps));
+  int subX = static_cast<int>(std::lround((device.x() - fx) * kSubpixelSteps));
+  int subY = static_cast<int>(std::lround((device.y() - fy) * kSubpixelSteps));
   QPoint pixel(static_cast<int>(fx), static_cast<int>(fy));
-  if (sub_x == kSubpixelSteps) sub_x = 0, pixel.rx() += 1;
-  if (sub_y == kSubpixelSteps) sub_y = 0, pixel.ry() += 1;
-  const std::uint64_t id = static_cast<std::uint64_t>(key) << 32 | static_cast<std::uint64_t>(sub_x) << 16 |
-                           static_cast<std::uint64_t>(sub_y);
+  if (subX == kSubpixelSteps) subX = 0, pixel.rx() += 1;
+  if (subY == kSubpixelSteps) subY = 0, pixel.ry() += 1;
+  const std::uint64_t id = static_cast<std::uint64_t>(key) << 32 | static_cast<std::uint64_t>(subX) << 16 |
+                           static_cast<std::uint64_t>(subY);
+  const qreal density = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
   auto found = glyphs_.find(id);
   if (found == glyphs_.end()) {
-    const double dx = static_cast<double>(sub_x) / kSubpixelSteps, dy = static_cast<double>(sub_y) / kSubpixelSteps;
+    const double dx = static_cast<double>(subX) / kSubpixelSteps, dy = static_cast<double>(subY) / kSubpixelSteps;
     // The letter's box on the device, two pixels wider on each side for
     // antialiasing.
     const QRectF scaled(box.left() * sx + dx, box.top() * sy + dy, box.width() * sx, box.height() * sy);
@@ -53,11 +107,11 @@ void TGlyphCache::Paint(QPainter& painter, std::uint32_t key, QPointF origin, co
     glyph.image.setDevicePixelRatio(density);
     found = glyphs_.emplace(id, std::move(glyph)).first;
   }
-  // The image's pixels are the device's: copy it without the painter's scale.
-  const QTransform world = painter.worldTransform();
-  painter.setWorldTransform(QTransform());
+  if (target_ && &painter == painter_) {
+    BlendOnto(*target_, found->second.image, pixel + found->second.offset, clip_);
+    return;
+  }
   painter.drawImage(QPointF(pixel + found->second.offset) / density, found->second.image);
-  painter.setWorldTransform(world);
 }
 
 }  // namespace wf

@@ -1,8 +1,8 @@
 #pragma once
 // Letters drawn once and kept as small images: one per letter, look and
-// position within a pixel, at the scale of the painter that shows them. A
-// view then paints each visible letter with one image copy instead of laying
-// out and rasterising its text again.
+// position within a pixel, at the scale they are shown. A view then paints
+// each visible letter with one image copy instead of laying out and
+// rasterising its text again.
 
 #include <QImage>
 #include <QPointF>
@@ -21,12 +21,19 @@ class TGlyphCache {
   using DrawLetter = std::function<void(QPainter&)>;
 
   // Paints the letter `key` (the caller's own number for letter and look)
-  // with its text origin at `origin` in the coordinates of `painter`, whose
-  // transform may only scale and move. `box` holds everything the letter
-  // draws, relative to its origin, in the same coordinates. `draw` makes the
-  // image the first time the letter is met at this scale and position
-  // within a pixel.
-  void Paint(QPainter& painter, std::uint32_t key, QPointF origin, const QRectF& box, const DrawLetter& draw);
+  // with its text origin at `device` (device pixels of `painter`, whose world
+  // transform must be the identity). The letter is drawn in units scaled by
+  // (sx, sy) to device pixels; `box` holds everything it draws, in units,
+  // relative to its origin. `draw` makes the image the first time the letter
+  // is met at this scale and position within a pixel.
+  void Paint(QPainter& painter, std::uint32_t key, QPointF device, double sx, double sy, const QRectF& box,
+             const DrawLetter& draw);
+
+  // Paint calls between Begin and End on the same painter, whose state does
+  // not change meanwhile, copy their letters straight into its image when
+  // that is plain (see GlyphCache.cpp).
+  void Begin(QPainter& painter);
+  void End();
 
   void Clear();
   std::size_t Count() const { return glyphs_.size(); }
@@ -39,6 +46,9 @@ class TGlyphCache {
   // Letters are kept per scale; another scale starts afresh.
   double sx_ = 0, sy_ = 0;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  const QPainter* painter_ = nullptr;
+  QImage* target_ = nullptr;
+  QRect clip_;
 };
 
 }  // namespace wf

@@ -32,6 +32,8 @@ class TGridScene {
   // The picture's size in canvas pixels (DrawingSize), however large.
   QSize Size() const { return size_; }
   std::size_t CommandCount() const { return commands_.Count(); }
+  // One cell's side in canvas pixels.
+  int CellSide() const { return side_; }
 
   // Replays, in list order, every command that may paint inside `area`
   // (canvas coordinates). What it draws inside `area` is what the whole

@@ -20,6 +20,13 @@ void TGridTiles::Reset(const TGridScene* scene, QSize size, qreal density) {
   scene_ = scene;
   size_ = size;
   density_ = density;
+  // Letters are rasterised differently where they cross the edge of the
+  // image they are drawn on: each tile is drawn with a margin of about a
+  // cell, wider than the letters of any clue.
+  if (scene && !scene->Size().isEmpty()) {
+    const double cell = scene->CellSide() * static_cast<double>(size.width()) / scene->Size().width();
+    margin_ = std::clamp(static_cast<int>(std::ceil(cell)), 16, 48);
+  }
 }
 
 void TGridTiles::Render(int column, int row, QImage& image) const {
@@ -30,7 +37,7 @@ void TGridTiles::Render(int column, int row, QImage& image) const {
   if (scene.isEmpty()) return;
   // Drawn with a margin and cut out: a letter that crosses the edge of the
   // image it is drawn on is rasterised differently from one inside it.
-  const int side = kTileSide + 2 * kMargin;
+  const int side = kTileSide + 2 * margin_;
   QImage drawn(QSize(side, side) * density_, QImage::Format_RGB32);
   drawn.setDevicePixelRatio(density_);
   drawn.fill(Qt::white);
@@ -39,7 +46,7 @@ void TGridTiles::Render(int column, int row, QImage& image) const {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     const double sx = static_cast<double>(size_.width()) / scene.width();
     const double sy = static_cast<double>(size_.height()) / scene.height();
-    const int left = column * kTileSide - kMargin, top = row * kTileSide - kMargin;
+    const int left = column * kTileSide - margin_, top = row * kTileSide - margin_;
     painter.translate(-left, -top);
     painter.scale(sx, sy);
     // The tile in canvas coordinates, a pixel wider on each side.
@@ -49,11 +56,11 @@ void TGridTiles::Render(int column, int row, QImage& image) const {
   }
   QPainter copy(&image);
   copy.setCompositionMode(QPainter::CompositionMode_Source);
-  copy.drawImage(QPoint(0, 0), drawn, QRect(QPoint(kMargin, kMargin) * density_, image.size()));
+  copy.drawImage(QPoint(0, 0), drawn, QRect(QPoint(margin_, margin_) * density_, image.size()));
 }
 
 const QImage& TGridTiles::TileAt(int column, int row) {
-  const Key key = static_cast<Key>(static_cast<std::uint32_t>(column)) << 32 | static_cast<std::uint32_t>(row);
+  const Key key = KeyOf(column, row);
   auto found = tiles_.find(key);
   if (found != tiles_.end()) {
     ages_.splice(ages_.begin(), ages_, found->second.age);
@@ -73,6 +80,28 @@ const QImage& TGridTiles::TileAt(int column, int row) {
   tile.age = ages_.begin();
   used_ += bytes;
   return tiles_.emplace(key, std::move(tile)).first->second.image;
+}
+
+bool TGridTiles::PrepareAround(const QRect& visible) {
+  if (!scene_ || size_.isEmpty()) return false;
+  const int columns = (size_.width() + kTileSide - 1) / kTileSide, rows = (size_.height() + kTileSide - 1) / kTileSide;
+  const int c0 = std::max(visible.left() / kTileSide - 1, 0), c1 = std::min(visible.right() / kTileSide + 1, columns - 1);
+  const int r0 = std::max(visible.top() / kTileSide - 1, 0), r1 = std::min(visible.bottom() / kTileSide + 1, rows - 1);
+  const QPoint centre = visible.center() / kTileSide;
+  int bestColumn = -1, bestRow = -1, bestDistance = 0;
+  for (int c = c0; c <= c1; ++c)
+    for (int r = r0; r <= r1; ++r) {
+      if (tiles_.count(KeyOf(c, r))) continue;
+      const int distance = std::abs(c - centre.x()) + std::abs(r - centre.y());
+      if (bestColumn < 0 || distance < bestDistance) {
+        bestColumn = c;
+        bestRow = r;
+        bestDistance = distance;
+      }
+    }
+  if (bestColumn < 0) return false;
+  TileAt(bestColumn, bestRow);
+  return true;
 }
 
 void TGridTiles::Paint(QPainter& painter, const QRect& visible, QPoint at) {

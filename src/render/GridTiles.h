@@ -19,7 +19,6 @@ class TGridScene;
 class TGridTiles {
  public:
   static constexpr int kTileSide = 256;  // logical pixels
-  static constexpr int kMargin = 48;     // drawn around each tile, then cut off
   // Enough tiles for a large screen at 2 x density, twice over.
   static constexpr std::int64_t kDefaultBudgetBytes = 96ll * 1024 * 1024;
 
@@ -37,6 +36,11 @@ class TGridTiles {
   // picture are left alone.
   void Paint(QPainter& painter, const QRect& visible, QPoint at);
 
+  // Draws one tile that is not kept yet of those around `visible` (the
+  // visible part and a tile more on every side), the nearest first, so that
+  // the next scroll steps find them ready. False when all are kept.
+  bool PrepareAround(const QRect& visible);
+
   std::size_t TileCount() const { return tiles_.size(); }
   std::int64_t BytesUsed() const { return used_; }
 
@@ -46,12 +50,16 @@ class TGridTiles {
     QImage image;
     std::list<Key>::iterator age;
   };
+  static Key KeyOf(int column, int row) {
+    return static_cast<Key>(static_cast<std::uint32_t>(column)) << 32 | static_cast<std::uint32_t>(row);
+  }
   const QImage& TileAt(int column, int row);
   void Render(int column, int row, QImage& image) const;
 
   const TGridScene* scene_ = nullptr;
   QSize size_;
   qreal density_ = 1;
+  int margin_ = 16;  // pixels drawn around each tile, then cut off
   std::int64_t budget_;
   std::int64_t used_ = 0;
   std::unordered_map<Key, Tile> tiles_;

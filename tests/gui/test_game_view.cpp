@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 #include <set>
 
 #include "GameWindow.h"
+#include "ImageCompare.h"
 #include "TestSupport.h"
 #include "app/Main.h"
 #include "app/StartupData.h"
@@ -22,6 +24,9 @@
 #include "game/GameFixture.h"
 #include "game/GameUnit.h"
 #include "game/dialogs/SetWord.h"
+#include "crossword/CrosswordFile.h"
+#include "render/CrosswordDraw.h"
+#include "render/ScanwordFixture.h"
 #include "platform/Clock.h"
 #include "platform/FileDialogs.h"
 #include "platform/PaintBox.h"
@@ -68,6 +73,59 @@ std::set<QString> RowColours(TfmMain& w, int row, int fromX = 0) {
 }
 
 bool IsBackground(const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
+
+// Starts a game on a lattice scanword of the given size (every word clued).
+TCrossGame& BeginLattice(GameWindow& f, int width, int height) {
+  const std::string path = f.folder.Path("lattice.crg");
+  if (!WriteCrosswordFile(*wf::test::MakeLatticeScanword(width, height), path)) qFatal("crossword not written");
+  auto game = std::make_unique<TCrossGame>();
+  if (!game->StartGame(path, f.pictures)) qFatal("game not started");
+  f.window->BeginGame(std::move(game));
+  return *f.window->CurrentGame();
+}
+
+// The view as it was drawn from the whole crossword recorded once: that
+// picture stretched to the scale into an image, the image at the scroll
+// position, the selected word's tint over it, every letter drawn afresh.
+QImage WholePictureView(TfmMain& w, const TCrossGame& g, TPicture& picture) {
+  if (picture.IsEmpty()) DrawCrossword(*g.Crossword, picture);
+  const double s = w.CurrentViewScale() / 100.0;
+  const QPoint at(-30 * w.sbHor->value(), -30 * w.sbVer->value());
+  const QSize size(static_cast<int>(std::nearbyint(picture.Width() * s)), static_cast<int>(std::nearbyint(picture.Height() * s)));
+  QImage whole(size, QImage::Format_RGB32);
+  whole.fill(Qt::white);
+  const auto smooth = QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
+  {
+    QPainter painter(&whole);
+    painter.setRenderHints(smooth);
+    picture.Draw(painter, QRectF(QPointF(0, 0), size));
+  }
+  QImage view(w.pbShow->size(), QImage::Format_RGB32);
+  view.fill(w.palette().color(QPalette::Button));
+  QPainter painter(&view);
+  painter.setRenderHints(smooth);
+  painter.drawImage(at, whole);
+  const double cell = g.Crossword->Template().CellWidth() * s;
+  for (int index : g.WordCells(w.CurrentSelectedWord()))
+    painter.fillRect(QRectF(at.x() + index / kGridSide * cell, at.y() + index % kGridSide * cell, cell, cell),
+                     QColor(0, 0, 128, 38));
+  g.PaintLetters(painter, QRectF(at, QSizeF(g.Crossword->Width() * cell, g.Crossword->Height() * cell)),
+                 w.CurrentSelectedWord(), 11);
+  return view;
+}
+
+// `view` with the cell cursor's square blanked out: the cursor is drawn over
+// the picture and compared elsewhere.
+QImage WithoutCursor(const QImage& view, TfmMain& w, const TCrossGame& g) {
+  QImage out = view.convertToFormat(QImage::Format_RGB32);
+  const QPoint c = w.pnCrossword->CursorCell();
+  if (c.x() < 0) return out;
+  const double cell = g.Crossword->Template().CellWidth() * w.CurrentViewScale() / 100.0;
+  const QPointF at(c.x() * cell - 30 * w.sbHor->value(), c.y() * cell - 30 * w.sbVer->value());
+  QPainter(&out).fillRect(QRectF(at, QSizeF(cell, cell)).adjusted(-3, -3, 3, 3), Qt::magenta);
+  return out;
+}
+
 
 }  // namespace
 
@@ -157,7 +215,7 @@ class TestGameView : public QObject {
     // The grid is drawn at half its size from the top left corner.
     const QImage& view = w.RenderedView();
     QCOMPARE(view.size(), w.pbShow->size());
-    const int side = static_cast<int>(std::lround(g.GridPicture.Width() * 0.5));
+    const int side = static_cast<int>(std::lround(g.GridScene.Size().width() * 0.5));
     QVERIFY(!IsBackground(view.pixelColor(side / 8, side / 8)));   // the clue cell is grey
     QVERIFY(IsBackground(view.pixelColor(side * 5 / 8, side * 5 / 8)));  // a letter cell is white
     QCOMPARE(view.pixelColor(side + 5, 5), w.palette().color(QPalette::Button));  // right of the grid
@@ -354,10 +412,83 @@ class TestGameView : public QObject {
     w.miScaleNormal->trigger();
     QCOMPARE(w.CurrentViewScale(), 100);
     // A picture exactly 30 pixels wider than the view has two scroll steps.
-    const int width = static_cast<int>(std::lround(g.GridPicture.Width()));
+    const int width = static_cast<int>(std::lround(g.GridScene.Size().width()));
     w.resize(w.width() + (width - 30) - w.pbShow->width(), w.height());
     QTRY_COMPARE(w.pbShow->width(), width - 30);
     QCOMPARE(w.sbHor->maximum(), 2);
+  }
+
+  // The view draws only what it shows, from tiles and cached letters, and
+  // after a scroll step only what came into sight: at every scale it shows
+  // what the whole recorded picture with every letter drawn afresh shows.
+  // Certain letters and the grid match to the level; the dark edges of
+  // doubtful letters, laid on from their own images, may differ by a few
+  // levels of antialiasing at the smallest scale.
+  void sameAsTheWholePicture() {
+    GameWindow f;
+    TCrossGame& g = BeginLattice(f, 23, 19);
+    TfmMain& w = *f.window;
+    TPicture picture;
+    for (bool doubtful : {false, true}) {
+      for (int i = 0; i < g.WordCount(); i += 3)
+        g.PlaceAnswer(i, g.CorrectAnswer(i), false, doubtful && i % 2 ? kAnswerDoubtful : kAnswerCertain);
+      w.RedrawGame();
+      w.SelectWord(7);
+      const int allowed = doubtful ? 8 : 1;
+      for (int scale : {20, 35, 50, 65, 80, 100}) {
+        const QString where = QString("scale %1, doubtful letters %2").arg(scale).arg(doubtful);
+        w.SetScale(scale);
+        w.sbHor->setValue(w.sbHor->maximum() / 2);
+        w.sbVer->setValue(w.sbVer->maximum() / 2);
+        QVERIFY2(wf::test::LargestChannelDifference(WithoutCursor(w.RenderedView(), w, g),
+                                                    WithoutCursor(WholePictureView(w, g, picture), w, g)) <= allowed, qPrintable(where));
+        w.sbHor->setValue(w.sbHor->value() + 1);  // one step: what stays in sight is moved
+        w.sbVer->setValue(w.sbVer->value() - 1);
+        QVERIFY2(wf::test::LargestChannelDifference(WithoutCursor(w.RenderedView(), w, g),
+                                                    WithoutCursor(WholePictureView(w, g, picture), w, g)) <= allowed,
+                 qPrintable(where + ", scrolled"));
+      }
+    }
+  }
+
+  // A 200 x 200 grid is wider than any single picture may be: scrolled to
+  // its bottom right corner, the view still shows the grid's last cells and
+  // its edge, at the largest and the smallest scale.
+  void bottomRightCornerOfTheLargestGrid() {
+    GameWindow f;
+    TCrossGame& g = BeginLattice(f, 200, 200);
+    TfmMain& w = *f.window;
+    g.SetCertainLetter(199, 199, W("ж").front());  // the letter of the last cell
+    w.RedrawGame();
+    for (int scale : {100, 20}) {
+      w.SetScale(scale);
+      w.sbHor->setValue(w.sbHor->maximum());
+      w.sbVer->setValue(w.sbVer->maximum());
+      const QImage& view = w.RenderedView();
+      const double cell = g.Crossword->Template().CellWidth() * scale / 100.0;
+      // The picture ends between 1 and 30 pixels before the view's right and bottom edges.
+      const QSize size = g.GridScene.Size() * (scale / 100.0);
+      const int right = size.width() - 30 * w.sbHor->value();
+      const int bottom = size.height() - 30 * w.sbVer->value();
+      QVERIFY2(right > 0 && right < view.width(), qPrintable(QString::number(right)));
+      QVERIFY(bottom > 0 && bottom < view.height());
+      QCOMPARE(view.pixelColor(right, bottom - 5), w.palette().color(QPalette::Button));
+      bool edge = false;  // the grid's outer line
+      for (int x = right - 4; x < right; ++x) edge = edge || view.pixelColor(x, bottom - static_cast<int>(cell / 2)).lightness() < 100;
+      QVERIFY(edge);
+      // The last cell's letter: dark pixels inside the bottom right cell.
+      int dark = 0;
+      const int x0 = right - static_cast<int>(cell), y0 = bottom - static_cast<int>(cell);
+      for (int y = y0 + static_cast<int>(cell / 4); y < bottom - static_cast<int>(cell / 4); ++y)
+        for (int x = x0 + static_cast<int>(cell / 4); x < right - static_cast<int>(cell / 4); ++x)
+          dark += view.pixelColor(x, y).lightness() < 90;
+      QVERIFY2(dark > 0, qPrintable(QString::number(scale)));
+      // A click there chooses a word of that cell.
+      QTest::mouseClick(w.pbShow, Qt::LeftButton, {}, QPoint(right - static_cast<int>(cell / 2), bottom - static_cast<int>(cell / 2)));
+      QVERIFY(w.CurrentSelectedWord() >= 0);
+      const std::vector<int>& cells = g.WordCells(w.CurrentSelectedWord());
+      QVERIFY(std::find(cells.begin(), cells.end(), 199 * kGridSide + 199) != cells.end());
+    }
   }
 
   // At the smallest scale a cell is 20 pixels: its letter is still about

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "ScanwordFixture.h"
+#include "ImageCompare.h"
 #include "platform/Picture.h"
 #include "render/CrosswordDraw.h"
 #include "render/GridScene.h"
@@ -18,17 +19,6 @@ namespace {
 
 using test::MakeLatticeScanword;
 
-// The largest difference of one colour channel between the two images.
-int LargestDifference(const QImage& a, const QImage& b) {
-  int worst = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                        std::abs(qBlue(p) - qBlue(q))});
-    }
-  return worst;
-}
 
 QImage Blank(QSize size) {
   QImage image(size, QImage::Format_RGB32);
@@ -69,7 +59,7 @@ TEST(GridTiles, ShowWhatTheWholePictureShowsAtEveryScale) {
     for (int y = 0; y < size.height(); y += 97)
       for (int x = 0; x < size.width(); x += 131) tiles.Paint(painter, QRect(x, y, 131, 97), QPoint(x, y));
     painter.end();
-    EXPECT_LE(LargestDifference(whole, parts), 1);
+    EXPECT_LE(wf::test::LargestChannelDifference(whole, parts), 1);
     // The commands replayed straight onto an image, as the export draws them.
     {
       QImage direct = Blank(size);
@@ -81,7 +71,7 @@ TEST(GridTiles, ShowWhatTheWholePictureShowsAtEveryScale) {
       p.scale(double(size.width()) / scene.Size().width(), double(size.height()) / scene.Size().height());
       scene.ReplayAll(p);
       p.end();
-      EXPECT_LE(LargestDifference(whole, direct), 1) << "replayed straight";
+      EXPECT_LE(wf::test::LargestChannelDifference(whole, direct), 1) << "replayed straight";
     }
   }
 }

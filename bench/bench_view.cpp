@@ -1,0 +1,181 @@
+// Speed of the crossword view on a small and on the largest grid: repaints
+// after a scroll step or a letter at each scale, with no answers and with
+// every word answered (a quarter doubtful), and opening a game up to its
+// first paint in the main window. Lattice scanwords: clue cells on a
+// diagonal lattice, every word answered in the file and clued.
+//
+// With WF_BENCH_DIR set, the crossword files are written there and kept
+// (scripts/bench times the JPEG export of the same files).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+
+#include "app/CrosswordView.h"
+#include "app/Main.h"
+#include "crossword/CrosswordFile.h"
+#include "game/GameUnit.h"
+#include "media/GraphCollectionUnit.h"
+#include "platform/PaintBox.h"
+#include "platform/ProgramFolders.h"
+#include "render/ScanwordFixture.h"
+#include "util/Messages.h"
+
+namespace {
+
+// The view's paint box in a main window of 1280 x 1024 with the word list beside it.
+constexpr int kViewWidth = 1000;
+constexpr int kViewHeight = 760;
+
+struct Size {
+  int w, h;
+};
+
+QString FixtureFolder() {
+  static QTemporaryDir temporary;
+  const QString kept = qEnvironmentVariable("WF_BENCH_DIR");
+  if (kept.isEmpty()) return temporary.path();
+  QDir().mkpath(kept);
+  return kept;
+}
+
+// The lattice scanword file of that size, written once.
+std::string CrosswordFile(Size size) {
+  static std::map<std::pair<int, int>, std::string> written;
+  auto& path = written[{size.w, size.h}];
+  if (path.empty()) {
+    path = QDir(FixtureFolder()).filePath(QString("lattice-%1x%2.crg").arg(size.w).arg(size.h)).toStdString();
+    wf::WriteCrosswordFile(*wf::test::MakeLatticeScanword(size.w, size.h), path);
+  }
+  return path;
+}
+
+void UseProgramFolder() { wf::SetProgramFolder(WF_BENCH_PROGRAM_DIR); }
+
+std::unique_ptr<wf::TCrossGame> StartedGame(Size size) {
+  auto game = std::make_unique<wf::TCrossGame>();
+  if (!game->StartGame(CrosswordFile(size), wf::TGraphCollection())) return nullptr;
+  return game;
+}
+
+// Every word answered with its correct answer, every fourth doubtful.
+void AnswerEverything(wf::TCrossGame& game) {
+  for (int i = 0; i < game.WordCount(); ++i) {
+    game.SetAnswer(i, game.CorrectAnswer(i));
+    game.SetAnswerState(i, i % 4 == 0 ? wf::kAnswerDoubtful : wf::kAnswerCertain);
+  }
+  game.RebuildLetterGrids();
+}
+
+// Each iteration is a scroll step (one position down, back to the top after
+// the last; across where the grid is not higher than the view) or a letter
+// change (the whole visible part drawn again), alternately, and the paint.
+// The idle work between steps (drawing the tiles around the visible part)
+// is not timed: it runs while the program waits for the next key or wheel.
+void ViewRepaint(benchmark::State& state, Size size, int scale, bool answered) {
+  wf::ScriptedMessages messages;
+  wf::ScopedMessages scope(messages);
+  UseProgramFolder();
+  auto game = StartedGame(size);
+  if (!game) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  if (answered) AnswerEverything(*game);
+  wf::CrosswordView view;
+  view.resize(kViewWidth + 20, kViewHeight + 20);
+  view.show();
+  QCoreApplication::processEvents();
+  view.SetMode(wf::mdPlaying);
+  view.SetGame(game.get());
+  view.SetScale(scale);
+  view.SetSelectedWord(game->WordCount() / 2);
+  view.sbHor->setValue(view.sbHor->maximum() / 2);
+  view.sbVer->setValue(view.sbVer->maximum() / 2);
+  view.RenderedView();
+  QScrollBar* bar = view.sbVer->maximum() > 0 ? view.sbVer : view.sbHor;
+  bool scroll = true;
+  for (auto _ : state) {
+    if (scroll && bar->maximum() > 0)
+      bar->setValue(bar->value() < bar->maximum() ? bar->value() + 1 : 0);
+    else
+      view.Invalidate();
+    scroll = !scroll;
+    benchmark::DoNotOptimize(view.RenderedView().constBits());
+    // The event loop between two steps: the view draws the tiles around
+    // what it shows while idle.
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["view_px"] = view.pbShow->width() * view.pbShow->height();
+}
+
+// Open + start + first paint: the game started from its file, handed to the
+// main window (word list, scale 50 %) and the view painted.
+void OpenGame(benchmark::State& state, Size size) {
+  wf::ScriptedMessages messages;
+  wf::ScopedMessages scope(messages);
+  UseProgramFolder();
+  CrosswordFile(size);
+  wf::TfmMain window;
+  window.resize(1280, 1024);
+  window.show();
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    auto game = StartedGame(size);
+    if (!game) {
+      state.SkipWithError("the game did not start");
+      return;
+    }
+    window.BeginGame(std::move(game));
+    benchmark::DoNotOptimize(window.RenderedView().constBits());
+    state.PauseTiming();
+    window.SetMode(wf::mdNoGame);
+    state.ResumeTiming();
+  }
+}
+
+// From creating the main window to its painted intro screen.
+void LaunchToIntro(benchmark::State& state) {
+  wf::ScriptedMessages messages;
+  wf::ScopedMessages scope(messages);
+  UseProgramFolder();
+  for (auto _ : state) {
+    auto window = std::make_unique<wf::TfmMain>();
+    window->resize(1280, 1024);
+    window->show();
+    benchmark::DoNotOptimize(window->RenderedView().constBits());
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+
+const bool kRegistered = [] {
+  for (Size size : {Size{20, 30}, Size{200, 200}}) {
+    const std::string grid = std::to_string(size.w) + "x" + std::to_string(size.h);
+    for (int scale : {20, 50, 100})
+      for (int answered : {0, 100}) {
+        const std::string name = "BM_ViewRepaint/" + grid + "/scale:" + std::to_string(scale) +
+                                 "/answered:" + std::to_string(answered);
+        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& s) { ViewRepaint(s, size, scale, answered != 0); })
+            ->Unit(benchmark::kMillisecond);
+      }
+  }
+  for (Size size : {Size{20, 30}, Size{200, 200}}) {
+    const std::string name = "BM_OpenGame/" + std::to_string(size.w) + "x" + std::to_string(size.h);
+    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& s) { OpenGame(s, size); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(size.w > 100 ? 7 : 30);
+  }
+  benchmark::RegisterBenchmark("BM_LaunchToIntro", LaunchToIntro)->Unit(benchmark::kMillisecond)->Iterations(20);
+  return true;
+}();
+
+}  // namespace
