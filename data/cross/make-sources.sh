@@ -34,11 +34,11 @@ pics() { local all=("${players[@]}" "${drawings[@]}"); for want in "$@"; do
 
 # Easy: small grids, the plainest clues.
 gen 01-razminka     --width 9  --height 9  --seed 3 --difficulty 1 --longest 8 --font-size 9
-gen 02-kartinki     --width 11 --height 11 --seed 6 --difficulty 1 --longest 10 \
+gen 02-kartinki     --width 11 --height 11 --seed 10 --difficulty 1 --longest 10 \
   $(pics сова кошка лиса медведь пингвин робот дом рыба)
-gen 03-bloki        --width 13 --height 13 --seed 5 --difficulty 1 --longest 12 --unite 1 --spare-blocks 2 --pictures 1 \
+gen 03-bloki        --width 13 --height 13 --seed 12 --difficulty 1 --longest 12 --unite 1 --spare-blocks 2 --pictures 1 \
   --picture 'спутник=@PICT@/owl.jpg' --picture 'друг=@PICT@/penguin.jpg' --picture-names 'спутник|друг' \
-  $(pics дом рыба яблоко солнце гриб елка ключ зонт мяч луна)
+  $(pics яблоко солнце гриб зонт)
 # Medium: clues of the middle level.
 # Clue cells with two words nearly everywhere: a layout drawn with
 # tools/layouts/two_clue_layout.py 10 10 --longest 6 --single 1.
@@ -50,7 +50,7 @@ gen 05-fon          --layout "$here/05-fon.layout" --carve --seed 2 --longest 12
 # The key word is spelled by numbered cells; the theme card in the layout's
 # bottom-right 2 x 2 block (which serves no word) says what it is about;
 # one-cell spare blocks show the owl.
-gen 06-klyuchevoe   --layout "$here/06-klyuchevoe.layout" --carve --seed 27 --difficulty 2 --longest 12 \
+gen 06-klyuchevoe   --layout "$here/06-klyuchevoe.layout" --carve --seed 34 --difficulty 2 --longest 12 \
   --keyword 'метель' --pictures 1 --picture 'метель=@ART@/tema.jpg' --picture 'сова=@PICT@/owl.jpg' \
   --picture-names 'сова|метель' $(pics елка зонт луна)
 gen 07-staryy       --width 13 --height 11 --seed 6 --format 1 --unite 0 --difficulty 2 --longest 12

@@ -51,7 +51,7 @@ TfmNewScanword::TfmNewScanword(const QString& wordListPath, const QString& outpu
   layout->addWidget(pbProgress);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  btMake = new QPushButton(Text("Со&ставить"), this);
+  btMake = new QPushButton(Text("Сост&авить"), this);
   btMake->setDefault(true);
   btCancel = new QPushButton(Text("Отмена"), this);
   buttons->addWidget(btMake);
