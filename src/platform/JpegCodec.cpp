@@ -81,20 +81,21 @@ bool DecodeInto(jpeg_decompress_struct& info, ErrorManager& manager, std::string
   return true;
 }
 
-bool EncodeInto(jpeg_compress_struct& info, ErrorManager& manager, const QImage& rgb, int quality,
-                unsigned char** buffer, unsigned long* size) {
+bool EncodeInto(jpeg_compress_struct& info, ErrorManager& manager, int width, int height, int quality,
+                const JpegRowSource& rows, unsigned char** buffer, unsigned long* size) {
   if (setjmp(manager.jump)) return false;
   jpeg_create_compress(&info);
   jpeg_mem_dest(&info, buffer, size);
-  info.image_width = static_cast<JDIMENSION>(rgb.width());
-  info.image_height = static_cast<JDIMENSION>(rgb.height());
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
   info.input_components = 3;
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
-    auto row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
+    auto row = const_cast<JSAMPROW>(rows(static_cast<int>(info.next_scanline)));
+    if (!row) return false;
     jpeg_write_scanlines(&info, &row, 1);
   }
   jpeg_finish_compress(&info);
@@ -115,20 +116,26 @@ QImage DecodeJpeg(std::string_view data, int maxSide, std::int64_t maxPixelsPerB
   return image;
 }
 
-std::string EncodeJpeg(const QImage& image, int quality) {
-  if (image.isNull()) return {};
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+std::string EncodeJpegRows(int width, int height, int quality, const JpegRowSource& rows) {
+  if (width <= 0 || height <= 0 || width > kMaxJpegSide || height > kMaxJpegSide) return {};
   jpeg_compress_struct info{};
   ErrorManager manager{};
   InstallErrorManager(*reinterpret_cast<jpeg_common_struct*>(&info), manager);
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
-  const bool ok = EncodeInto(info, manager, rgb, quality < 1 ? 1 : quality > 100 ? 100 : quality, &buffer, &size);
+  const bool ok = EncodeInto(info, manager, width, height, quality < 1 ? 1 : quality > 100 ? 100 : quality, rows,
+                             &buffer, &size);
   jpeg_destroy_compress(&info);
   std::string out;
   if (ok && buffer) out.assign(reinterpret_cast<const char*>(buffer), size);
   std::free(buffer);
   return out;
+}
+
+std::string EncodeJpeg(const QImage& image, int quality) {
+  if (image.isNull()) return {};
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  return EncodeJpegRows(rgb.width(), rgb.height(), quality, [&rgb](int y) { return rgb.constScanLine(y); });
 }
 
 }  // namespace wf

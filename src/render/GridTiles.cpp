@@ -43,7 +43,8 @@ void TGridTiles::Render(int column, int row, QImage& image) const {
   drawn.fill(Qt::white);
   {
     QPainter painter(&drawn);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // The hints a replay of the recorded picture ends up with.
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const double sx = static_cast<double>(size_.width()) / scene.width();
     const double sy = static_cast<double>(size_.height()) / scene.height();
     const int left = column * kTileSide - margin_, top = row * kTileSide - margin_;

@@ -204,6 +204,35 @@ TEST(JpegExport, ExportsTheGridWithItsCluesAtTheBuiltInStyle) {
   EXPECT_TRUE(messages->Texts().isEmpty());
 }
 
+// Drawn and encoded in bands of rows, the export gives the bytes of the
+// whole recorded picture stretched onto one image and encoded at once.
+TEST(JpegExport, BandsGiveTheBytesOfTheWholePicture) {
+  CapturedMessages messages;
+  TempFolder folder;
+  ASSERT_TRUE(WriteCrosswordFile(*MakeLatticeScanword(13, 17), folder.Path("grid.crg")));
+  std::string jpeg;
+  QSize pixels;
+  ASSERT_EQ(ExportCrosswordJpeg(folder.Path("grid.crg"), 3.2, jpeg, pixels), ExportResult::Ok);
+  ASSERT_GT(pixels.height(), 3 * 256);  // several bands
+
+  const std::unique_ptr<TCrossword> crossword = CreateCrossword(ReadCrosswordHeader(folder.Path("grid.crg")).kind);
+  crossword->FileName = folder.Path("grid.crg");
+  ASSERT_TRUE(crossword->LoadCrossword(true));
+  crossword->LetterStyle.NoPaint = true;
+  crossword->ClueStyle.NoPaint = false;
+  TPicture metafile;
+  DrawCrossword(*crossword, metafile);
+  QImage whole(pixels, QImage::Format_RGB32);
+  whole.fill(Qt::white);
+  {
+    QPainter painter(&whole);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    metafile.Draw(painter, QRectF(0, 0, pixels.width(), pixels.height()));
+  }
+  EXPECT_TRUE(jpeg == EncodeJpeg(whole, kExportJpegQuality));
+}
+
 TEST(JpegExport, FailuresAreReported) {
   CapturedMessages messages;
   TempFolder folder;
