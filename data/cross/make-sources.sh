@@ -5,6 +5,8 @@
 # repeats few words (run it on a single name to remake one crossword against
 # the rest as committed). The sources are committed; the build turns them into
 # the crossword files of the program's "cross" folder (CMakeLists.txt here).
+# A grown word list gives other grids for the same seeds: check them with the
+# shipped test (test_shipped_crosswords) and try other seeds where it fails.
 # @PICT@, @ART@ and @CROSS@ in picture paths are replaced at configure time by
 # the program's picture folder, the clue drawings and this folder.
 # Usage: data/cross/make-sources.sh BUILD/WordFiesta/crgtool [NAME]
