@@ -48,9 +48,10 @@ int TGraphCollection::AddCopy(const std::string& name, const TPicture& picture) 
   return Append(static_cast<char>(picture.Kind()), name, picture);
 }
 
-int TGraphCollection::AddFromStream(int kind, const std::string& name, std::string_view data) {
+int TGraphCollection::AddFromStream(int kind, const std::string& name, std::string_view data,
+                                    std::shared_ptr<TPixelBudget> budget) {
   if (IndexOfName(name) >= 0) return -1;
-  return Append(static_cast<char>(kind), name, TPicture::FromBytes(PictureKindOfByte(kind), data));
+  return Append(static_cast<char>(kind), name, TPicture::FromBytes(PictureKindOfByte(kind), data, std::move(budget)));
 }
 
 void TGraphCollection::AssignFile(const std::string& name, const std::string& path) {
@@ -100,13 +101,14 @@ void TGraphCollection::LoadFromString(std::string_view data) {
     pos += static_cast<std::size_t>(length);
     return true;
   };
+  const auto budget = std::make_shared<TPixelBudget>();
   while (pos < data.size()) {
     std::string_view nameField, pictureData;
     if (!readField(nameField) || !readField(pictureData)) return;
     // An empty name field has no kind byte: it stands for kind 0 with an empty name.
     const int kind = nameField.empty() ? 0 : static_cast<unsigned char>(nameField[0]);
     const std::string name(nameField.empty() ? nameField : nameField.substr(1));
-    AddFromStream(kind, name, pictureData);
+    AddFromStream(kind, name, pictureData, budget);
   }
 }
 

@@ -47,8 +47,10 @@ class TGraphCollection {
   int AddCopy(const std::string& name, const TPicture& picture);
   // A picture of the kind decoded from `data`. Data that does not decode, or a
   // kind other than 0, 1, 2, still adds the entry (with an empty picture), so
-  // names and order stay as given.
-  int AddFromStream(int kind, const std::string& name, std::string_view data);
+  // names and order stay as given. `budget`: the JPEG decoding budget of the
+  // file the data comes from (one of its own when null).
+  int AddFromStream(int kind, const std::string& name, std::string_view data,
+                    std::shared_ptr<TPixelBudget> budget = {});
   // When path != name: deletes the entry named `name` (if any) and, when the
   // path is not empty, adds AddFromFile(name, path).
   void AssignFile(const std::string& name, const std::string& path);
@@ -64,7 +66,8 @@ class TGraphCollection {
   // missing (no message) or cannot be read (the reader shows its read error).
   bool LoadFromFile();
   // Adds every record of `data` in order (the first of equal names wins). A
-  // length running past the end of the data ends the load there.
+  // length running past the end of the data ends the load there. The JPEG
+  // pictures of the data share one decoding budget (kPixelBudgetPerFile).
   void LoadFromString(std::string_view data);
   // The collection in the file layout: kind byte, name and picture bytes.
   std::string SaveToString() const;

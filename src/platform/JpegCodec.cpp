@@ -45,19 +45,37 @@ void CmykToRgb(const unsigned char* cmyk, unsigned char* rgb, unsigned width, bo
   }
 }
 
+// What libjpeg may allocate for one picture (a progressive picture keeps all
+// its coefficients, two bytes a sample, whatever the output scale).
+constexpr long kMaxDecoderMemory = 256L * 1024 * 1024;
+
 // Everything between setjmp and the longjmp target lives in these functions
 // with no C++ objects that need destructors: a longjmp skips them.
-bool DecodeInto(jpeg_decompress_struct& info, ErrorManager& manager, std::string_view data, int maxSide,
-                std::int64_t maxPixelsPerByte, QImage& image) {
-  if (setjmp(manager.jump)) return false;
+bool ReadHeader(jpeg_decompress_struct& info, std::string_view data, int maxSide, std::int64_t maxPixelsPerByte) {
   jpeg_create_decompress(&info);
+  info.mem->max_memory_to_use = kMaxDecoderMemory;
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()), static_cast<unsigned long>(data.size()));
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
-  if (info.image_width == 0 || info.image_height == 0 || info.image_width > static_cast<unsigned>(maxSide) ||
-      info.image_height > static_cast<unsigned>(maxSide) ||
-      static_cast<std::int64_t>(info.image_width) * info.image_height >
-          maxPixelsPerByte * static_cast<std::int64_t>(data.size()))
-    return false;
+  return info.image_width != 0 && info.image_height != 0 && info.image_width <= static_cast<unsigned>(maxSide) &&
+         info.image_height <= static_cast<unsigned>(maxSide) &&
+         static_cast<std::int64_t>(info.image_width) * info.image_height <=
+             maxPixelsPerByte * static_cast<std::int64_t>(data.size());
+}
+
+bool SizeInto(jpeg_decompress_struct& info, ErrorManager& manager, std::string_view data, int maxSide,
+              std::int64_t maxPixelsPerByte, QSize& size) {
+  if (setjmp(manager.jump)) return false;
+  if (!ReadHeader(info, data, maxSide, maxPixelsPerByte)) return false;
+  size = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+  return true;
+}
+
+bool DecodeInto(jpeg_decompress_struct& info, ErrorManager& manager, std::string_view data, int maxSide,
+                std::int64_t maxPixelsPerByte, int eighths, QImage& image) {
+  if (setjmp(manager.jump)) return false;
+  if (!ReadHeader(info, data, maxSide, maxPixelsPerByte)) return false;
+  info.scale_num = static_cast<unsigned>(eighths < 1 ? 1 : eighths > 8 ? 8 : eighths);
+  info.scale_denom = 8;
   const bool gray = info.jpeg_color_space == JCS_GRAYSCALE;
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = gray ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
@@ -104,13 +122,31 @@ bool EncodeInto(jpeg_compress_struct& info, ErrorManager& manager, int width, in
 
 }  // namespace
 
-QImage DecodeJpeg(std::string_view data, int maxSide, std::int64_t maxPixelsPerByte) {
+bool ReadJpegSize(std::string_view data, int maxSide, std::int64_t maxPixelsPerByte, QSize& size) {
+  if (data.empty()) return false;
+  jpeg_decompress_struct info{};
+  ErrorManager manager{};
+  InstallErrorManager(*reinterpret_cast<jpeg_common_struct*>(&info), manager);
+  const bool ok = SizeInto(info, manager, data, maxSide, maxPixelsPerByte, size);
+  jpeg_destroy_decompress(&info);
+  return ok;
+}
+
+int JpegScaleFor(QSize full, QSize wanted) {
+  for (int eighths = 1; eighths < 8; ++eighths) {
+    const auto scaled = [eighths](int side) { return (static_cast<std::int64_t>(side) * eighths + 7) / 8; };
+    if (scaled(full.width()) >= wanted.width() && scaled(full.height()) >= wanted.height()) return eighths;
+  }
+  return 8;
+}
+
+QImage DecodeJpeg(std::string_view data, int maxSide, std::int64_t maxPixelsPerByte, int eighths) {
   if (data.empty()) return {};
   jpeg_decompress_struct info{};
   ErrorManager manager{};
   InstallErrorManager(*reinterpret_cast<jpeg_common_struct*>(&info), manager);
   QImage image;
-  const bool ok = DecodeInto(info, manager, data, maxSide, maxPixelsPerByte, image);
+  const bool ok = DecodeInto(info, manager, data, maxSide, maxPixelsPerByte, eighths, image);
   jpeg_destroy_decompress(&info);
   if (!ok) return {};
   return image;

@@ -10,11 +10,22 @@
 
 namespace wf {
 
-// Decodes a JPEG file held in memory into an RGB888 (or Grayscale8) image.
-// Returns a null image for data that is not a decodable JPEG, whose width or
-// height exceeds `maxSide`, or that announces more than `maxPixelsPerByte`
-// pixels per byte of data (both checked before any pixel memory is taken).
-QImage DecodeJpeg(std::string_view data, int maxSide, std::int64_t maxPixelsPerByte = 1024);
+// Reads the picture size from a JPEG file's header, without decoding pixels.
+// False for data that is not a JPEG, whose width or height exceeds `maxSide`,
+// or that announces more than `maxPixelsPerByte` pixels per byte of data.
+bool ReadJpegSize(std::string_view data, int maxSide, std::int64_t maxPixelsPerByte, QSize& size);
+
+// Decodes a JPEG file held in memory into an RGB888 (or Grayscale8) image,
+// at `eighths` / 8 of its size (1..8; each side rounded up): libjpeg then
+// skips the detail it would throw away, so a huge picture drawn small is
+// quick and small in memory. Returns a null image where ReadJpegSize fails,
+// or when decoding fails (a progressive picture whose coefficients need more
+// than 256 MB, for one).
+QImage DecodeJpeg(std::string_view data, int maxSide, std::int64_t maxPixelsPerByte = 1024, int eighths = 8);
+
+// The smallest scale in eighths (1..8) at which a picture of `full` size is
+// decoded at least `wanted` large in both directions (8 when it never is).
+int JpegScaleFor(QSize full, QSize wanted);
 
 // The widest and highest picture a JPEG file can hold.
 inline constexpr int kMaxJpegSide = 65500;

@@ -16,15 +16,76 @@
 namespace wf {
 
 struct TPicture::Data {
+  ~Data() {
+    if (budget) budget->Give(reserved);
+  }
   PictureKind kind = PictureKind::None;
   std::string bytes;
   QSize size{0, 0};    // 0 x 0 when nothing decoded
   QPicture recording;  // metafiles
-  QImage image;        // bitmaps and JPEG images
+  QImage image;        // bitmaps, and JPEG images made empty (white) in memory
   bool decoded = false;
+
+  // JPEG pictures: the raster decoded for the largest size asked for so far
+  // (`rasterFor`), and the pixels it holds of the file's budget.
+  std::shared_ptr<TPixelBudget> budget;
+  mutable std::mutex rasterMutex;
+  mutable QImage raster;
+  mutable QSize rasterFor{0, 0};
+  mutable std::int64_t reserved = 0;
 };
 
+std::int64_t TPixelBudget::Take(std::int64_t wanted) {
+  const std::lock_guard lock(mutex_);
+  const std::int64_t taken = std::clamp<std::int64_t>(wanted, 0, left_);
+  left_ -= taken;
+  return taken;
+}
+
+void TPixelBudget::Give(std::int64_t pixels) {
+  const std::lock_guard lock(mutex_);
+  left_ += pixels;
+}
+
+std::int64_t TPixelBudget::Left() const {
+  const std::lock_guard lock(mutex_);
+  return left_;
+}
+
 namespace {
+
+// The raster of a JPEG picture for drawing `wanted` pixels large: decoded at
+// the smallest libjpeg scale that covers the size, reduced to it, within what
+// the file's budget has left. Kept for later draws no larger.
+QImage JpegRaster(const TPicture::Data& d, QSize wanted) {
+  wanted = wanted.boundedTo(d.size).expandedTo(QSize(1, 1));
+  const std::lock_guard lock(d.rasterMutex);
+  if (d.rasterFor.width() >= wanted.width() && d.rasterFor.height() >= wanted.height()) return d.raster;
+  wanted = wanted.expandedTo(d.rasterFor);
+  d.budget->Give(d.reserved);
+  d.reserved = 0;
+  d.raster = QImage();
+  d.rasterFor = wanted;
+  const std::int64_t pixels = static_cast<std::int64_t>(wanted.width()) * wanted.height();
+  const std::int64_t granted = d.budget->Take(pixels);
+  QSize keep = wanted;
+  if (granted < pixels) {
+    const double f = std::sqrt(static_cast<double>(granted) / static_cast<double>(pixels));
+    keep = QSize(static_cast<int>(wanted.width() * f), static_cast<int>(wanted.height() * f))
+               .expandedTo(QSize(kMinKeptSide, kMinKeptSide))
+               .boundedTo(wanted);
+  }
+  QImage decoded = DecodeJpeg(d.bytes, kMaxPictureSide, kMaxPixelsPerByte, JpegScaleFor(d.size, keep));
+  if (!decoded.isNull() && decoded.size() != keep)
+    decoded = decoded.scaled(keep, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const std::int64_t kept = decoded.isNull() ? 0 : static_cast<std::int64_t>(keep.width()) * keep.height();
+  // What the picture holds beyond the grant (its smallest size) is not taken
+  // from the budget; what it holds below is given back.
+  d.budget->Give(granted - std::min(granted, kept));
+  d.reserved = std::min(granted, kept);
+  d.raster = decoded;
+  return d.raster;
+}
 
 const std::shared_ptr<const TPicture::Data>& NoPicture() {
   static const auto none = std::make_shared<const TPicture::Data>();
@@ -105,7 +166,7 @@ TPicture TPicture::MakeEmpty(PictureKind kind, int width, int height) {
   return TPicture(std::move(data));
 }
 
-TPicture TPicture::FromBytes(PictureKind kind, std::string_view bytes) {
+TPicture TPicture::FromBytes(PictureKind kind, std::string_view bytes, std::shared_ptr<TPixelBudget> budget) {
   auto data = std::make_shared<Data>();
   data->kind = kind;
   data->bytes = bytes;
@@ -122,9 +183,17 @@ TPicture TPicture::FromBytes(PictureKind kind, std::string_view bytes) {
       }
       break;
     }
+    case PictureKind::Jpeg: {
+      QSize size;
+      if (ReadJpegSize(bytes, kMaxPictureSide, kMaxPixelsPerByte, size)) {
+        data->size = size;
+        data->decoded = true;
+        data->budget = budget ? std::move(budget) : std::make_shared<TPixelBudget>();
+      }
+      break;
+    }
     case PictureKind::Bitmap:
-    case PictureKind::Jpeg:
-      data->image = kind == PictureKind::Jpeg ? DecodeJpeg(bytes, kMaxPictureSide, kMaxPixelsPerByte) : DecodeBmp(bytes);
+      data->image = DecodeBmp(bytes);
       if (!data->image.isNull()) {
         data->size = data->image.size();
         data->decoded = true;
@@ -151,7 +220,16 @@ bool TPicture::IsEmpty() const { return !data_->decoded; }
 int TPicture::Width() const { return data_->size.width(); }
 int TPicture::Height() const { return data_->size.height(); }
 const std::string& TPicture::Bytes() const { return data_->bytes; }
-QImage TPicture::Image() const { return data_->image; }
+QImage TPicture::Image() const {
+  if (data_->budget) return JpegRaster(*data_, data_->size);
+  return data_->image;
+}
+
+QImage TPicture::KeptRaster() const {
+  if (!data_->budget) return data_->image;
+  const std::lock_guard lock(data_->rasterMutex);
+  return data_->raster;
+}
 
 void TPicture::Draw(QPainter& painter, const QRectF& target) const {
   if (!data_->decoded || target.isEmpty()) return;
@@ -170,10 +248,17 @@ void TPicture::Draw(QPainter& painter, const QRectF& target) const {
     painter.scale(sx, sy);
     painter.drawPicture(0, 0, data_->recording);
     painter.restore();
-  } else if (!data_->image.isNull()) {
+  } else {
+    QImage raster = data_->image;
+    if (data_->budget) {
+      const QRectF onDevice = painter.deviceTransform().mapRect(target);
+      raster = JpegRaster(*data_, QSize(static_cast<int>(std::ceil(onDevice.width())),
+                                        static_cast<int>(std::ceil(onDevice.height()))));
+    }
+    if (raster.isNull()) return;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, data_->image);
+    painter.drawImage(target, raster);
     painter.restore();
   }
 }

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,28 @@ inline constexpr int kMaxPictureSide = 16384;
 // not make a small file take hundreds of megabytes.
 inline constexpr std::int64_t kMaxPixelsPerByte = 1024;
 
+// JPEG pictures are decoded when drawn, at the size they are drawn (never above
+// their own), and the pictures loaded from one file share a budget of decoded
+// pixels: once it is spent, a picture is kept with fewer pixels, so a file of
+// huge pictures still opens and draws them, only less sharp.
+inline constexpr std::int64_t kPixelBudgetPerFile = 64LL * 1024 * 1024;
+// A picture is kept at least this many pixels wide and high (or its own size),
+// whatever is left of the budget.
+inline constexpr int kMinKeptSide = 16;
+
+class TPixelBudget {
+ public:
+  explicit TPixelBudget(std::int64_t pixels = kPixelBudgetPerFile) : left_(pixels) {}
+  // Takes up to `wanted` pixels from the budget; returns how many it took.
+  std::int64_t Take(std::int64_t wanted);
+  void Give(std::int64_t pixels);
+  std::int64_t Left() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::int64_t left_;
+};
+
 // The kind a file extension (without the dot, any letter case) stands for:
 // "EMF"/"WMF" metafile, "BMP" bitmap, "JPG"/"JPEG" JPEG; None otherwise.
 PictureKind PictureKindOfExtension(std::string_view extension);
@@ -48,8 +71,10 @@ class TPicture {
   // Decodes `bytes` as a picture of the kind. Always returns a picture of that
   // kind holding the bytes; when they do not decode (or the kind is None, or
   // the size is refused, see above) the picture is empty: IsEmpty(), size
-  // 0 x 0, Draw does nothing.
-  static TPicture FromBytes(PictureKind kind, std::string_view bytes);
+  // 0 x 0, Draw does nothing. A JPEG picture only has its header read here;
+  // `budget` is the decoding budget of the file it comes from (a budget of
+  // its own when null).
+  static TPicture FromBytes(PictureKind kind, std::string_view bytes, std::shared_ptr<TPixelBudget> budget = {});
   // Like FromBytes with the file's contents; false (and an empty TPicture of
   // kind None) when the file cannot be read. No message is shown.
   static bool FromFile(PictureKind kind, const std::string& path, TPicture& out);
@@ -65,11 +90,15 @@ class TPicture {
   // for a recorded metafile, the recording form documented in Picture.cpp).
   // Loading them back with FromBytes(Kind(), ...) gives the same picture.
   const std::string& Bytes() const;
-  // The decoded raster of a bitmap or JPEG picture; a null image otherwise.
+  // The decoded raster of a bitmap or JPEG picture (a JPEG at its own size as
+  // far as its budget allows); a null image otherwise.
   QImage Image() const;
+  // The raster a JPEG picture keeps decoded now (null before it was drawn).
+  QImage KeptRaster() const;
 
   // Stretches the picture over `target`; a metafile is replayed as vectors,
-  // so it stays sharp at any scale. An empty picture draws nothing.
+  // so it stays sharp at any scale. A JPEG picture is decoded for the size
+  // `target` has on the painter's device. An empty picture draws nothing.
   void Draw(QPainter& painter, const QRectF& target) const;
 
   struct Data;  // opaque, shared between copies

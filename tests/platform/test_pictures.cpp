@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <memory>
+#include <vector>
 
 #include "PictureFixtures.h"
 #include "TestSupport.h"
@@ -251,6 +253,71 @@ TEST(Picture, OversizedJpegAndMetafileAreRefused) {
   emf.replace(32, 4, std::string("\x80\x84\x1E\x00", 4));
   emf.replace(36, 4, std::string("\x80\x84\x1E\x00", 4));
   EXPECT_TRUE(TPicture::FromBytes(PictureKind::Metafile, emf).IsEmpty());
+}
+
+TEST(Picture, JpegIsDecodedAtTheSizeItIsDrawn) {
+  const QColor red(220, 30, 30);
+  const TPicture picture = TPicture::FromBytes(PictureKind::Jpeg, MakeJpeg(2048, 1024, red));
+  ASSERT_FALSE(picture.IsEmpty());
+  EXPECT_EQ(picture.Width(), 2048);
+  EXPECT_TRUE(picture.KeptRaster().isNull()) << "nothing is decoded before the picture is drawn";
+  const struct {
+    double scale;
+    QRectF target;
+    QSize kept;  // after this draw
+  } draws[] = {
+      {1, {10, 10, 100, 50}, {100, 50}},
+      {1, {0, 0, 40, 20}, {100, 50}},   // smaller: the raster is reused
+      {2, {0, 0, 100, 50}, {200, 100}},  // the size on the device counts
+      {4, {0, 0, 1000, 500}, {2048, 1024}},  // never above its own size
+  };
+  for (const auto& d : draws) {
+    const QImage image = Paint(410, 210, [&](QPainter& p) {
+      p.scale(d.scale, d.scale);
+      picture.Draw(p, d.target);
+    });
+    ExpectColour(image.pixel(20, 15), red);
+    EXPECT_EQ(picture.KeptRaster().size(), d.kept) << d.scale;
+  }
+  // A header announcing 16384 x 16384 pixels (the data padded to pass the
+  // pixels-per-byte check): drawn small, it keeps few pixels.
+  std::string huge = MakeJpeg(64, 64, red);
+  const std::size_t sof = huge.find("\xFF\xC0");
+  huge.replace(sof + 5, 4, std::string("\x40\x00\x40\x00", 4));
+  huge.append(static_cast<std::size_t>(kMaxPictureSide) * kMaxPictureSide / kMaxPixelsPerByte, '\0');
+  const TPicture big = TPicture::FromBytes(PictureKind::Jpeg, huge);
+  ASSERT_EQ(big.Width(), kMaxPictureSide);
+  const QImage image = Paint(100, 100, [&](QPainter& p) { big.Draw(p, QRectF(0, 0, 100, 100)); });
+  EXPECT_EQ(big.KeptRaster().size(), QSize(100, 100));
+  EXPECT_NE(image.pixel(50, 50), qRgb(255, 255, 255));  // drawn: the missing data decodes grey
+}
+
+TEST(Picture, JpegPicturesOfOneFileShareAPixelBudget) {
+  // Six pictures asking 200 x 100 pixels each from a budget of 300 x 150: all
+  // are drawn, the later ones with fewer pixels; the budget is never overdrawn
+  // and comes back when the pictures go.
+  const QColor blue(30, 30, 220);
+  const std::string jpeg = MakeJpeg(800, 400, blue);
+  const std::int64_t total = 300 * 150;
+  auto budget = std::make_shared<TPixelBudget>(total);
+  {
+    std::vector<TPicture> pictures;
+    for (int i = 0; i < 6; ++i) pictures.push_back(TPicture::FromBytes(PictureKind::Jpeg, jpeg, budget));
+    std::int64_t kept = 0;
+    for (const TPicture& picture : pictures) {
+      const QImage image = Paint(200, 100, [&](QPainter& p) { picture.Draw(p, QRectF(0, 0, 200, 100)); });
+      ExpectColour(image.pixel(100, 50), blue);
+      const QSize size = picture.KeptRaster().size();
+      EXPECT_GE(size.width(), kMinKeptSide);
+      EXPECT_LE(size.width(), 200);
+      kept += static_cast<std::int64_t>(size.width()) * size.height();
+    }
+    EXPECT_EQ(pictures[0].KeptRaster().size(), QSize(200, 100));
+    EXPECT_LT(pictures[5].KeptRaster().width(), 200);
+    EXPECT_LE(kept, total + 6 * kMinKeptSide * kMinKeptSide);
+    EXPECT_GE(budget->Left(), 0);
+  }
+  EXPECT_EQ(budget->Left(), total);
 }
 
 TEST(Picture, EmfThatDrewNothingIsBlankAtItsFrameSize) {
