@@ -15,6 +15,7 @@ packages=(
   xvfb xauth openbox xdotool x11-utils imagemagick
   # the Debian package and its checks
   dpkg-dev file gzip appstream desktop-file-utils shared-mime-info
+  clang libclang-rt-dev  # the fuzz targets, whose seeds scripts/compare-outputs.sh compares on
 )
 missing=()
 for p in "${packages[@]}"; do
