@@ -2,8 +2,23 @@
 
 namespace wf {
 namespace {
-ScriptedMessages& FallbackMessages() {
-  static ScriptedMessages fallback;
+// Stands in while no implementation is installed: nothing can be shown, so
+// every text goes to the log and every question gets the safe answer, Cancel.
+class UnhandledMessages : public Messages {
+ public:
+  void ShowMessage(const QString& text) override { qWarning("Message with no handler: %s", qUtf8Printable(text)); }
+  bool AskWarning(const QString& text) override { return Refuse(text); }
+  bool AskError(const QString& text) override { return Refuse(text); }
+
+ private:
+  static bool Refuse(const QString& text) {
+    qWarning("Question with no handler, answered Cancel: %s", qUtf8Printable(text));
+    return false;
+  }
+};
+
+Messages& FallbackMessages() {
+  static UnhandledMessages fallback;
   return fallback;
 }
 Messages* g_messages = nullptr;

@@ -21,8 +21,8 @@ class Messages {
   virtual bool AskError(const QString& text) = 0;
 };
 
-// The installed implementation; a ScriptedMessages that answers OK until one
-// is installed. Not owned: the installer keeps it alive.
+// The installed implementation. Until one is installed, texts are logged and
+// questions answered Cancel. Not owned: the installer keeps it alive.
 Messages& CurrentMessages();
 void SetMessages(Messages* messages);
 

@@ -194,3 +194,32 @@ TEST(CrgtoolModel, OutputsReplaceAnEarlierFileOnlyWhenComplete) {
     EXPECT_EQ(left.filter(command.last()), QStringList{command.last()}) << left.join(' ').toStdString();
   }
 }
+
+// A failed verb answers on stdout too: what failed and the messages shown on
+// the way, the same shape for every verb.
+TEST(CrgtoolModel, FailedVerbsAnswerWithTheirErrorAndMessages) {
+  TempFolder folder;
+  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("bad.crg"), std::string("CROSSWORD2") + "44" + std::string(60, '\x03')));
+  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("wrong.txt"), "[grid]\n.КОТ\n[clues]\nКОТ = a\n"));
+  const QString formatError = QString::fromUtf8("Ошибка формата файла bad.crg");
+  struct Case {
+    QStringList args;
+    const char* error;    // part of "error"
+    QStringList messages;  // the "messages" shown before the failure
+  };
+  const Case cases[] = {
+      {{"render", "bad.crg", "out.png"}, "did not load", {formatError}},
+      {{"render", "missing.crg", "out.png"}, "not a crossword file", {}},
+      {{"export", "bad.crg", "out.jpg"}, "not exported", {formatError, QString::fromUtf8("Ошибка экспорта!")}},
+      {{"export", "missing.crg", "out.jpg"}, "not a crossword file", {}},
+      {{"build", "wrong.txt", "wrong.crg"}, "has no clue cell", {}},
+      {{"generate", "--synthetic", "--layout", "none.txt", "out.crg"}, "cannot read the layout", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const Result r = RunTool(folder, c.args);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.json["error"].toString().contains(c.error)) << r.json["error"].toString().toStdString();
+    EXPECT_EQ(r.json["messages"].toArray(), QJsonArray::fromStringList(c.messages));
+  }
+}

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "util/ConstRus.h"
 #include "util/Global.h"
+#include "util/Messages.h"
 #include "util/Random.h"
 
 using namespace wf;
@@ -104,6 +105,23 @@ TEST(FileRoutines, ErrorsNameTheFile) {
   EXPECT_EQ(messages->Texts()[0], FormatMsg(msg::kFileReadError, {QString::fromStdString(dir.Root())}));
   EXPECT_EQ(messages->Texts()[1],
             FormatMsg(msg::kFileWriteError, {QString::fromStdString(dir.Path("no/such/folder/x"))}));
+}
+
+// With no handler installed nothing can ask the user: questions get the safe
+// answer and every text reaches the log.
+TEST(Messages, WithoutAHandlerQuestionsAnswerCancelAndAreLogged) {
+  static QStringList logged;
+  logged.clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
+  EXPECT_FALSE(CurrentMessages().AskWarning("Закрыть игру?"));
+  EXPECT_FALSE(CurrentMessages().AskError("Слово не помещается."));
+  CurrentMessages().ShowMessage("Файл сохранен.");
+  qInstallMessageHandler(previous);
+  ASSERT_EQ(logged.size(), 3);
+  EXPECT_TRUE(logged[0].contains("answered Cancel") && logged[0].contains("Закрыть игру?"));
+  EXPECT_TRUE(logged[1].contains("Слово не помещается."));
+  EXPECT_TRUE(logged[2].contains("Файл сохранен."));
 }
 
 TEST(FileVersion, ProgramStampAndForeignFiles) {

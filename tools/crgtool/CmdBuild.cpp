@@ -3,7 +3,6 @@
 // the grid; the file loads in the game without a message.
 
 #include <QFileInfo>
-#include <cstdio>
 
 #include "CommandRegistry.h"
 #include "crossword/ScanwordSource.h"
@@ -18,11 +17,7 @@ int RunBuild(const QStringList& args) {
   wf::ScopedMessages scope(messages);
   const std::string sourcePath = args[0].toLocal8Bit().toStdString();
   const std::string outPath = args[1].toLocal8Bit().toStdString();
-  auto fail = [&](const std::string& what) {
-    for (const QString& text : messages.Texts()) std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-    std::fprintf(stderr, "crgtool build: %s: %s\n", sourcePath.c_str(), what.c_str());
-    return crgtool::kExitFailed;
-  };
+  auto fail = [&](const std::string& what) { return crgtool::Failure("build", messages.Texts(), sourcePath + ": " + what); };
   std::string text;
   if (!wf::ReadFileToString(sourcePath, text)) return fail("cannot read the source");
   wf::ScanwordSource source;

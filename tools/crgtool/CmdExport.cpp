@@ -1,8 +1,6 @@
 // crgtool export FILE.crg OUT.jpg [--dpmm X]: the game's JPEG export (built-in
 // style, 0.1 mm per unit at X pixels per millimetre, 96 dpi by default).
 
-#include <cstdio>
-
 #include "CommandRegistry.h"
 #include "platform/Fonts.h"
 #include "render/JpegExport.h"
@@ -31,11 +29,10 @@ int RunExport(const QStringList& args) {
   QSize pixels;
   const wf::ExportResult result = wf::ExportCrosswordJpeg(files[0].toLocal8Bit().toStdString(), pixelsPerMm, jpeg, pixels);
   bool written = result == wf::ExportResult::Ok && wf::WriteStringToFile(files[1].toLocal8Bit().toStdString(), jpeg);
-  if (!written) {
-    for (const QString& text : messages.Texts()) std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-    if (result == wf::ExportResult::NotExported) std::fprintf(stderr, "crgtool export: not a crossword file\n");
-    return crgtool::kExitFailed;
-  }
+  if (result != wf::ExportResult::Ok)
+    return crgtool::Failure("export", messages.Texts(),
+                            result == wf::ExportResult::NotExported ? "not a crossword file" : "the crossword was not exported");
+  if (!written) return crgtool::Failure("export", messages.Texts(), "cannot write the JPEG file");
   crgtool::PrintJson(QJsonObject{{"width", pixels.width()}, {"height", pixels.height()}});
   return crgtool::kExitOk;
 }

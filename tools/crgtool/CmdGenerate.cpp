@@ -24,9 +24,8 @@ constexpr const char* kUsage =
     "[--picture-names A|B] [--format 1|2] [--longest N] [--two-clues] [--layout FILE [--carve]] [--spare-blocks N] [--keyword WORD] "
     "[--difficulty 1|2|3] [--candidates N] [--lengthen TRIES] [--avoid SOURCE.txt]... [--picture-clue ANSWER=NAME=FILE]... [--picture NAME=FILE]... [--background FILE] [--font-size N] OUT.crg|OUT.txt";
 
-int Fail(const std::string& what) {
-  std::fprintf(stderr, "crgtool generate: %s\n", what.c_str());
-  return crgtool::kExitFailed;
+int Fail(const std::string& what, const QStringList& messages = {}) {
+  return crgtool::Failure("generate", messages, what);
 }
 
 bool ToInt(const QString& s, int low, int high, int& out) {
@@ -156,13 +155,13 @@ int RunGenerate(const QStringList& args) {
   wf::ScopedMessages scope(messages);
   std::vector<wf::gen::WordEntry> words;
   if (!synthetic && !wf::gen::ReadWordList(wordsPath.toStdString(), words))
-    return Fail("cannot read the word list " + wordsPath.toStdString());
+    return Fail("cannot read the word list " + wordsPath.toStdString(), messages.Texts());
   const wf::gen::Lexicon lexicon = synthetic ? wf::gen::Lexicon::Synthetic() : wf::gen::Lexicon(words, source.difficulty);
   for (const QString& avoid : avoidSources) {
     std::string text, error;
     wf::ScanwordSource other;
     if (!wf::ReadFileToString(avoid.toStdString(), text) || !wf::ParseScanwordSource(text, "", other, error))
-      return Fail("cannot read the crossword source " + avoid.toStdString());
+      return Fail("cannot read the crossword source " + avoid.toStdString(), messages.Texts());
     for (const auto& [answer, clue] : other.clues)
       if (const int entry = lexicon.EntryOf(answer); entry >= 0) options.avoided.push_back(entry);
   }
@@ -172,15 +171,15 @@ int RunGenerate(const QStringList& args) {
 
   source.seed = options.seed;
   wf::gen::Scanword grid;
-  if (!wf::gen::GenerateScanword(lexicon, options, grid)) return Fail("no grid found; try another seed or size");
+  if (!wf::gen::GenerateScanword(lexicon, options, grid)) return Fail("no grid found; try another seed or size", messages.Texts());
   wf::ScanwordSource built;
   std::string error;
-  if (!wf::gen::MakeSource(grid, words, source, built, error)) return Fail(error);
+  if (!wf::gen::MakeSource(grid, words, source, built, error)) return Fail(error, messages.Texts());
   const std::string out = outPath.toStdString();
   if (outPath.endsWith(".txt")) {
-    if (!wf::WriteStringToFile(out, wf::gen::SourceText(built))) return Fail("cannot write " + out);
+    if (!wf::WriteStringToFile(out, wf::gen::SourceText(built))) return Fail("cannot write " + out, messages.Texts());
   } else if (!wf::WriteScanwordFile(built, out, error)) {
-    return Fail(error);
+    return Fail(error, messages.Texts());
   }
   int pictureClues = 0;
   std::map<int, int> load;  // clue cell -> words

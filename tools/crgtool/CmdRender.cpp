@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <cstdio>
 #include <memory>
 
 #include "CommandRegistry.h"
@@ -20,9 +19,7 @@
 namespace {
 
 int Fail(const wf::ScriptedMessages& messages, const char* what) {
-  for (const QString& text : messages.Texts()) std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-  std::fprintf(stderr, "crgtool render: %s\n", what);
-  return crgtool::kExitFailed;
+  return crgtool::Failure("render", messages.Texts(), what);
 }
 
 int RunRender(const QStringList& args) {

@@ -1,5 +1,6 @@
 #include "CommandRegistry.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
@@ -23,6 +24,13 @@ int UsageError(const std::string& name) {
   auto it = Commands().find(name);
   if (it != Commands().end()) std::fprintf(stderr, "usage: crgtool %s\n", it->second.usage.c_str());
   return kExitUsage;
+}
+
+int Failure(const std::string& name, const QStringList& messages, const std::string& what) {
+  PrintJson(QJsonObject{{"error", QString::fromStdString(what)}, {"messages", QJsonArray::fromStringList(messages)}});
+  for (const QString& text : messages) std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+  std::fprintf(stderr, "crgtool %s: %s\n", name.c_str(), what.c_str());
+  return kExitFailed;
 }
 
 }  // namespace crgtool

@@ -30,5 +30,9 @@ struct Registrar {
 void PrintJson(const QJsonObject& object);
 // Usage error: prints the command's usage to stderr and returns kExitUsage.
 int UsageError(const std::string& name);
+// A failed run: answers {"error":what,"messages":[texts shown on the way]} on
+// stdout like every other answer, repeats the texts and what failed on stderr
+// for people, and returns kExitFailed.
+int Failure(const std::string& name, const QStringList& messages, const std::string& what);
 
 }  // namespace crgtool
