@@ -11,6 +11,7 @@
 #include "game/GameUnit.h"
 #include "media/GraphCollectionUnit.h"
 #include "platform/ProgramFolders.h"
+#include "render/CrosswordDraw.h"
 
 namespace {
 wf::TGraphCollection* advertising = nullptr;
@@ -43,8 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!wf::WriteStringToFile(path, wf::fuzz::Bytes(data, size))) return 0;
   wf::TCrossGame game;
   if (!game.StartGame(path, *advertising)) return 0;
+  wf::TPicture grid;
+  wf::DrawCrossword(*game.Crossword, grid);
   wf::fuzz::PaintSmall([&](QPainter& painter) {
-    game.GridPicture.Draw(painter, QRectF(0, 0, 48, 48));
+    grid.Draw(painter, QRectF(0, 0, 48, 48));
     game.PaintLetters(painter, QRectF(0, 0, 48, 48), 0);
   });
   const int words = std::min(game.WordCount(), 40);
