@@ -59,6 +59,7 @@ constexpr int kOprInfoWidth = 163;
 constexpr int kOprInfoHeight = 165;
 constexpr int kWordListGap = 20;  // pnWords height - pnOpr height - lbWords height
 constexpr int kStatusWidths[4] = {100, 150, 50, 100};
+constexpr int kTurnPanelWidth = 180;  // "Ход: " with a ten-letter name and "(комп-нормал)"
 constexpr int kTimerInterval = 125;  // ms
 constexpr int kAutoSaveInterval = 60 * 1000;  // ms
 
@@ -222,6 +223,14 @@ void TfmMain::BuildStatusBar() {
         TimeLeftPanel->hide();
         StatusBar->addWidget(TimeLeftPanel);
       }
+      if (i == 2) {
+        TurnPanel = new QLabel(StatusBar);
+        MakePlainLabel(*TurnPanel);  // the player's own name
+        TurnPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        TurnPanel->setFixedWidth(kTurnPanelWidth);
+        TurnPanel->hide();
+        StatusBar->addWidget(TurnPanel);
+      }
     } else {
       StatusPanels[i]->setMinimumWidth(kStatusWidths[i]);
       StatusBar->addWidget(StatusPanels[i], 1);
@@ -374,7 +383,10 @@ void TfmMain::SetMode(TMode mode) {
     RememberEntryPlace();
     fmSetWord->hide();
   }
-  if (mode != mdPlaying) TimeLeftPanel->hide();
+  if (mode != mdPlaying) {
+    TimeLeftPanel->hide();
+    TurnPanel->hide();
+  }
   Mode = mode;
   if (mode != mdNoGame) pnCrossword->SetMode(mode);
   switch (mode) {

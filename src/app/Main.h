@@ -14,6 +14,7 @@
 
 #include "app/CrosswordView.h"
 #include "app/MainRules.h"
+#include "game/ComputerPlan.h"
 #include "game/dialogs/ResultCheck.h"
 #include "game/dialogs/SetWord.h"
 #include "platform/FileDialogs.h"
@@ -138,7 +139,13 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // A timed game's time left (red once it is over), beside the clock; shown
   // only while a timed game is played.
   QLabel* TimeLeftPanel = nullptr;
+  // Whose turn it is, in a two-player game only: "Ход: Маша (комп-супер)".
+  QLabel* TurnPanel = nullptr;
   QTimer* Timer = nullptr;
+  // Timer ticks between a computer choosing its word (shown selected) and
+  // placing its answer: 8 ticks of 125 ms, about a second, so that the person
+  // sees which word it takes. 0 answers on the tick the word is chosen.
+  int ComputerPauseTicks = 8;
   // The word entry dialog: created hidden with the window, shown while a game
   // is played.
   TfmSetWord* fmSetWord = nullptr;
@@ -240,8 +247,14 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
 
   // Timer and menu commands.
   void TimerTimer();
-  // A computer player on turn answers one word of its plan, or passes.
+  // A computer player on turn chooses one word of its plan and shows it; once
+  // ComputerPauseTicks more ticks have passed, it answers it and passes. With
+  // nothing left to answer it passes at once.
   void MakeComputerMove();
+  // Selects the computer's chosen word, in the view and the word list.
+  void ShowComputerWord();
+  // The turn panel's text for the player on turn; hidden outside two-player play.
+  void ShowTurn();
   void miNewCrosswordClick();
   void miTwoPlayerGameClick();
   void miNewScanwordClick();
@@ -289,6 +302,10 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   bool AskWhenFull = false;       // the question whether to finish a full crossword may be asked
   QTime TurnStart;                // time of day the current turn (or this run's clock) began
   bool ComputerMoving = false;    // a computer move runs; no second one starts
+  // The word the computer on turn has chosen and the ticks left before it
+  // answers; -1 while no word is chosen (every turn pass clears it).
+  ComputerMove computerChoice_{};
+  int computerPauseLeft_ = -1;
   bool ListSyncing = false;       // the program itself selects a row of lbWords
   bool shown_ = false;            // FormShow has run
   std::optional<QPoint> entryPlace_;  // where the player left the entry window

@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/PaintBox.h"
 #include "util/ConstRus.h"
+#include "util/Cp1251.h"
 
 namespace wf {
 namespace {
@@ -22,12 +23,21 @@ namespace {
 constexpr int kIntroFrames = 150;  // one intro cycle: 150 ticks, 18.75 seconds
 constexpr int kGameStartScale = 50;
 
+const char* KindName(int kind) {
+  switch (kind) {
+    case kWeakComputer: return msg::kKindWeak;
+    case kNormalComputer: return msg::kKindNormal;
+    default: return msg::kKindSuper;
+  }
+}
+
 }  // namespace
 
 void TfmMain::BeginGame(std::unique_ptr<TCrossGame> game) {
   if (!game) return;
   if (Mode != mdNoGame) SetMode(mdNoGame);
   Game = std::move(game);
+  computerPauseLeft_ = -1;
   pnCrossword->SetGame(Game.get());  // shows its top left corner
   fmSetWord->SetGame(Game.get(), this);
   fmSetWord->SetTwoPlayerLayout(Game->TwoPlayerMode != 0);
@@ -49,6 +59,7 @@ void TfmMain::BeginGame(std::unique_ptr<TCrossGame> game) {
     pbShow->setFocus(Qt::OtherFocusReason);  // arrow keys and Tab work at once
   }
   SetStatusText(1, QString());
+  ShowTurn();
   pnCrossword->RebuildView();
   UpdateMenu();
 }
@@ -60,12 +71,25 @@ void TfmMain::RedrawGame() {
 }
 
 void TfmMain::PassTurn() {
+  computerPauseLeft_ = -1;  // a computer's chosen word goes with its turn
   if (!Game || Game->TwoPlayerMode == 0) return;
   Game->PassTurn(TurnStart);
   AutoSaveGame();
   const int scale = Game->PlayerOnTurn().Scale;
   if (scale != ViewScale) SetScale(scale);
   fmSetWord->ShowWord(fmSetWord->ShownWord());
+  ShowTurn();
+}
+
+void TfmMain::ShowTurn() {
+  const bool shown = Mode == mdPlaying && Game && Game->TwoPlayerMode != 0;
+  TurnPanel->setVisible(shown);
+  if (!shown) return;
+  const TPlayer& player = Game->PlayerOnTurn();
+  const QString name = FromCp1251(player.Name);
+  TurnPanel->setText(player.IsComputer()
+                         ? FormatMsg(msg::kStatusTurnComputer, {name, QString::fromUtf8(KindName(player.Kind))})
+                         : FormatMsg(msg::kStatusTurn, {name}));
 }
 
 void TfmMain::TimerTimer() {
@@ -96,19 +120,35 @@ void TfmMain::ShowTimeLeft(int used) {
 void TfmMain::MakeComputerMove() {
   if (ComputerMoving) return;  // a tick during a message box of the running move
   ComputerMoving = true;
-  const ComputerMove move = Game->ChooseComputerMove();
-  if (move.word >= 0) {
-    SelectWord(move.word);
-    pnCrossword->ScrollToWord(move.word);
+  if (computerPauseLeft_ < 0) {
+    // The turn's first tick: the chosen word is shown while the pause runs.
+    computerChoice_ = Game->ChooseComputerMove();
+    computerPauseLeft_ = ComputerPauseTicks;
+    if (computerChoice_.word >= 0) ShowComputerWord();
+  } else if (computerPauseLeft_ > 0) {
+    --computerPauseLeft_;
   }
   // The selection's refresh may have ended the game (the full-crossword question).
-  if (Mode == mdPlaying && Game) {
-    if (move.word >= 0) Game->MakeComputerAnswer(move);
-    PassTurn();  // a computer with nothing left to answer passes
-    pnCrossword->Invalidate();
-    RefreshAll();
+  const bool answerNow = computerChoice_.word < 0 || computerPauseLeft_ == 0;
+  if (Mode == mdPlaying && Game && answerNow) {
+    if (computerChoice_.word >= 0) {
+      // The person may have browsed elsewhere during the pause.
+      if (SelectedWord != computerChoice_.word) ShowComputerWord();
+      if (Mode == mdPlaying && Game) Game->MakeComputerAnswer(computerChoice_);
+    }
+    if (Mode == mdPlaying && Game) {
+      PassTurn();  // a computer with nothing left to answer passes
+      pnCrossword->Invalidate();
+      RefreshAll();
+    }
   }
   ComputerMoving = false;
+}
+
+void TfmMain::ShowComputerWord() {
+  SelectWord(computerChoice_.word);
+  SyncWordList(computerChoice_.word);
+  pnCrossword->ScrollToWord(computerChoice_.word);
 }
 
 void TfmMain::miChangePlayerClick() {

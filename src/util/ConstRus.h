@@ -106,6 +106,8 @@ inline constexpr const char* kStatusExpected = "Ожидаемое число о
 inline constexpr const char* kStatusScale = "%d%%";
 inline constexpr const char* kStatusTimeLeft = "Осталось %d мин %d сек";
 inline constexpr const char* kStatusTimeOver = "Сверх срока %d мин %d сек";
+inline constexpr const char* kStatusTurn = "Ход: %s";
+inline constexpr const char* kStatusTurnComputer = "Ход: %s (%s)";
 
 // Word entry dialog
 inline constexpr const char* kSetWordCaption = "Установка слов";
@@ -150,6 +152,7 @@ inline constexpr const char* kKindSuper = "комп-супер";
 // Result window and report
 inline constexpr const char* kResultCaption = "Результаты игры";
 inline constexpr const char* kResultOfGame = "Результат игры:";
+inline constexpr const char* kResultComputer = "(компьютер)";
 inline constexpr const char* kAnswersPage = "Ответы";
 inline constexpr const char* kPlayerHeader = "Игрок";
 inline constexpr const char* kPlayer1Header = "1 игрок:";

@@ -128,6 +128,7 @@ class GameResultTest : public QObject {
     g.game.Player1.TimeUsed = 65;
     g.game.Player2.TimeUsed = 600;
     g.game.Player2.HintsTaken = 1;
+    g.game.Player2.Kind = kNormalComputer;
     TfmGameResult window;
     window.ShowGame(g.game);
     window.show();
@@ -148,6 +149,8 @@ class GameResultTest : public QObject {
     QCOMPARE(window.lbPlayerName[0]->text(), T("Аня"));
     QCOMPARE(window.lbPlayerName[1]->palette().color(QPalette::Window), PlayerColour(5));
     QCOMPARE(window.lbPlayerName[1]->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QVERIFY(window.lbPlayerKind[0]->text().isEmpty());
+    QCOMPARE(window.lbPlayerKind[1]->text(), T("(компьютер)"));
     // The first player wins: 4 letters + 20; the second loses with a hint.
     QCOMPARE(window.lbResult[0]->text(), T(msg::kWin));
     QVERIFY(window.lbResult[0]->font().bold());

@@ -24,6 +24,7 @@
 #include "platform/ProgramFolders.h"
 #include "util/ConstRus.h"
 #include "util/IniFile.h"
+#include "util/Random.h"
 #include "util/SharedIniFile.h"
 
 using namespace wf;
@@ -329,6 +330,61 @@ class TestPlayFlow : public QObject {
     f.Tick();
     w.SetMode(mdNoGame);
     QVERIFY(!w.TimeLeftPanel->isVisibleTo(&w));
+  }
+
+  // A computer's turn the person can follow: the status bar names the player
+  // on turn; the computer's word is chosen and shown (view, list, entry
+  // window) for the pause before its answer goes in and the turn passes.
+  // Taking the turn back or closing the game during the pause drops the move.
+  void computerTurnFollowed() {
+    GameWindow f;
+    SeedRandom(11);
+    TCrossGame& g = f.Begin(wf::test::SmallGrid(), wf::test::SmallGridArrows(), [](TCrossGame& game) {
+      game.TwoPlayerMode = 1;
+      game.Player1.SetName(W("Петя"));
+      game.Player2.SetName(W("Маша"));
+      game.Player2.Kind = kStrongComputer;
+      game.Player2.SetColour(5);
+      game.CurrentPlayer = 1;
+    });
+    TfmMain& w = *f.window;
+    w.ComputerPauseTicks = 2;
+    QVERIFY(w.TurnPanel->isVisibleTo(&w));
+    QCOMPARE(w.TurnPanel->text(), T("Ход: Петя"));
+    w.miChangePlayer->trigger();
+    QCOMPARE(w.TurnPanel->text(), T("Ход: Маша (комп-супер)"));
+
+    const int planned = std::stoi(g.Plan.front().substr(1));
+    f.Tick();
+    QCOMPARE(w.CurrentSelectedWord(), planned);
+    QCOMPARE(w.lbWords->currentRow(), planned);
+    QCOMPARE(w.fmSetWord->ShownWord(), planned);
+    QCOMPARE(int(g.Owner(planned)), 0);
+    f.ClickCell(0, 0);  // the person looks elsewhere meanwhile
+    f.Tick();
+    QCOMPARE(int(g.Owner(planned)), 0);
+    QCOMPARE(g.CurrentPlayer, 2);
+    f.Tick();
+    QCOMPARE(int(g.Owner(planned)), 2);
+    QCOMPARE(w.CurrentSelectedWord(), planned);
+    QCOMPARE(g.CurrentPlayer, 1);
+    QCOMPARE(w.TurnPanel->text(), T("Ход: Петя"));
+
+    w.miChangePlayer->trigger();
+    f.Tick();
+    const int next = w.CurrentSelectedWord();
+    QVERIFY(next >= 0 && next != planned);
+    w.miChangePlayer->trigger();  // the person takes the turn back
+    for (int i = 0; i < 4; ++i) f.Tick();
+    QCOMPARE(int(g.Owner(next)), 0);
+    QCOMPARE(g.CurrentPlayer, 1);
+
+    w.miChangePlayer->trigger();
+    f.Tick();
+    w.SetMode(mdNoGame);
+    for (int i = 0; i < 4; ++i) f.Tick();
+    QVERIFY(!w.TurnPanel->isVisibleTo(&w));
+    QVERIFY(f.messages->Texts().isEmpty());
   }
 
   // After a game starts or resumes no word is chosen, also when the word list

@@ -20,7 +20,11 @@ namespace wf {
 namespace {
 
 constexpr int kClientWidth = 316;
-constexpr int kClientHeight = 284;
+constexpr int kClientHeight = 284 + 12;  // the computer mark line (kKindHeight)
+// The line under the players' names that marks a computer player; the table
+// starts below it.
+constexpr int kKindY = 86;
+constexpr int kKindHeight = 12;
 // Tab stops every 47 pixels, a pixel short of a rich edit's default half
 // inch: the report's tabs then line every value up in one column in Arial of
 // 11 pixels ("- из них уверенно: " is 95.5 pixels wide and must stay before
@@ -84,15 +88,15 @@ TfmGameResult::TfmGameResult(QWidget* parent) : QDialog(parent) {
   setModal(false);
 
   pgGame = new QTabWidget(this);
-  pgGame->setGeometry(4, 4, 309, 277);
+  pgGame->setGeometry(4, 4, 309, 277 + kKindHeight);
   tsSinglePlayer = new QWidget;
   tsTwoPlayers = new QWidget;
   tsAnswer = new QWidget;
   pgGame->addTab(tsSinglePlayer, Text(msg::kResultCaption));
   pgGame->addTab(tsTwoPlayers, Text(msg::kResultCaption));
   pgGame->addTab(tsAnswer, Text(msg::kAnswersPage));
-  reResults = MakeRichEdit(tsSinglePlayer, QRect(0, 4, 301, 241), false);
-  reAnswers = MakeRichEdit(tsAnswer, QRect(0, 3, 301, 242), true);
+  reResults = MakeRichEdit(tsSinglePlayer, QRect(0, 4, 301, 241 + kKindHeight), false);
+  reAnswers = MakeRichEdit(tsAnswer, QRect(0, 3, 301, 242 + kKindHeight), true);
   resultsSink_ = RichEditSink(reResults);
   answersSink_ = RichEditSink(reAnswers);
   BuildTwoPlayerPage();
@@ -130,6 +134,12 @@ void TfmGameResult::BuildTwoPlayerPage() {
     lbPlayerName[k]->setGeometry(kPictureX[k], 72, 52, kValueHeight);
     lbPlayerName[k]->setAlignment(Qt::AlignCenter);
     lbPlayerName[k]->setAutoFillBackground(true);
+    lbPlayerKind[k] = new QLabel(page);
+    lbPlayerKind[k]->setGeometry(kValueX[k], kKindY, kValueWidth + 8, kKindHeight);
+    lbPlayerKind[k]->setAlignment(Qt::AlignCenter);
+    QFont small = lbPlayerKind[k]->font();
+    small.setPixelSize(10);
+    lbPlayerKind[k]->setFont(small);
   }
 
   struct Row {
@@ -148,10 +158,10 @@ void TfmGameResult::BuildTwoPlayerPage() {
   };
   for (const Row& row : rows) {
     auto* caption = new QLabel(Text(row.caption), page);
-    caption->move(kCaptionX, row.y);
+    caption->move(kCaptionX, row.y + kKindHeight);
     for (int k = 0; k < 2; ++k) {
       auto* value = new QLabel(QStringLiteral("0"), page);
-      value->setGeometry(kValueX[k], row.y, kValueWidth, kValueHeight);
+      value->setGeometry(kValueX[k], row.y + kKindHeight, kValueWidth, kValueHeight);
       value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       QPalette palette = value->palette();
       palette.setColor(QPalette::WindowText, row.colour);
@@ -184,6 +194,7 @@ void TfmGameResult::ShowTwoPlayerResult(const TwoPlayerResult& record, const TCr
     palette.setColor(QPalette::WindowText, PlayerNameTextColour(player.Colour));
     lbPlayerName[k]->setPalette(palette);
     lbPlayerName[k]->setText(FromCp1251(player.Name));
+    lbPlayerKind[k]->setText(player.IsComputer() ? Text(msg::kResultComputer) : QString());
 
     lbScore[k]->setText(QString::number(record.score[k]));
     lbBest1[k]->setText(QString::number(record.certainRight[k] + record.doubtfulRight[k]));

@@ -84,6 +84,7 @@ class TfmGameResult : public QDialog {
   PaintBox* pbPlayerPict2 = nullptr;
   // Value labels, [0] first player, [1] second player.
   QLabel* lbPlayerName[2] = {};
+  QLabel* lbPlayerKind[2] = {};  // "(компьютер)" under a computer's name, else empty
   QLabel* lbResult[2] = {};
   QLabel* lbScore[2] = {};
   QLabel* lbBest1[2] = {};   // right words
