@@ -63,7 +63,12 @@ mkdir -p "$inputs/crg" "$inputs/sve" "$inputs/st2"
 head_tool=$work/head-build/WordFiesta/crgtool
 export QT_QPA_PLATFORM=offscreen
 
-for f in "$work"/head-build/WordFiesta/cross/*.crg; do cp "$f" "$inputs/crg/shipped-$(basename "$f")"; done
+# Only the crosswords the tree has sources for: a build folder keeps the
+# files of sources renamed since.
+for f in "$repo"/data/cross/[0-9][0-9]-*.txt; do
+  name=$(basename "$f" .txt)
+  cp "$work/head-build/WordFiesta/cross/$name.crg" "$inputs/crg/shipped-$name.crg"
+done
 cp "$repo/data/program/default.st2" "$inputs/st2/default.st2"
 
 generated=(
@@ -105,7 +110,7 @@ else
 fi
 
 # Two damaged files: what the tools say about them counts as much.
-head -c 300 "$inputs/crg/shipped-01-razminka.crg" > "$inputs/crg/damaged-truncated.crg"
+head -c 300 "$(find "$inputs/crg" -name 'shipped-*.crg' | sort | head -n 1)" > "$inputs/crg/damaged-truncated.crg"
 first_saved=$(find "$inputs/sve" -name '*.sve' | sort | head -n 1)
 [ -z "$first_saved" ] || head -c 40 "$first_saved" > "$inputs/sve/damaged-truncated.sve"
 
@@ -148,7 +153,9 @@ saved_game_runs() {
 }
 
 style_runs() {
-  run "style-$(basename "$1").render" render "$inputs/crg/shipped-01-razminka.crg" out.png --style "$1"
+  local first
+  first=$(find "$inputs/crg" -name 'shipped-*.crg' | sort | head -n 1)
+  run "style-$(basename "$1").render" render "$first" out.png --style "$1"
 }
 
 # One job per input file, $jobs at a time.

@@ -149,42 +149,42 @@ class TCrossword {
   // Rebuilds the word list from the template: first cells in reading order,
   // an across word before a down word of the same first cell. In a word mode
   // other than 0 the list stays empty.
-  virtual void BuildWordList();
+  void BuildWordList();
   // Writes the answer's units into the word's cells, adds it to the used
   // answers and marks the word filled, not fixed, with no valid clue.
-  virtual void WriteWord(int i, const std::string& answer);
+  void WriteWord(int i, const std::string& answer);
   // Loads a picture section (the picture collection's record layout) into the
   // template's pictures; marks the arrow pictures stale.
   virtual void LoadPictures(std::string_view section);
   // Reads the file named by FileName (see CrosswordFile.h for the layout).
   // True when it was read; false after reporting (messages only when
   // `showMessages`, except the reader's I/O errors and the record dialog).
-  virtual bool LoadCrossword(bool showMessages);
+  bool LoadCrossword(bool showMessages);
   // Word indexes in clue order (mode 0); the base kind lists none.
   virtual void ClueOrder(std::vector<int>& out, int mode) const;
   // Mask data of word i: a cell's letter counts only while a filled crossing
   // word holds it.
-  virtual std::string CrossingMask(int i) const;
+  std::string CrossingMask(int i) const;
   // kPlaceOk, kPlaceMismatch or kPlaceAnswerUsed. A filled word is cleared first.
-  virtual int PlaceWord(int i, const std::string& answer);
+  int PlaceWord(int i, const std::string& answer);
   // Clears word i (an index beyond the list does nothing): cells keep only the
   // letters of filled crossing words.
-  virtual void ClearWord(int i);
-  virtual std::string CrossingMaskOfCells(const TCoord& cells) const;
+  void ClearWord(int i);
+  std::string CrossingMaskOfCells(const TCoord& cells) const;
   // Replaces the word with the cells' first cell and path by a new word at the
   // end of the list. Returns a result code; `newIndex` gets the index on kPlaceOk.
-  virtual int AddWordByCells(const TCoord& cells, const std::string& answer, int* newIndex);
-  virtual void DeleteWordByCells(const TCoord& cells);
+  int AddWordByCells(const TCoord& cells, const std::string& answer, int* newIndex);
+  void DeleteWordByCells(const TCoord& cells);
   // Applies word records (each with its 4-byte length prefix) in order; a
   // record that fails asks "Слово %s не удалось поместить в кроссворд..." (OK
   // goes on, Cancel skips the rest). True unless Cancel was pressed.
-  virtual bool ApplyWordRecords(const std::vector<std::string>& records);
+  bool ApplyWordRecords(const std::vector<std::string>& records);
   // Applies one record (without its length prefix). False when it failed;
   // `answer` gets the record's answer.
-  virtual bool ApplyWordRecord(std::string_view record, std::string& answer);
+  bool ApplyWordRecord(std::string_view record, std::string& answer);
   // Word mode 0: the template's words through the cell; otherwise the listed
   // words whose cells contain it.
-  virtual void WordsAtCell(int x, int y, TShablonWords& out) const;
+  void WordsAtCell(int x, int y, TShablonWords& out) const;
 
   // Clue directives (&H, &I, &W, &S, &L, &Z) applied to a copy of ClueFormat.
   TParsedClue ParseClueText(std::string_view clue) const;

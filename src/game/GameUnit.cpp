@@ -506,13 +506,6 @@ void TCrossGame::PaintLetters(QPainter& painter, const QRectF& target, int selec
   painter.restore();
 }
 
-void TCrossGame::DrawLetters(TPicture& target, int selected) const {
-  const QRectF whole(0, 0, target.Width(), target.Height());
-  TMetafileCanvas canvas(target);
-  PaintLetters(canvas.Painter(), whole, selected);
-  canvas.Finish();
-}
-
 // --- Computer opponents and turns --------------------------------------------------
 
 void TCrossGame::BuildComputerPlan() {

@@ -154,8 +154,6 @@ class TCrossGame {
   // images kept there, made the first time a letter is met.
   void PaintLetters(QPainter& painter, const QRectF& target, int selected, int minLetterPixels = 0,
                     const QRectF* visible = nullptr, TGlyphCache* glyphs = nullptr) const;
-  // Records the letters into `target` (a metafile), stretched over its size.
-  void DrawLetters(TPicture& target, int selected) const;
 
   // --- Computer opponents and turns -----------------------------------------
 

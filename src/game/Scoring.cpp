@@ -67,7 +67,7 @@ OnePlayerScore ScoreOnePlayer(const std::vector<WordClass>& classes, int hints, 
     }
   }
   const int e = s.Right();
-  s.base = (s.certainRight - s.certainWrong) * 20 + s.doubtfulRight * 10 - hints * kHintCost;
+  s.base = AnswerPoints(s.certainRight, s.certainWrong, s.doubtfulRight, hints);
   if (s.words > 0 && static_cast<double>(e) / s.words >= 0.66) s.twoThirdsBonus = 2 * e;
   if (e == s.words) s.wholeBonus = 3 * e;
   if (timed && seconds > s.AllowedSeconds()) s.penalty = seconds - s.AllowedSeconds();
@@ -151,19 +151,21 @@ TwoPlayerResult ScoreTwoPlayers(const std::vector<OwnedWord>& words, const Playe
   }
   const std::int64_t allowed = static_cast<std::int64_t>(kSecondsPerWord) * static_cast<std::int64_t>(words.size());
   for (int p = 0; p < 2; ++p) {
-    r.score[p] += (r.certainRight[p] - r.certainWrong[p]) * 20 + r.doubtfulRight[p] * 10 - r.hints[p] * kHintCost;
+    r.score[p] += AnswerPoints(r.certainRight[p], r.certainWrong[p], r.doubtfulRight[p], r.hints[p]);
     if (timed && r.time[p] > allowed) r.penalty[p] = static_cast<std::int32_t>(allowed - r.time[p]);
     r.score[p] += r.penalty[p];
   }
   return r;
 }
 
-int ExpectedPointsOnePlayer(int certain, int doubtful, int hints) {
-  return 20 * certain + 10 * doubtful - kHintCost * hints;
+int AnswerPoints(int certainRight, int certainWrong, int doubtfulRight, int hints) {
+  return (certainRight - certainWrong) * kCertainPoints + doubtfulRight * kDoubtfulPoints - hints * kHintCost;
 }
 
+int ExpectedPointsOnePlayer(int certain, int doubtful, int hints) { return AnswerPoints(certain, 0, doubtful, hints); }
+
 int ExpectedPointsTwoPlayer(const PlayerTally& t) {
-  return 20 * t.certain + 10 * t.doubtful + t.letters - kHintCost * t.hints;
+  return AnswerPoints(t.certain, 0, t.doubtful, t.hints) + t.letters;
 }
 
 }  // namespace wf

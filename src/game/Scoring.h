@@ -24,9 +24,16 @@ const char* WordClassName(WordClass c);
 
 // Seconds allowed per word before the time penalty starts.
 inline constexpr int kSecondsPerWord = 20;
-// The most one word can bring: 20 plus the bonuses 2 and 3.
-inline constexpr int kMaxPointsPerWord = 25;
+// Points of a right answer given as certain and as doubtful; a wrong certain
+// answer costs as much as a right one brings, a wrong doubtful one nothing.
+inline constexpr int kCertainPoints = 20;
+inline constexpr int kDoubtfulPoints = 10;
+// The most one word can bring: a certain answer plus the bonuses 2 and 3.
+inline constexpr int kMaxPointsPerWord = kCertainPoints + 2 + 3;
 inline constexpr int kHintCost = 100;
+
+// The points of the answers and hints, before letters, bonuses and time.
+int AnswerPoints(int certainRight, int certainWrong, int doubtfulRight, int hints);
 
 struct OnePlayerScore {
   // Inputs.

@@ -11,7 +11,7 @@
 #include "crossword/CrosswordStyle.h"
 #include "render/Units.h"
 #include "util/Cp1251.h"
-#include "util/HypenUnit.h"
+#include "util/Hyphenation.h"
 
 namespace wf {
 

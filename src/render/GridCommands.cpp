@@ -118,7 +118,7 @@ struct ArrowWord {
   int x, y;
   bool down;
   int bits;  // arrow data masked to the word's direction
-  int Kind() const { return down ? (bits & 7) : ((bits >> 3) & 7); }
+  int Kind() const { return down ? DownArrowKind(bits) : AcrossArrowKind(bits); }
 };
 
 }  // namespace

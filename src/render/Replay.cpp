@@ -110,7 +110,7 @@ void DrawArrows(QPainter& painter, const TShablon& shablon, QPoint at, int bits)
   const int d = shablon.CellWidth();
   const QRectF square(at.x(), at.y(), d, d);
   const TGraphCollection& arrows = shablon.ArrowPictures();
-  const int down = bits & 7, across = (bits >> 3) & 7;
+  const int down = DownArrowKind(bits), across = AcrossArrowKind(bits);
   if (down > 0) {
     const int i = arrows.IndexOfName(ArrowPictureName(ArrowAxis::Down, down));
     if (i >= 0) arrows.PictureAt(i).Draw(painter, square);

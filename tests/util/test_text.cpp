@@ -5,7 +5,7 @@
 #include "util/ConstRus.h"
 #include "util/Cp1251.h"
 #include "util/Global.h"
-#include "util/HypenUnit.h"
+#include "util/Hyphenation.h"
 
 using namespace wf;
 using wf::test::U;

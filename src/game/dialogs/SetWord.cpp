@@ -29,7 +29,7 @@ constexpr int kRightPanelWidth = 261;
 constexpr int kButtonSide = 40;
 constexpr int kButtonIconSide = 28;
 constexpr int kHintLimit = 5;
-constexpr int kHintQuestionCost = -100;
+constexpr int kHintQuestionCost = -kHintCost;  // the question names the cost as a negative number
 // The letters an answer may hold; everything else typed is dropped.
 constexpr const char* kAnswerLetters = "абвгдеёжзийклмнопрстуфхчцшщъыьюяэ";
 

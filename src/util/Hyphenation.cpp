@@ -1,4 +1,4 @@
-#include "util/HypenUnit.h"
+#include "util/Hyphenation.h"
 
 #include "util/Cp1251.h"
 
