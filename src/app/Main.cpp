@@ -59,7 +59,6 @@ constexpr int kOprInfoWidth = 163;
 constexpr int kOprInfoHeight = 165;
 constexpr int kWordListGap = 20;  // pnWords height - pnOpr height - lbWords height
 constexpr int kStatusWidths[4] = {100, 150, 50, 100};
-constexpr int kTurnPanelWidth = 180;  // "Ход: " with a ten-letter name and "(комп-нормал)"
 constexpr int kTimerInterval = 125;  // ms
 constexpr int kAutoSaveInterval = 60 * 1000;  // ms
 
@@ -227,7 +226,8 @@ void TfmMain::BuildStatusBar() {
         TurnPanel = new QLabel(StatusBar);
         MakePlainLabel(*TurnPanel);  // the player's own name
         TurnPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        TurnPanel->setFixedWidth(kTurnPanelWidth);
+        // As wide as its text, so the points panel after it keeps its room.
+        TurnPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         TurnPanel->hide();
         StatusBar->addWidget(TurnPanel);
       }

@@ -139,7 +139,7 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // A timed game's time left (red once it is over), beside the clock; shown
   // only while a timed game is played.
   QLabel* TimeLeftPanel = nullptr;
-  // Whose turn it is, in a two-player game only: "Ход: Маша (комп-супер)".
+  // Whose turn it is, in a two-player game only: "Ход: Маша (компьютер, сильный)".
   QLabel* TurnPanel = nullptr;
   QTimer* Timer = nullptr;
   // Timer ticks between a computer choosing its word (shown selected) and

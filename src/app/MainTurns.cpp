@@ -23,11 +23,11 @@ namespace {
 constexpr int kIntroFrames = 150;  // one intro cycle: 150 ticks, 18.75 seconds
 constexpr int kGameStartScale = 50;
 
-const char* KindName(int kind) {
+const char* StrengthName(int kind) {
   switch (kind) {
-    case kWeakComputer: return msg::kKindWeak;
-    case kNormalComputer: return msg::kKindNormal;
-    default: return msg::kKindSuper;
+    case kWeakComputer: return msg::kStrengthWeak;
+    case kNormalComputer: return msg::kStrengthNormal;
+    default: return msg::kStrengthStrong;
   }
 }
 
@@ -87,9 +87,11 @@ void TfmMain::ShowTurn() {
   if (!shown) return;
   const TPlayer& player = Game->PlayerOnTurn();
   const QString name = FromCp1251(player.Name);
-  TurnPanel->setText(player.IsComputer()
-                         ? FormatMsg(msg::kStatusTurnComputer, {name, QString::fromUtf8(KindName(player.Kind))})
-                         : FormatMsg(msg::kStatusTurn, {name}));
+  const QString turn = player.IsComputer()
+                           ? FormatMsg(msg::kStatusTurnComputer, {name, QString::fromUtf8(StrengthName(player.Kind))})
+                           : FormatMsg(msg::kStatusTurn, {name});
+  TurnPanel->setText(turn);
+  TurnPanel->setToolTip(turn.toHtmlEscaped());  // the whole text where a narrow window cuts the panel
 }
 
 void TfmMain::TimerTimer() {

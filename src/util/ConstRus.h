@@ -107,7 +107,11 @@ inline constexpr const char* kStatusScale = "%d%%";
 inline constexpr const char* kStatusTimeLeft = "Осталось %d мин %d сек";
 inline constexpr const char* kStatusTimeOver = "Сверх срока %d мин %d сек";
 inline constexpr const char* kStatusTurn = "Ход: %s";
-inline constexpr const char* kStatusTurnComputer = "Ход: %s (%s)";
+inline constexpr const char* kStatusTurnComputer = "Ход: %s (компьютер, %s)";
+// The computer's strength as the turn panel names it.
+inline constexpr const char* kStrengthWeak = "слабый";
+inline constexpr const char* kStrengthNormal = "средний";
+inline constexpr const char* kStrengthStrong = "сильный";
 
 // Word entry dialog
 inline constexpr const char* kSetWordCaption = "Установка слов";

@@ -352,7 +352,7 @@ class TestPlayFlow : public QObject {
     QVERIFY(w.TurnPanel->isVisibleTo(&w));
     QCOMPARE(w.TurnPanel->text(), T("Ход: Петя"));
     w.miChangePlayer->trigger();
-    QCOMPARE(w.TurnPanel->text(), T("Ход: Маша (комп-супер)"));
+    QCOMPARE(w.TurnPanel->text(), T("Ход: Маша (компьютер, сильный)"));
 
     const int planned = std::stoi(g.Plan.front().substr(1));
     f.Tick();
