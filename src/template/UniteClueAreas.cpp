@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <queue>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "template/ShablonUnit.h"
@@ -72,6 +74,13 @@ class AreaSearch {
     return dy < 0 ? ny - colStart_[i] + 1 : colStart_[i] + colRun_[i] - ny;
   }
 
+  // The seeds whose kept rectangles Take has forgotten since the last call.
+  std::vector<std::pair<int, int>> TakeForgotten() {
+    std::vector<std::pair<int, int>> out;
+    out.swap(forgotten_);
+    return out;
+  }
+
   int X0() const { return x0_; }
   int Y0() const { return y0_; }
   int X1() const { return x1_; }
@@ -107,6 +116,7 @@ class AreaSearch {
         Cached& c = cache_[Index(x, y)];
         if (c.known && c.looked.Touches(r)) {
           c.known = false;
+          forgotten_.push_back({x, y});
           --keptReaching_[static_cast<std::size_t>(c.reach)];
           Offer(x, y);
         }
@@ -365,6 +375,7 @@ class AreaSearch {
   std::vector<int> rowRun_, colRun_;
   std::vector<int> rowStart_, colStart_;  // where the cell's free runs begin
   std::vector<Cached> cache_;
+  std::vector<std::pair<int, int>> forgotten_;
   std::vector<std::uint32_t> stamp_;
   std::priority_queue<Entry> queue_;
   // Scratch space of Largest and LargestArea.
@@ -376,9 +387,28 @@ class AreaSearch {
   std::vector<StripEnd> topEnds_, bottomEnds_;
 };
 
+// A clue cell that defines one word, waiting for its block.
 struct Candidate {
-  int x, y;  // a clue cell that defines one word
+  int x, y;
+  Rect rect;                // its kept rectangle, looked up again whenever the search forgets it
+  std::uint32_t stamp = 0;  // counts the look-ups, so heap entries of older rectangles are skipped
+  bool waiting = true;
+  int nextAtCell = -1;  // the next candidate on the same cell
 };
+
+// Candidates that can grow into blocks of at least 2 x 2: the largest area
+// first and, among equal areas, the later candidate, as a scan in clue order
+// keeping every candidate at least as large would pick.
+struct HeapEntry {
+  int area;
+  std::size_t index;
+  std::uint32_t stamp;
+  bool operator<(const HeapEntry& o) const { return area != o.area ? area < o.area : index < o.index; }
+};
+
+constexpr std::size_t kCellCount = static_cast<std::size_t>(kMaxGridSize) * kMaxGridSize;
+
+bool OnGrid(int x, int y) { return x >= 0 && y >= 0 && x < kMaxGridSize && y < kMaxGridSize; }
 
 }  // namespace
 
@@ -387,85 +417,143 @@ void TSkanwordShablon::UniteClueAreas(int x0, int y0, TCoordList& blocks, const 
   blocks.Clear();
   AreaSearch search(*this, x0, y0, xLimit, yLimit);
   std::vector<Candidate> candidates;
+  std::vector<int> firstAtCell(kCellCount, -1);
   for (int i = 0; i < clues.Count(); ++i) {
-    if (clues.Strings(i).size() >= 2)
-      blocks.Add(clues.X(i), clues.Y(i), EncodeClueBlock({clues.X(i), clues.Y(i), 1, 1, false}));
-    else
-      candidates.push_back({clues.X(i), clues.Y(i)});
+    const int x = clues.X(i), y = clues.Y(i);
+    if (clues.Strings(i).size() >= 2) {
+      blocks.Add(x, y, EncodeClueBlock({x, y, 1, 1, false}));
+      continue;
+    }
+    Candidate c{x, y, {}};
+    if (OnGrid(x, y)) {
+      c.nextAtCell = firstAtCell[Index(x, y)];
+      firstAtCell[Index(x, y)] = static_cast<int>(candidates.size());
+    }
+    candidates.push_back(c);
   }
 
-  auto rectOf = [&](const Candidate& c) { return search.LargestKept(c.x, c.y); };
+  // Candidates whose rectangles the search has forgotten, to be looked up again.
+  std::vector<std::size_t> stale(candidates.size());
+  for (std::size_t i = 0; i < stale.size(); ++i) stale[i] = i;
+  auto collectStale = [&] {
+    for (const auto& [x, y] : search.TakeForgotten()) {
+      if (!OnGrid(x, y)) continue;
+      for (int i = firstAtCell[Index(x, y)]; i >= 0; i = candidates[static_cast<std::size_t>(i)].nextAtCell)
+        if (candidates[static_cast<std::size_t>(i)].waiting) stale.push_back(static_cast<std::size_t>(i));
+    }
+  };
+  auto lookUp = [&](std::size_t i) {
+    Candidate& c = candidates[i];
+    c.rect = search.LargestKept(c.x, c.y);
+    ++c.stamp;
+  };
   auto file = [&](int x, int y, const Rect& r, bool spare) {
     blocks.Add(x, y, EncodeClueBlock({r.x, r.y, r.w, r.h, spare}));
   };
-  // Files candidate i with rectangle r (taking its cells) and drops it.
-  auto settle = [&](std::size_t i, Rect r) {
-    const Candidate c = candidates[i];
-    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
+  // Files candidate i with rectangle r, taking its cells.
+  auto settle = [&](std::size_t i, const Rect& r) {
+    Candidate& c = candidates[i];
+    c.waiting = false;
     file(c.x, c.y, r, false);
     search.Take(r);
+    collectStale();
   };
 
   // Blocks of at least 2 x 2: the largest free one or the largest a clue can
-  // grow into, until none is left. Clues that cannot grow stay 1 x 1.
+  // grow into, until none is left. Clues that cannot grow stay 1 x 1; they are
+  // filed in clue order as soon as their rectangles shrink to one cell.
+  std::priority_queue<HeapEntry> heap;
+  std::vector<std::size_t> fresh;
   for (;;) {
     Rect best;
     bool found = search.LargestFreeBlock(best);
-    int bestArea = found ? best.Area() : 0;
-    int owner = -1;
-    for (std::size_t i = 0; i < candidates.size();) {
-      const Rect r = rectOf(candidates[i]);
-      if (r.w == 1 && r.h == 1) {
+    const int bestArea = found ? best.Area() : 0;
+    std::sort(stale.begin(), stale.end());
+    stale.erase(std::unique(stale.begin(), stale.end()), stale.end());
+    fresh.swap(stale);
+    stale.clear();
+    for (const std::size_t i : fresh) {
+      if (!candidates[i].waiting) continue;
+      lookUp(i);
+      const Rect& r = candidates[i].rect;
+      if (r.w == 1 && r.h == 1)
         settle(i, r);
-        continue;
-      }
-      if (r.w > 1 && r.h > 1 && r.Area() >= bestArea) {
-        best = r;
-        bestArea = r.Area();
-        found = true;
-        owner = static_cast<int>(i);
-      }
-      ++i;
+      else if (r.w > 1 && r.h > 1)
+        heap.push({r.Area(), i, candidates[i].stamp});
     }
-    if (!found) break;
-    if (owner >= 0) {
-      settle(static_cast<std::size_t>(owner), best);
-    } else {
+    auto outdated = [&](const HeapEntry& e) {
+      return !candidates[e.index].waiting || candidates[e.index].stamp != e.stamp;
+    };
+    while (!heap.empty() && outdated(heap.top())) heap.pop();
+    if (!heap.empty() && heap.top().area >= bestArea) {
+      const std::size_t owner = heap.top().index;
+      heap.pop();
+      settle(owner, candidates[owner].rect);
+    } else if (found) {
       file(best.x, best.y, best, true);
       search.Take(best);
+      collectStale();
+    } else {
+      break;
     }
   }
 
-  // The remaining clues have strips one cell thick.
-  while (!candidates.empty()) {
+  // The remaining clues have strips one cell thick. Their rectangles are kept
+  // current after every taken block, and the short flat and short tall ones
+  // are indexed in clue order.
+  std::set<std::size_t> waiting, flat, tall;
+  auto classify = [&](std::size_t i) {
+    const Rect& r = candidates[i].rect;
+    if (r.h == 1 && r.w <= 2)
+      flat.insert(i);
+    else
+      flat.erase(i);
+    if (r.w == 1 && r.h <= 2)
+      tall.insert(i);
+    else
+      tall.erase(i);
+  };
+  for (std::size_t i = 0; i < candidates.size(); ++i)
+    if (candidates[i].waiting) {
+      waiting.insert(i);
+      classify(i);
+    }
+  auto settleStrip = [&](std::size_t i, const Rect& r) {
+    waiting.erase(i);
+    flat.erase(i);
+    tall.erase(i);
+    settle(i, r);
+    for (const std::size_t j : stale)
+      if (candidates[j].waiting) {
+        lookUp(j);
+        classify(j);
+      }
+    stale.clear();
+  };
+  while (!waiting.empty()) {
+    // Passes in clue order filing every short flat strip met, until a pass
+    // files none.
     bool filed = true;
     while (filed) {
       filed = false;
-      for (std::size_t i = 0; i < candidates.size();) {
-        const Rect r = rectOf(candidates[i]);
-        if (r.h == 1 && r.w <= 2) {
-          settle(i, r);
-          filed = true;
-        } else {
-          ++i;
-        }
+      for (auto it = flat.begin(); it != flat.end();) {
+        const std::size_t i = *it;
+        settleStrip(i, candidates[i].rect);
+        filed = true;
+        it = flat.upper_bound(i);
       }
     }
-    if (candidates.empty()) break;
-    bool tall = false;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-      const Rect r = rectOf(candidates[i]);
-      if (r.w == 1 && r.h <= 2) {
-        settle(i, r);
-        tall = true;
-        break;
-      }
+    if (waiting.empty()) break;
+    if (!tall.empty()) {
+      const std::size_t i = *tall.begin();
+      settleStrip(i, candidates[i].rect);
+      continue;
     }
-    if (tall) continue;
     // The first clue gives way to the next one whose strip starts inside its own.
-    Rect a = rectOf(candidates[0]);
-    for (std::size_t j = 1; j < candidates.size(); ++j) {
-      const Rect b = rectOf(candidates[j]);
+    const std::size_t first = *waiting.begin();
+    Rect a = candidates[first].rect;
+    for (auto it = std::next(waiting.begin()); it != waiting.end(); ++it) {
+      const Rect& b = candidates[*it].rect;
       if (a.h == 1 && b.h == 1 && a.y == b.y && a.x <= b.x && b.x <= a.x + a.w) {
         a.w = b.x - a.x == 1 ? 2 : b.x - a.x;
         break;
@@ -475,7 +563,7 @@ void TSkanwordShablon::UniteClueAreas(int x0, int y0, TCoordList& blocks, const 
         break;
       }
     }
-    settle(0, a);
+    settleStrip(first, a);
   }
 
   // Whatever is still free becomes spare blocks, which overlap freely.
