@@ -11,8 +11,6 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 // Lime darkened to a contrast of 4.4:1 against the white page.
 const QColor kLime(0, 140, 0);
-// After a wrong answer: what the player entered.
-constexpr const char* kEnteredAnswer = " (введено: %1)";
 
 // part x 100 / whole in floating point; an empty crossword gives 0.
 double Percent(double part, int whole) { return whole > 0 ? part * 100.0 / whole : 0.0; }
@@ -129,7 +127,7 @@ void WriteAnswersPage(const std::vector<AnsweredWord>& words, RichTextSink& sink
       continue;
     }
     sink.Append(FromCp1251(w.correct), colour);
-    sink.Append(QString::fromUtf8(kEnteredAnswer).arg(FromCp1251(w.entered)) + QStringLiteral(", "), kBlack);
+    sink.Append(FormatMsg(msg::kEnteredAnswer, {FromCp1251(w.entered)}) + QStringLiteral(", "), kBlack);
   }
 }
 

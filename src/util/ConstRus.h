@@ -158,6 +158,8 @@ inline constexpr const char* kResultCaption = "Результаты игры";
 inline constexpr const char* kResultOfGame = "Результат игры:";
 inline constexpr const char* kResultComputer = "(компьютер)";
 inline constexpr const char* kAnswersPage = "Ответы";
+// After a wrong answer on the answers page: what the player entered.
+inline constexpr const char* kEnteredAnswer = " (введено: %s)";
 inline constexpr const char* kPlayerHeader = "Игрок";
 inline constexpr const char* kPlayer1Header = "1 игрок:";
 inline constexpr const char* kPlayer2Header = "2 игрок:";

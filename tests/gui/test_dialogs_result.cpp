@@ -54,6 +54,17 @@ Runs Shown(const QTextEdit& edit) {
   return runs;
 }
 
+// Ctrl+Tab from the open page visits `pages` in turn and comes back: never the
+// page of the other kind of game.
+void ExpectCtrlTabCycle(TfmGameResult& window, std::initializer_list<QWidget*> pages) {
+  QWidget* const start = window.pgGame->currentWidget();
+  for (QWidget* page : pages) {
+    QTest::keyClick(window.pgGame, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(window.pgGame->currentWidget(), page);
+  }
+  QCOMPARE(window.pgGame->currentWidget(), start);
+}
+
 // Line breaks take the colour of the run before them in the shown text; compare texts
 // and the colours of runs that hold more than blanks.
 void CompareRuns(const Runs& shown, const Runs& recorded) {
@@ -97,6 +108,7 @@ class GameResultTest : public QObject {
     QCOMPARE(window.windowTitle(), T(msg::kResultCaption));
     QCOMPARE(window.pgGame->currentWidget(), window.tsSinglePlayer);
     QVERIFY(!window.pgGame->isTabVisible(window.pgGame->indexOf(window.tsTwoPlayers)));
+    ExpectCtrlTabCycle(window, {window.tsAnswer, window.tsSinglePlayer});
     QCOMPARE(window.pgGame->tabText(window.pgGame->indexOf(window.tsAnswer)), T(msg::kAnswersPage));
 
     RecordingRichText report, answers;
@@ -134,6 +146,7 @@ class GameResultTest : public QObject {
     window.show();
     QCOMPARE(window.pgGame->currentWidget(), window.tsTwoPlayers);
     QVERIFY(!window.pgGame->isTabVisible(window.pgGame->indexOf(window.tsSinglePlayer)));
+    ExpectCtrlTabCycle(window, {window.tsAnswer, window.tsTwoPlayers});
 
     const TwoPlayerResult r = g.game.TwoPlayerResults();
     for (int k = 0; k < 2; ++k) {

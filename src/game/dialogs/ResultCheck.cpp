@@ -172,15 +172,23 @@ void TfmGameResult::BuildTwoPlayerPage() {
 }
 
 void TfmGameResult::ShowOnePlayerPage() {
-  pgGame->setTabVisible(pgGame->indexOf(tsTwoPlayers), false);
-  pgGame->setTabVisible(pgGame->indexOf(tsSinglePlayer), true);
-  pgGame->setCurrentWidget(tsSinglePlayer);
+  ShowOnlyResultPage(tsSinglePlayer, tsTwoPlayers);
 }
 
 void TfmGameResult::ShowTwoPlayerPage() {
-  pgGame->setTabVisible(pgGame->indexOf(tsSinglePlayer), false);
-  pgGame->setTabVisible(pgGame->indexOf(tsTwoPlayers), true);
-  pgGame->setCurrentWidget(tsTwoPlayers);
+  ShowOnlyResultPage(tsTwoPlayers, tsSinglePlayer);
+}
+
+// The hidden page is disabled as well: Ctrl+Tab steps over disabled pages but
+// not over hidden ones.
+void TfmGameResult::ShowOnlyResultPage(QWidget* shown, QWidget* hidden) {
+  const int hiddenIndex = pgGame->indexOf(hidden);
+  const int shownIndex = pgGame->indexOf(shown);
+  pgGame->setTabVisible(hiddenIndex, false);
+  pgGame->setTabEnabled(hiddenIndex, false);
+  pgGame->setTabEnabled(shownIndex, true);
+  pgGame->setTabVisible(shownIndex, true);
+  pgGame->setCurrentWidget(shown);
 }
 
 void TfmGameResult::ShowTwoPlayerResult(const TwoPlayerResult& record, const TCrossGame& game) {

@@ -99,6 +99,7 @@ class TfmGameResult : public QDialog {
 
  private:
   void BuildTwoPlayerPage();
+  void ShowOnlyResultPage(QWidget* shown, QWidget* hidden);
   void FormClose();
   void Image1Click();
 
