@@ -206,8 +206,9 @@ void TfmMain::BuildStatusBar() {
   StatusBar = new QStatusBar(Panel1);
   StatusBar->setSizeGripEnabled(false);
   for (int i = 0; i < 4; ++i) {
-    StatusPanels[i] = new QLabel(StatusBar);
-    MakePlainLabel(*StatusPanels[i]);  // panel 3 shows answers from the file
+    // Plain text (panel 3 shows answers from the file), cut with "…" where
+    // the window is too narrow for it, the whole text in the tooltip.
+    StatusPanels[i] = new ElidedLabel(StatusBar);
     StatusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // As in every status bar of the desktop the program comes from, the last
     // panel reaches to the right edge, so the long texts of panel 3 fit.
@@ -223,11 +224,10 @@ void TfmMain::BuildStatusBar() {
         StatusBar->addWidget(TimeLeftPanel);
       }
       if (i == 2) {
-        TurnPanel = new QLabel(StatusBar);
-        MakePlainLabel(*TurnPanel);  // the player's own name
+        TurnPanel = new ElidedLabel(StatusBar);  // plain text: the player's own name
         TurnPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        // As wide as its text, so the points panel after it keeps its room.
-        TurnPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        // As wide as its text where there is room; in a timed two-player game
+        // it gives way to the points panel after it and cuts its text.
         TurnPanel->hide();
         StatusBar->addWidget(TurnPanel);
       }

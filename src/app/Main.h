@@ -17,6 +17,7 @@
 #include "game/ComputerPlan.h"
 #include "game/dialogs/ResultCheck.h"
 #include "game/dialogs/SetWord.h"
+#include "platform/ElidedLabel.h"
 #include "platform/FileDialogs.h"
 
 class QAction;
@@ -135,12 +136,12 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   QScrollBar* sbHor = nullptr;
   QScrollBar* sbVer = nullptr;
   QStatusBar* StatusBar = nullptr;
-  QLabel* StatusPanels[4] = {};
+  ElidedLabel* StatusPanels[4] = {};
   // A timed game's time left (red once it is over), beside the clock; shown
   // only while a timed game is played.
   QLabel* TimeLeftPanel = nullptr;
   // Whose turn it is, in a two-player game only: "Ход: Маша (компьютер, сильный)".
-  QLabel* TurnPanel = nullptr;
+  ElidedLabel* TurnPanel = nullptr;
   QTimer* Timer = nullptr;
   // Timer ticks between a computer choosing its word (shown selected) and
   // placing its answer: 8 ticks of 125 ms, about a second, so that the person

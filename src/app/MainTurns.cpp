@@ -90,8 +90,7 @@ void TfmMain::ShowTurn() {
   const QString turn = player.IsComputer()
                            ? FormatMsg(msg::kStatusTurnComputer, {name, QString::fromUtf8(StrengthName(player.Kind))})
                            : FormatMsg(msg::kStatusTurn, {name});
-  TurnPanel->setText(turn);
-  TurnPanel->setToolTip(turn.toHtmlEscaped());  // the whole text where a narrow window cuts the panel
+  TurnPanel->SetFullText(turn);
 }
 
 void TfmMain::TimerTimer() {

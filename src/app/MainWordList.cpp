@@ -152,8 +152,8 @@ void TfmMain::UpdateStatus() {
   }
 }
 
-void TfmMain::SetStatusText(int panel, const QString& text) { StatusPanels[panel]->setText(text); }
+void TfmMain::SetStatusText(int panel, const QString& text) { StatusPanels[panel]->SetFullText(text); }
 
-QString TfmMain::StatusText(int panel) const { return StatusPanels[panel]->text(); }
+QString TfmMain::StatusText(int panel) const { return StatusPanels[panel]->FullText(); }
 
 }  // namespace wf

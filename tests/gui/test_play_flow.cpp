@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "GameWindow.h"
@@ -332,6 +333,31 @@ class TestPlayFlow : public QObject {
     QVERIFY(!w.TimeLeftPanel->isVisibleTo(&w));
   }
 
+  // A timed two-player game at the window's first size: the turn panel gives
+  // way (its text cut, whole in the tooltip) and the points panel stays whole.
+  void timedTwoPlayerStatusFits() {
+    GameWindow f;
+    TCrossGame& g = f.Begin(wf::test::SmallGrid(), wf::test::SmallGridArrows(), [](TCrossGame& game) {
+      game.TwoPlayerMode = 1;
+      game.TimedGame = true;
+      game.Player2.SetName(W("Маша"));
+      game.Player2.Kind = kStrongComputer;
+      game.CurrentPlayer = 2;
+    });
+    TfmMain& w = *f.window;
+    w.ComputerPauseTicks = 100;  // the computer keeps thinking
+    f.Tick();
+    QApplication::processEvents();
+    QVERIFY(g.TimedGame);
+    QVERIFY(w.TimeLeftPanel->isVisibleTo(&w));
+    QVERIFY(w.TurnPanel->isVisibleTo(&w));
+    QCOMPARE(w.TurnPanel->FullText(), T("Ход: Маша (компьютер, сильный)"));
+    QVERIFY(w.TurnPanel->toolTip().contains(T("(компьютер, сильный)")));
+    QVERIFY(w.StatusPanels[3]->geometry().right() < w.StatusBar->width());
+    QVERIFY(w.StatusPanels[3]->width() >= 100);
+    QVERIFY(w.TurnPanel->text().endsWith(QChar(0x2026)));
+  }
+
   // A computer's turn the person can follow: the status bar names the player
   // on turn; the computer's word is chosen and shown (view, list, entry
   // window) for the pause before its answer goes in and the turn passes.
@@ -350,9 +376,9 @@ class TestPlayFlow : public QObject {
     TfmMain& w = *f.window;
     w.ComputerPauseTicks = 2;
     QVERIFY(w.TurnPanel->isVisibleTo(&w));
-    QCOMPARE(w.TurnPanel->text(), T("Ход: Петя"));
+    QCOMPARE(w.TurnPanel->FullText(), T("Ход: Петя"));
     w.miChangePlayer->trigger();
-    QCOMPARE(w.TurnPanel->text(), T("Ход: Маша (компьютер, сильный)"));
+    QCOMPARE(w.TurnPanel->FullText(), T("Ход: Маша (компьютер, сильный)"));
 
     const int planned = std::stoi(g.Plan.front().substr(1));
     f.Tick();
@@ -368,7 +394,7 @@ class TestPlayFlow : public QObject {
     QCOMPARE(int(g.Owner(planned)), 2);
     QCOMPARE(w.CurrentSelectedWord(), planned);
     QCOMPARE(g.CurrentPlayer, 1);
-    QCOMPARE(w.TurnPanel->text(), T("Ход: Петя"));
+    QCOMPARE(w.TurnPanel->FullText(), T("Ход: Петя"));
 
     w.miChangePlayer->trigger();
     f.Tick();
