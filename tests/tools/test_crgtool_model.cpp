@@ -147,9 +147,24 @@ TEST(CrgtoolModel, ExitCodes) {
             QJsonArray{QString::fromUtf8("Ошибка формата файла bad.crg")});
   EXPECT_EQ(bad.json["width"].toInt(), 1);
   EXPECT_EQ(RunTool(folder, {"dump", "missing.crg"}).exitCode, 1);
-  EXPECT_EQ(RunTool(folder, {"dump"}).exitCode, 2);
-  EXPECT_EQ(RunTool(folder, {"dump", "a.crg", "--answer", "maybe"}).exitCode, 2);
-  EXPECT_EQ(RunTool(folder, {"build", "only.txt"}).exitCode, 2);
+  // Usage errors answer on stdout as well, with the command's usage.
+  const struct {
+    QStringList args;
+    const char* error;
+  } usageCases[] = {
+      {{"dump"}, "usage: crgtool dump FILE.crg"},
+      {{"dump", "a.crg", "--answer", "maybe"}, "usage: crgtool dump FILE.crg"},
+      {{"build", "only.txt"}, "usage: crgtool build"},
+      {{"export", "--dpmm", "0", "a.crg", "a.jpg"}, "usage: crgtool export"},
+      {{"frobnicate"}, "unknown command 'frobnicate'"},
+  };
+  for (const auto& c : usageCases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const Result r = RunTool(folder, c.args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.json["error"].toString().startsWith(QString::fromUtf8(c.error))) << r.json["error"].toString().toStdString();
+    EXPECT_EQ(r.json["messages"].toArray(), QJsonArray());
+  }
 
   ASSERT_TRUE(wf::WriteStringToFile(folder.Path("wrong.txt"), "[grid]\n.КОТ\n[clues]\nКОТ = a\n"));
   const Result refused = RunTool(folder, {"build", "wrong.txt", "wrong.crg"});

@@ -22,7 +22,16 @@ void PrintJson(const QJsonObject& object) {
 
 int UsageError(const std::string& name) {
   auto it = Commands().find(name);
-  if (it != Commands().end()) std::fprintf(stderr, "usage: crgtool %s\n", it->second.usage.c_str());
+  const std::string usage = it != Commands().end() ? "crgtool " + it->second.usage : "crgtool --help";
+  PrintJson(QJsonObject{{"error", QStringLiteral("usage: ") + QString::fromStdString(usage)}, {"messages", QJsonArray()}});
+  std::fprintf(stderr, "usage: %s\n", usage.c_str());
+  return kExitUsage;
+}
+
+int UnknownCommand(const std::string& name) {
+  const std::string what = "unknown command '" + name + "' (try --help)";
+  PrintJson(QJsonObject{{"error", QString::fromStdString(what)}, {"messages", QJsonArray()}});
+  std::fprintf(stderr, "crgtool: %s\n", what.c_str());
   return kExitUsage;
 }
 

@@ -28,8 +28,11 @@ struct Registrar {
 
 // Writes a JSON value (object or array) as one line of UTF-8 to stdout.
 void PrintJson(const QJsonObject& object);
-// Usage error: prints the command's usage to stderr and returns kExitUsage.
+// Usage error: answers {"error":"usage: crgtool ...","messages":[]} on stdout,
+// prints the usage to stderr and returns kExitUsage.
 int UsageError(const std::string& name);
+// A command crgtool does not know: answered the same way, kExitUsage.
+int UnknownCommand(const std::string& name);
 // A failed run: answers {"error":what,"messages":[texts shown on the way]} on
 // stdout like every other answer, repeats the texts and what failed on stderr
 // for people, and returns kExitFailed.

@@ -32,9 +32,6 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   auto it = crgtool::Commands().find(argv[1]);
-  if (it == crgtool::Commands().end()) {
-    std::fprintf(stderr, "crgtool: unknown command '%s' (try --help)\n", argv[1]);
-    return crgtool::kExitUsage;
-  }
+  if (it == crgtool::Commands().end()) return crgtool::UnknownCommand(argv[1]);
   return it->second.run(args);
 }
