@@ -47,21 +47,26 @@ void ReportRead(const std::string& path) {
   CurrentMessages().ShowMessage(FormatMsg(msg::kFileReadError, {QString::fromStdString(path)}));
 }
 
+// Opens a regular file for reading. A missing file gives null silently; a
+// folder, a device or a file that cannot be opened is reported.
+FilePtr OpenForReading(const std::string& path) {
+  bool exists = false;
+  if (!IsRegularOrMissing(path, exists)) {
+    ReportRead(path);
+    return nullptr;
+  }
+  if (!exists) return nullptr;
+  FilePtr f(std::fopen(path.c_str(), "rb"));
+  if (!f) ReportRead(path);
+  return f;
+}
+
 }  // namespace
 
 bool ReadFileToString(const std::string& path, std::string& out, std::size_t limit) {
   out.clear();
-  bool exists = false;
-  if (!IsRegularOrMissing(path, exists)) {
-    ReportRead(path);
-    return false;
-  }
-  if (!exists) return false;
-  FilePtr f(std::fopen(path.c_str(), "rb"));
-  if (!f) {
-    ReportRead(path);
-    return false;
-  }
+  FilePtr f = OpenForReading(path);
+  if (!f) return false;
   char block[kReadBlockSize];
   for (;;) {
     std::size_t n = std::fread(block, 1, sizeof block, f.get());
@@ -99,17 +104,8 @@ bool ReplaceFileContents(const std::string& path, std::string_view data) {
 
 bool ReadFileBlocks(const std::string& path, std::vector<std::string>& blocks) {
   blocks.clear();
-  bool exists = false;
-  if (!IsRegularOrMissing(path, exists)) {
-    ReportRead(path);
-    return false;
-  }
-  if (!exists) return false;
-  FilePtr f(std::fopen(path.c_str(), "rb"));
-  if (!f) {
-    ReportRead(path);
-    return false;
-  }
+  FilePtr f = OpenForReading(path);
+  if (!f) return false;
   std::string block(kListBlockSize, '\0');
   for (;;) {
     std::size_t n = std::fread(block.data(), 1, kListBlockSize, f.get());
