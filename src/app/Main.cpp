@@ -23,6 +23,7 @@
 #include "app/EntryWindowPlace.h"
 #include "app/StartupData.h"
 #include "app/WordList.h"
+#include "app/WordListModel.h"
 #include "game/GameUnit.h"
 #include "game/Player.h"
 #include "platform/Clock.h"
@@ -128,11 +129,12 @@ void TfmMain::BuildMenu() {
       {miOpenCrossword, &TfmMain::miOpenCrosswordClick}, {miCloseGame, &TfmMain::miCloseGameClick},
       {miExit, &TfmMain::miExitClick},                   {miScalePlus, &TfmMain::miScalePlusClick},
       {miScaleMinus, &TfmMain::miScaleMinusClick},       {miScaleNormal, &TfmMain::miScaleNormalClick},
-      {miTimerGame, &TfmMain::miTimerGameClick},         {miJPGExport, &TfmMain::miJPGExportClick},
+      {miJPGExport, &TfmMain::miJPGExportClick},
       {miAbout, &TfmMain::miAboutClick},                 {miKeys, &TfmMain::miKeysClick},
   };
   for (const auto& [action, handler] : handlers)
     connect(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
+  // "И&гра на время" only ticks itself; a new game copies the tick into its timed-game flag.
 }
 
 void TfmMain::BuildControls() {
@@ -184,9 +186,9 @@ void TfmMain::BuildCrosswordPanel() {
 void TfmMain::BuildWordColumn() {
   pnWords = new Panel(Panel1, Panel::Bevel::Raised);
   pnWords->setFixedWidth(kWordsWidth);
-  lbWords = new WordList(
-      kWordRowHeight, [this](QPainter& p, int i, QStyle::State s, const QRect& r) { lbWordsDrawItem(p, i, s, r); },
-      pnWords);
+  lbWords = new WordList(kWordRowHeight, pnWords);
+  wordRows_ = new WordListModel(this);
+  lbWords->SetWords(wordRows_);
   lbWords->setGeometry(kWordsMargin, kWordsMargin, kWordListWidth, kWordRowHeight);
   lbWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette faces = lbWords->palette();
@@ -256,7 +258,6 @@ void TfmMain::BuildBannerStrip(QWidget* client) {
 
 void TfmMain::FormCreate() {
   ListSyncing = false;
-  SelectedWord = -1;
   SeedRandomFromClock();
   InitProgramFolders();
   OpenDialog = Dialog(msg::kDlgNewCrossword, msg::kFilterCrosswords, "cmg");
@@ -265,7 +266,6 @@ void TfmMain::FormCreate() {
   SaveDialog = Dialog(msg::kDlgExport, "JPG|*.jpg", "jpg");
   SetDialogFolders();
   Mode = mdNoGame;
-  Changed = false;
   ViewScale = kMaxViewScale;
   IntroPictures = std::make_unique<TReklama>();
   Banner = std::make_unique<TReklama>();
@@ -281,6 +281,12 @@ void TfmMain::FormCreate() {
   AutoSaveTimer->start();
   fmSetWord = new TfmSetWord(this);
   fmSetWord->hide();
+  connect(&session_, &GameSession::changed, this, [this] {
+    pnCrossword->Invalidate();
+    RefreshAll();
+  });
+  connect(&session_, &GameSession::turnPassed, this, &TfmMain::TurnPassed);
+  connect(&session_, &GameSession::computerChoseWord, this, &TfmMain::ShowComputerWord);
   UpdateMenu();
 }
 
@@ -388,11 +394,12 @@ void TfmMain::SetMode(TMode mode) {
     TurnPanel->hide();
   }
   Mode = mode;
+  if (mode != mdPlaying) session_.StopPlaying();
   if (mode != mdNoGame) pnCrossword->SetMode(mode);
   switch (mode) {
     case mdPlaying:
       Timer->start();
-      TurnStart = Now();
+      session_.StartPlaying();
       AskWhenFull = true;
       RefreshAll();
       break;
@@ -406,13 +413,12 @@ void TfmMain::SetMode(TMode mode) {
       RefreshAll();
       break;
     case mdNoGame:
-      SelectedWord = -1;
+      // What shows the game lets go of it first.
       fmSetWord->SetGame(nullptr, nullptr);
-      pnCrossword->SetMode(mdNoGame);  // lets go of the game first
-      Game.reset();
+      pnCrossword->SetMode(mdNoGame);
+      wordRows_->SetGame(nullptr);
+      session_.End();
       AutoSaves->Discard();
-      standInTwoPlayer_ = false;
-      lbWords->clear();
       RefreshAll();
       Timer->start();
       pbOprInfo->update();
@@ -423,13 +429,13 @@ void TfmMain::SetMode(TMode mode) {
 void TfmMain::RefreshAll() {
   pbShow->update();
   UpdateStatus();
-  lbWords->viewport()->update();
+  wordRows_->WordsChanged();
   UpdateMenu();
 }
 
 void TfmMain::UpdateMenu() {
   if (Mode == mdClosing) return;
-  const MenuEnabling e = MenuEnablingFor(Mode, IsTwoPlayerGame(), Changed, ViewScale);
+  const MenuEnabling e = MenuEnablingFor(Mode, IsTwoPlayerGame(), session_.Unsaved(), ViewScale);
   miChangePlayer->setEnabled(e.changePlayer);
   miSaveCrossword->setEnabled(e.save);
   miCloseGame->setEnabled(e.closeGame);
@@ -446,17 +452,12 @@ void TfmMain::UpdateMenu() {
 
 bool TfmMain::IsTwoPlayerGame() const {
   if (Mode != mdPlaying && Mode != mdFinished) return false;
-  return Game ? Game->TwoPlayerMode != 0 : standInTwoPlayer_;
-}
-
-void TfmMain::EnterPlayingForTest(bool twoPlayer) {
-  standInTwoPlayer_ = twoPlayer;
-  SetMode(mdPlaying);
+  return session_.IsTwoPlayer();
 }
 
 bool TfmMain::AskCloseGame() {
   if (Mode != mdPlaying) return true;
-  const CloseGameAnswer answer = AskCloseRunningGame(CurrentMessages(), Changed);
+  const CloseGameAnswer answer = AskCloseRunningGame(CurrentMessages(), session_.Unsaved());
   if (answer == CloseGameAnswer::Keep) return false;
   // A game the user wanted saved is not thrown away when saving failed or
   // the file dialog was cancelled.
@@ -498,7 +499,7 @@ void TfmMain::ViewCellMoved(int w) {
 }
 
 void TfmMain::ViewAnswerRequested(const QString& text) {
-  if (Mode != mdPlaying || SelectedWord < 0 || !fmSetWord->isVisible() || !fmSetWord->edWord->isEnabled()) return;
+  if (Mode != mdPlaying || session_.SelectedWord() < 0 || !fmSetWord->isVisible() || !fmSetWord->edWord->isEnabled()) return;
   fmSetWord->raise();
   fmSetWord->activateWindow();
   fmSetWord->edWord->setFocus();
@@ -506,9 +507,8 @@ void TfmMain::ViewAnswerRequested(const QString& text) {
 }
 
 void TfmMain::ChooseNextWord(bool backwards) {
-  if (Mode != mdPlaying || !Game) return;
-  const int next = NextWantedWord(Game->WordCount(), SelectedWord, backwards,
-                                  [this](int i) { return Game->AnswerState(i) == kNoAnswer; });
+  if (Mode != mdPlaying) return;
+  const int next = session_.NextUnansweredWord(backwards);
   if (next < 0) return;
   SelectWord(next);
   SyncWordList(next);
@@ -533,7 +533,7 @@ bool TfmMain::focusNextPrevChild(bool next) {
   // Only Tab itself: Qt also moves the focus on when the focused control is
   // disabled or hidden.
   const QWidget* from = QApplication::focusWidget();
-  if (Mode != mdPlaying || !Game || !from || from->window() != this || !from->isEnabled() || !from->isVisible())
+  if (Mode != mdPlaying || !session_.Game() || !from || from->window() != this || !from->isEnabled() || !from->isVisible())
     return QMainWindow::focusNextPrevChild(next);
   ChooseNextWord(!next);
   return true;
@@ -561,13 +561,7 @@ void TfmMain::SetScale(int percent) {
   percent = std::clamp(percent, kMinViewScale, kMaxViewScale);
   ViewScale = percent;
   SetStatusText(2, FormatMsg(msg::kStatusScale, {static_cast<long long>(percent)}));
-  if (Mode == mdPlaying && Game && Game->TwoPlayerMode != 0) {
-    // Each person keeps a scale of their own; a computer opponent follows
-    // the person's, so the view does not jump on its turns.
-    Game->PlayerOnTurn().Scale = static_cast<std::uint8_t>(percent);
-    TPlayer& other = Game->CurrentPlayer == 1 ? Game->Player2 : Game->Player1;
-    if (other.IsComputer()) other.Scale = static_cast<std::uint8_t>(percent);
-  }
+  session_.KeepPlayerScale(percent);
   pnCrossword->SetScale(percent);
   UpdateMenu();
 }

@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "app/CrosswordView.h"
+#include "app/GameSession.h"
 #include "app/MainRules.h"
-#include "game/ComputerPlan.h"
 #include "game/dialogs/ResultCheck.h"
 #include "game/dialogs/SetWord.h"
 #include "platform/ElidedLabel.h"
@@ -39,6 +39,7 @@ class TPlayer;
 class TReklama;
 class SharedIniFile;
 class WordList;
+class WordListModel;
 
 class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   Q_OBJECT
@@ -75,7 +76,9 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // view rebuilt. The caller sets the timed-game flag or tick.
   void BeginGame(std::unique_ptr<TCrossGame> game);
   // The current game in mdPlaying and mdFinished, else nullptr.
-  TCrossGame* CurrentGame() const { return Game.get(); }
+  TCrossGame* CurrentGame() const { return session_.Game(); }
+  // The game being played, with its turns.
+  GameSession& Session() { return session_; }
 
   // The user's files (MainUserFiles.cpp).
   // A file named on the command line, opened once the window is shown and
@@ -90,9 +93,8 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // What the word entry dialog asks of the window (SetWordHost).
   // The game changed: draw the view again, refresh list, status bar, menu.
   void RedrawGame() override;
-  // Two-player game: books the turn's time, gives the turn to the other
-  // player, switches to that player's view scale and has the entry dialog
-  // show its word again. Nothing without a two-player game.
+  // Two-player game: the session passes the turn (see TurnPassed). Nothing
+  // without a two-player game.
   void PassTurn() override;
   // A word was cleared: the question whether to finish a full crossword may
   // be asked again.
@@ -107,17 +109,14 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // What the window shows, for the dialogs and the tests.
   TMode CurrentMode() const { return Mode; }
   int CurrentViewScale() const { return ViewScale; }
-  bool GameChanged() const { return Changed; }
-  int CurrentSelectedWord() const { return SelectedWord; }
+  bool GameChanged() const { return session_.Unsaved(); }
+  int CurrentSelectedWord() const { return session_.SelectedWord(); }
   QString StatusText(int panel) const;
   // True for a two-player game in mdPlaying or mdFinished.
   bool IsTwoPlayerGame() const;
   // The open result window (null unless mdFinished).
   TfmGameResult* ResultWindow() const { return fmGameResult.data(); }
 
-  // Test hook, for the tests of the window only: enters mdPlaying as if a
-  // game of the given kind had started, without a game object.
-  void EnterPlayingForTest(bool twoPlayer);
   // The view exactly as pbShow shows it, drawn first if it is out of date
   // (for tests and screenshots).
   const QImage& RenderedView();
@@ -127,7 +126,7 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   PaintBox* pbReklama = nullptr;
   Panel* Panel1 = nullptr;
   Panel* pnWords = nullptr;
-  WordList* lbWords = nullptr;
+  WordList* lbWords = nullptr;          // its rows: wordRows_
   Panel* pnOpr = nullptr;
   Panel* pnOprInfo = nullptr;
   PaintBox* pbOprInfo = nullptr;
@@ -143,10 +142,6 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // Whose turn it is, in a two-player game only: "Ход: Маша (компьютер, сильный)".
   ElidedLabel* TurnPanel = nullptr;
   QTimer* Timer = nullptr;
-  // Timer ticks between a computer choosing its word (shown selected) and
-  // placing its answer: 8 ticks of 125 ms, about a second, so that the person
-  // sees which word it takes. 0 answers on the tick the word is chosen.
-  int ComputerPauseTicks = 8;
   // The word entry dialog: created hidden with the window, shown while a game
   // is played.
   TfmSetWord* fmSetWord = nullptr;
@@ -228,10 +223,7 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void miScaleNormalClick();
 
   // Word list, clue panel and status bar.
-  void lbWordsDrawItem(QPainter& painter, int index, QStyle::State state, const QRect& rect);
   void lbWordsClick();
-  // A word list row's tooltip: the word's clue as plain text (none for a picture).
-  QString WordListToolTip(int i) const;
   void SyncWordList(int i);
   void pbOprInfoPaint(QPainter& painter);
   void pnWordsResize();
@@ -248,12 +240,11 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
 
   // Timer and menu commands.
   void TimerTimer();
-  // A computer player on turn chooses one word of its plan and shows it; once
-  // ComputerPauseTicks more ticks have passed, it answers it and passes. With
-  // nothing left to answer it passes at once.
-  void MakeComputerMove();
-  // Selects the computer's chosen word, in the view and the word list.
-  void ShowComputerWord();
+  // The turn went to the other player: that player's view scale, the entry
+  // dialog's word shown again for them, the turn panel.
+  void TurnPassed();
+  // Selects the word a computer chose, in the view and the word list.
+  void ShowComputerWord(int word);
   // The turn panel's text for the player on turn; hidden outside two-player play.
   void ShowTurn();
   void miNewCrosswordClick();
@@ -264,7 +255,6 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void miOpenCrosswordClick();
   void miCloseGameClick();
   void miExitClick();
-  void miTimerGameClick();
   void miJPGExportClick();
   void miAboutClick();
   // "Клавиши": the keys of the game in a message.
@@ -294,20 +284,13 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   QPointer<TfmGameResult> fmGameResult;  // open in mdFinished only
 
   TMode Mode = mdNoGame;
-  std::unique_ptr<TCrossGame> Game;  // the current game, in mdPlaying and mdFinished only
-  // Without a game object the test hook's stand-in says whether it has two players.
-  bool standInTwoPlayer_ = false;
+  // The current game (in mdPlaying and mdFinished only), the selected word,
+  // whether the game changed since it was last saved, the clock and the turns.
+  GameSession session_;
   int ViewScale = kMaxViewScale;  // percent
-  int SelectedWord = -1;          // index into the crossword's word list, -1 = none
-  bool Changed = false;           // the game changed since it was last saved
   bool AskWhenFull = false;       // the question whether to finish a full crossword may be asked
-  QTime TurnStart;                // time of day the current turn (or this run's clock) began
-  bool ComputerMoving = false;    // a computer move runs; no second one starts
-  // The word the computer on turn has chosen and the ticks left before it
-  // answers; -1 while no word is chosen (every turn pass clears it).
-  ComputerMove computerChoice_{};
-  int computerPauseLeft_ = -1;
   bool ListSyncing = false;       // the program itself selects a row of lbWords
+  WordListModel* wordRows_ = nullptr;  // the current game's words, the rows of lbWords
   bool shown_ = false;            // FormShow has run
   std::optional<QPoint> entryPlace_;  // where the player left the entry window
   QPoint entryPlacedAt_;              // where the program last put it

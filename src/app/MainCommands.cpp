@@ -7,12 +7,10 @@
 
 #include "app/Logo.h"
 #include "app/Main.h"
-#include "app/WordList.h"
 #include "game/GameUnit.h"
 #include "game/dialogs/ResultCheck.h"
 #include "game/dialogs/TwoPlayerGame.h"
 #include "media/GraphCollectionUnit.h"
-#include "platform/Clock.h"
 #include "platform/WindowStacking.h"
 #include "render/JpegExport.h"
 #include "util/ConstRus.h"
@@ -49,18 +47,10 @@ void TfmMain::StartNewGame(bool twoPlayer) {
 }
 
 void TfmMain::StartGameOnFile(const QString& path, bool twoPlayer) {
-  auto game = std::make_unique<TCrossGame>();
-  game->TwoPlayerMode = twoPlayer ? 1 : 0;
-  if (twoPlayer) {
-    // The players are known before the game starts: the computer's plan is
-    // drawn from their kinds.
-    game->Player1.AssignProfile(*Player1Settings);
-    game->Player2.AssignProfile(*Player2Settings);
-    game->Player1.ResetForGame();
-    game->Player2.ResetForGame();
-    game->CurrentPlayer = 1;
-  }
-  if (game->StartGame(path.toStdString(), *Pictures)) {
+  std::unique_ptr<TCrossGame> game =
+      StartGameOnCrossword(path.toStdString(), *Pictures, twoPlayer ? Player1Settings.get() : nullptr,
+                           twoPlayer ? Player2Settings.get() : nullptr);
+  if (game) {
     game->TimedGame = miTimerGame->isChecked();
     // The result window of a finished game must not end the new one when it
     // is closed later.
@@ -82,9 +72,8 @@ void TfmMain::miOpenCrosswordClick() {
 }
 
 bool TfmMain::OpenSavedGame(const QString& path) {
-  auto game = std::make_unique<TCrossGame>();
-  game->SaveFile = path.toStdString();
-  if (!game->LoadGame(*Pictures)) return false;
+  std::unique_ptr<TCrossGame> game = ResumeSavedGame(path.toStdString(), *Pictures);
+  if (!game) return false;
   PlayResumedGame(std::move(game));
   return true;
 }
@@ -101,31 +90,25 @@ void TfmMain::PlayResumedGame(std::unique_ptr<TCrossGame> game) {
 void TfmMain::miSaveCrosswordClick() { SaveCurrentGame(); }
 
 bool TfmMain::SaveCurrentGame() {
-  if (!Game) return true;  // nothing to lose
-  const std::string previousFile = Game->SaveFile;
-  if (Game->SaveFile.empty()) {
+  const TCrossGame* game = session_.Game();
+  if (!game) return true;  // nothing to lose
+  std::string file = game->SaveFile;
+  if (file.empty()) {
     const QString chosen = CurrentFileDialogs().SaveFile(SaveSVEDialog);
-    if (chosen.isEmpty()) return false;  // still unsaved: Changed stays set
-    Game->SaveFile = chosen.toStdString();
+    if (chosen.isEmpty()) return false;  // still unsaved
+    file = chosen.toStdString();
   }
-  // The one-player clock as it stands now, not as of the last tick.
-  if (Mode == mdPlaying && !Game->TwoPlayerMode) Game->TickClock(TurnStart, Now());
-  if (!Game->SaveGame()) {
-    // A file that could not be written is not remembered, so the next save
-    // asks for a name again.
-    Game->SaveFile = previousFile;
-    return false;
-  }
-  Changed = false;
+  if (!session_.SaveTo(file)) return false;
   AutoSaveGame();  // an interrupted game then saves back into this file
   UpdateMenu();
   return true;
 }
 
-void TfmMain::miCloseGameClick() { FinishGame(Game && Game->TwoPlayerMode); }
+void TfmMain::miCloseGameClick() { FinishGame(session_.IsTwoPlayer()); }
 
 void TfmMain::FinishGame(bool ask) {
-  if (!Game) return;
+  const TCrossGame* game = session_.Game();
+  if (!game) return;
   // A finished game has its result window already: bring it forward rather
   // than score the game a second time.
   if (fmGameResult) {
@@ -134,14 +117,9 @@ void TfmMain::FinishGame(bool ask) {
     return;
   }
   if (ask && !CurrentMessages().AskWarning(Text(msg::kFinishAndScore))) return;
-  if (Mode == mdPlaying) {
-    if (Game->TwoPlayerMode)
-      Game->BookTurnTime(TurnStart);
-    else
-      Game->TickClock(TurnStart, Now());
-  }
+  session_.BookRunningTime();
   auto* window = new TfmGameResult(this);
-  window->ShowGame(*Game);
+  window->ShowGame(*game);
   window->SetHost(this);
   fmGameResult = window;
   window->show();
@@ -162,9 +140,6 @@ void TfmMain::CloseResultWindow() {
 }
 
 void TfmMain::miExitClick() { close(); }
-
-// Qt toggles the tick itself; a new game copies it into its timed-game flag.
-void TfmMain::miTimerGameClick() {}
 
 double TfmMain::DisplayPixelsPerMm() const {
   const QScreen* display = screen();

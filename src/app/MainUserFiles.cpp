@@ -7,7 +7,6 @@
 #include "app/AutoSave.h"
 #include "app/Main.h"
 #include "game/GameUnit.h"
-#include "platform/Clock.h"
 #include "platform/ProgramFolders.h"
 #include "util/ConstRus.h"
 #include "util/Messages.h"
@@ -32,10 +31,9 @@ void TfmMain::SetDialogFolders() {
 }
 
 void TfmMain::AutoSaveGame() {
-  if (Mode != mdPlaying || !Game) return;
-  // The one-player clock as it stands now, not as of the last tick.
-  if (Game->TwoPlayerMode == 0) Game->TickClock(TurnStart, Now());
-  AutoSaves->Save(*Game);
+  if (Mode != mdPlaying || !session_.Game()) return;
+  session_.SyncClock();
+  AutoSaves->Save(*session_.Game());
 }
 
 void TfmMain::OpenStartFile() {
@@ -61,9 +59,8 @@ void TfmMain::OfferInterruptedGame() {
     AutoSaves->Discard();
     return;
   }
-  auto game = std::make_unique<TCrossGame>();
-  game->SaveFile = AutoSaves->SavedGamePath();
-  if (!game->LoadGame(*Pictures)) {
+  std::unique_ptr<TCrossGame> game = ResumeSavedGame(AutoSaves->SavedGamePath(), *Pictures);
+  if (!game) {
     // LoadGame named the file; it stays for a later start (say, once its
     // crossword is back), and Cancel then removes it.
     AutoSaves->Release();

@@ -1,23 +1,38 @@
 #pragma once
-// The word list: rows of fixed height that the main window draws itself, and
-// one notification whenever the user chooses a row.
+// WordList: the list of the game's words in the main window's right column.
+// Each row draws itself as the word's letters coloured by their state, with
+// the owner's circle in a two-player game and a mark for a word completed
+// from crossing letters. One notification fires whenever the user chooses a
+// row.
 
-#include <QListWidget>
-#include <QStyle>
+#include <QListView>
 #include <functional>
 
 namespace wf {
 
-class WordList : public QListWidget {
+class WordListModel;
+
+class WordList : public QListView {
  public:
-  // `draw(painter, row, state, rect)` paints one whole row.
-  using DrawRow = std::function<void(QPainter&, int row, QStyle::State state, const QRect& rect)>;
-  WordList(int rowHeight, DrawRow draw, QWidget* parent = nullptr);
+  // Rows `rowHeight` pixels high.
+  explicit WordList(int rowHeight, QWidget* parent = nullptr);
+
+  // The rows: the words of `words` (not owned).
+  void SetWords(WordListModel* words);
+  int RowCount() const;
+  // The current row, -1 for none.
+  int CurrentRow() const;
+  // Makes `row` current and selected, as a choice of the user would.
+  void SetCurrentRow(int row);
+  // The word of the current row, 0 when no row is current.
+  int CurrentWord() const;
+  // Where row `row` lies in the viewport.
+  QRect RowRect(int row) const;
 
   // The user chose a row: moved to it with the keyboard or the mouse, or
   // pressed the row that was highlighted already. Also fires when the program
-  // moves the current row to another row (not when it empties the list); the
-  // owner tells those apart itself.
+  // moves the current row to another row (not when the rows are emptied);
+  // the owner tells those apart itself.
   std::function<void()> onChoose;
 
  protected:

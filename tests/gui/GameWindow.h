@@ -28,7 +28,7 @@ struct GameWindow {
     WriteStyleFile(folder.Root());
     SetClock(&clock);
     window = std::make_unique<TfmMain>();
-    window->ComputerPauseTicks = 0;  // a computer answers on its first tick; set it to follow the pause
+    window->Session().SetComputerPauseTicks(0);  // a computer answers on its first tick; set it to follow the pause
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   }

@@ -18,6 +18,7 @@
 #include "TestSupport.h"
 #include "app/Main.h"
 #include "app/WordList.h"
+#include "app/WordListModel.h"
 #include "crossword/ScanwordSource.h"
 #include "game/GameUnit.h"
 #include "game/dialogs/ResultCheck.h"
@@ -155,8 +156,8 @@ class TestGameCommands : public QObject {
     QCOMPARE(game->TwoPlayerMode, std::uint8_t{0});
     QCOMPARE(game->TimedGame, timed);
     QCOMPARE(game->CrosswordFile, f.crossword);
-    QCOMPARE(f.window->lbWords->count(), 4);
-    QCOMPARE(f.window->lbWords->item(3)->text(), QStringLiteral("3"));
+    QCOMPARE(f.window->lbWords->RowCount(), 4);
+    QCOMPARE(f.window->lbWords->model()->index(3, 0).data(WordListModel::kWordRole).toInt(), 3);
     QCOMPARE(f.window->CurrentViewScale(), 50);
     QCOMPARE(f.window->CurrentSelectedWord(), -1);
     QVERIFY(f.window->GameChanged());
@@ -298,7 +299,7 @@ class TestGameCommands : public QObject {
     QCOMPARE(opened->HintsTaken, std::uint8_t{2});
     QVERIFY(!opened->TimedGame);
     QVERIFY(!f.window->miTimerGame->isChecked());  // ticked as the game was played
-    QCOMPARE(f.window->lbWords->count(), 4);
+    QCOMPARE(f.window->lbWords->RowCount(), 4);
     QCOMPARE(f.window->CurrentViewScale(), 50);
     QVERIFY(f.messages->Texts().size() == 1);
   }

@@ -21,6 +21,7 @@
 #include "app/Main.h"
 #include "app/StartupData.h"
 #include "app/WordList.h"
+#include "app/WordListModel.h"
 #include "game/GameFixture.h"
 #include "game/GameUnit.h"
 #include "game/dialogs/SetWord.h"
@@ -58,7 +59,7 @@ QImage ListImage(TfmMain& w) {
 // "blue", "yellow", "red", "black" for pixels clearly of that colour.
 std::set<QString> RowColours(TfmMain& w, int row, int fromX = 0) {
   const QImage image = ListImage(w);
-  const QRect rect = w.lbWords->visualItemRect(w.lbWords->item(row));
+  const QRect rect = w.lbWords->RowRect(row);
   std::set<QString> found;
   for (int y = rect.top(); y <= rect.bottom(); ++y)
     for (int x = rect.left() + fromX; x <= rect.right(); ++x) {
@@ -139,8 +140,8 @@ class TestGameView : public QObject {
   void introFrames() {
     GameWindow f;
     TfmMain& w = *f.window;
-    // From frame 0, with only the test's ticks.
-    w.EnterPlayingForTest(false);
+    // From frame 0, with only the test's ticks: ending a game starts the intro again.
+    f.BeginSmall();
     w.SetMode(mdNoGame);
     w.Timer->stop();
     const std::vector<QImage> pictures = IntroImages(*w.IntroPictures);
@@ -196,14 +197,36 @@ class TestGameView : public QObject {
     SetFileDialogs(nullptr);
   }
 
+  // Every choice of a row reaches the window exactly once, also a second
+  // press on the highlighted row; emptying the list is no choice.
+  void wordListChoices() {
+    GameWindow f;
+    f.BeginSmall();
+    WordList& list = *f.window->lbWords;
+    int chosen = 0;
+    list.onChoose = [&] { ++chosen; };
+    QCoreApplication::processEvents();
+    auto press = [&](int row) { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.RowRect(row).center()); };
+    press(1);
+    QCOMPARE(chosen, 1);
+    press(1);
+    QCOMPARE(chosen, 2);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.CurrentRow(), 2);
+    QCOMPARE(chosen, 3);
+    f.window->SetMode(mdNoGame);
+    QCOMPARE(list.RowCount(), 0);
+    QCOMPARE(chosen, 3);
+  }
+
   void beginGame() {
     GameWindow f;
     TfmMain& w = *f.window;
     f.window->SetScale(80);  // a new game starts at 50 % whatever the scale before
     TCrossGame& g = f.BeginSmall();
     QCOMPARE(int(w.CurrentMode()), int(mdPlaying));
-    QCOMPARE(w.lbWords->count(), 8);
-    QCOMPARE(w.lbWords->item(7)->text(), QStringLiteral("7"));
+    QCOMPARE(w.lbWords->RowCount(), 8);
+    QCOMPARE(w.lbWords->model()->index(7, 0).data(WordListModel::kWordRole).toInt(), 7);
     QCOMPARE(w.CurrentViewScale(), 50);
     QCOMPARE(w.StatusText(2), QStringLiteral("50%"));
     QCOMPARE(w.StatusText(0), T("Слов: 0/0/8"));
@@ -225,11 +248,11 @@ class TestGameView : public QObject {
     w.sbHor->setValue(3);
     TCrossGame& third = f.Begin(WideGrid(), WideGridArrows());
     QCOMPARE(w.sbHor->value(), 0);
-    QCOMPARE(w.lbWords->count(), third.WordCount());
+    QCOMPARE(w.lbWords->RowCount(), third.WordCount());
     w.SetMode(mdNoGame);
     QVERIFY(!w.fmSetWord->isVisible());
     QCOMPARE(w.CurrentGame(), nullptr);
-    QCOMPARE(w.lbWords->count(), 0);
+    QCOMPARE(w.lbWords->RowCount(), 0);
   }
 
   // Word numbers of the small grid: 0 across (1,0), 1 down (1,0), 4 across
@@ -262,12 +285,12 @@ class TestGameView : public QObject {
     TCrossGame& g = f.BeginSmall();
     TfmMain& w = *f.window;
     if (answered >= 0) g.PlaceAnswer(answered, g.CorrectAnswer(answered), false, kAnswerCertain);
-    w.lbWords->setCurrentRow(3);  // chosen in the list first
+    w.lbWords->SetCurrentRow(3);  // chosen in the list first
     QCOMPARE(w.CurrentSelectedWord(), 3);
     f.ClickCell(col, row, Qt::KeyboardModifiers(keys));
     QCOMPARE(w.CurrentSelectedWord(), expected);
     // The list follows a chosen word and keeps its last row for none.
-    QCOMPARE(w.lbWords->currentRow(), expected >= 0 ? expected : 3);
+    QCOMPARE(w.lbWords->CurrentRow(), expected >= 0 ? expected : 3);
     QCOMPARE(w.fmSetWord->ShownWord(), expected);
   }
 
@@ -334,17 +357,17 @@ class TestGameView : public QObject {
     f.Begin(WideGrid(), WideGridArrows());
     TfmMain& w = *f.window;
     w.SetScale(100);
-    QCOMPARE(w.lbWords->item(10)->text(), QStringLiteral("10"));  // down from (10, 0)
+    QCOMPARE(w.lbWords->model()->index(10, 0).data(WordListModel::kWordRole).toInt(), 10);  // down from (10, 0)
     const int max = w.sbHor->maximum();
     QVERIFY(1000 / 30 > max);
-    w.lbWords->setCurrentRow(10);
+    w.lbWords->SetCurrentRow(10);
     QCOMPARE(w.CurrentSelectedWord(), 10);
     QCOMPARE(w.sbHor->value(), max);
-    w.lbWords->setCurrentRow(2);  // starts at x = 200, left of the view
+    w.lbWords->SetCurrentRow(2);  // starts at x = 200, left of the view
     QCOMPARE(w.sbHor->value(), 200 / 30);
-    w.lbWords->setCurrentRow(3);  // x = 300 is visible
+    w.lbWords->SetCurrentRow(3);  // x = 300 is visible
     QCOMPARE(w.sbHor->value(), 200 / 30);
-    w.lbWords->setCurrentRow(0);  // starts at x = 100; its clue cell at x = 0
+    w.lbWords->SetCurrentRow(0);  // starts at x = 100; its clue cell at x = 0
     QCOMPARE(w.sbHor->value(), 0);
   }
 
@@ -561,12 +584,12 @@ class TestGameView : public QObject {
     w.RedrawGame();
     const QImage image = ListImage(w);
     const auto circleCentre = [&](int row) {
-      const QRect r = w.lbWords->visualItemRect(w.lbWords->item(row));
+      const QRect r = w.lbWords->RowRect(row);
       return image.pixelColor(r.left() + r.height() / 2 - 1, r.top() + r.height() / 2);
     };
     QCOMPARE(circleCentre(0), QColor(255, 0, 0));  // player 2 has colour 5
     QCOMPARE(circleCentre(2), w.palette().color(QPalette::Button));  // nobody's
-    const QRect autoRow = w.lbWords->visualItemRect(w.lbWords->item(1));
+    const QRect autoRow = w.lbWords->RowRect(1);
     QCOMPARE(image.pixelColor(autoRow.left() + autoRow.height() - 2 + 1, autoRow.top() + 8), QColor(0, 0, 255));
   }
 
@@ -638,7 +661,7 @@ class TestGameView : public QObject {
     QCOMPARE(f.messages->Texts(), QStringList{T("Кроссворд заполнен полностью! Желаете закончить игру?")});
     QCOMPARE(int(w.CurrentMode()), int(mdFinished));
     QVERIFY(!w.fmSetWord->isVisible());
-    QCOMPARE(w.lbWords->count(), 8);
+    QCOMPARE(w.lbWords->RowCount(), 8);
     QCOMPARE(w.StatusText(2), QStringLiteral("50%"));
   }
 

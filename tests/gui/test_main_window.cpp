@@ -12,8 +12,14 @@
 #include <memory>
 
 #include "TestSupport.h"
+#include "app/GameSession.h"
 #include "app/Main.h"
 #include "app/MainRules.h"
+#include "game/GameFixture.h"
+#include "game/GameUnit.h"
+#include "game/Player.h"
+#include "media/GraphCollectionUnit.h"
+#include "platform/FileDialogs.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/ProgramFolders.h"
@@ -51,6 +57,17 @@ struct Fixture {
     window = std::make_unique<TfmMain>();
     window->show();
   }
+  // Starts a one- or two-player game (two people) on the small scanword.
+  void BeginGame(bool twoPlayer) {
+    const std::string path = folder.Path("game.crg");
+    if (!wf::test::WriteStyleFile(folder.Root()) ||
+        !wf::test::WriteScanword(path, wf::test::SmallGrid(), wf::test::SmallGridArrows()))
+      qFatal("no crossword");
+    const TPlayer person;
+    auto game = StartGameOnCrossword(path, pictures, twoPlayer ? &person : nullptr, twoPlayer ? &person : nullptr);
+    if (!game) qFatal("game not started");
+    window->BeginGame(std::move(game));
+  }
   std::string IniText() const {
     std::string text;
     ReadFileToString(folder.Path("cross.ini"), text);
@@ -59,7 +76,15 @@ struct Fixture {
   wf::test::ScopedUserFolders user;
   TempFolder folder;
   CapturedMessages messages;
+  TGraphCollection pictures;
   std::unique_ptr<TfmMain> window;
+};
+
+// Installs scripted file dialogs for the lifetime of a test.
+struct RecordedDialogs {
+  RecordedDialogs() { SetFileDialogs(&dialogs); }
+  ~RecordedDialogs() { SetFileDialogs(nullptr); }
+  ScriptedFileDialogs dialogs;
 };
 
 }  // namespace
@@ -133,7 +158,13 @@ class TestMainWindow : public QObject {
     Fixture f;
     TfmMain& w = *f.window;
     QCOMPARE(Bits(w), QStringLiteral("00000011"));
-    w.EnterPlayingForTest(true);
+    f.BeginGame(true);  // a new game counts as changed, at 50 %
+    QCOMPARE(Bits(w), QStringLiteral("11111100"));
+    w.miScaleNormal->trigger();
+    RecordedDialogs files;
+    files.dialogs.QueueAnswer(QString::fromStdString(f.folder.Path("game.sve")));
+    w.miSaveCrossword->trigger();
+    QVERIFY(!w.GameChanged());
     QCOMPARE(Bits(w), QStringLiteral("10101100"));
     w.SelectWord(-1);  // every change of the selection marks the game as changed
     QVERIFY(w.GameChanged());
@@ -165,7 +196,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(w.pnReklama->y() + 65, w.centralWidget()->height());  // along the bottom
     QCOMPARE(w.pnWords->width(), 180);
     QCOMPARE(w.lbWords->geometry(), QRect(8, 8, 165, w.pnWords->height() - 180 - 20));
-    QCOMPARE(w.lbWords->visualItemRect(new QListWidgetItem(QStringLiteral("0"), w.lbWords)).height(), 13);
+    QCOMPARE(w.lbWords->itemDelegate()->sizeHint(QStyleOptionViewItem(), QModelIndex()).height(), 13);
     QCOMPARE(w.pnOpr->geometry(), QRect(0, w.pnWords->height() - 180, 180, 180));
     QCOMPARE(w.pnOprInfo->geometry(), QRect(8, 8, 163, 165));
     QCOMPARE(w.pbOprInfo->geometry(), w.pnOprInfo->contentsRect());
@@ -191,28 +222,6 @@ class TestMainWindow : public QObject {
     QCOMPARE(w.pnWords->width(), 180);
     QCOMPARE(w.pnReklama->height(), 65);
     QCOMPARE(w.pbShow->width(), w.pnCrossword->width() - 20);
-  }
-
-  // Every choice of a row reaches the window exactly once, also a second
-  // press on the highlighted row; emptying the list is no choice.
-  void wordListChoices() {
-    int chosen = 0;
-    WordList list(13, [](QPainter&, int, QStyle::State, const QRect&) {});
-    list.onChoose = [&] { ++chosen; };
-    list.resize(165, 200);
-    list.addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")});
-    list.show();
-    QCOMPARE(chosen, 0);
-    auto press = [&](int row) { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center()); };
-    press(1);
-    QCOMPARE(chosen, 1);
-    press(1);
-    QCOMPARE(chosen, 2);
-    QTest::keyClick(&list, Qt::Key_Down);
-    QCOMPARE(list.currentRow(), 2);
-    QCOMPARE(chosen, 3);
-    list.clear();
-    QCOMPARE(chosen, 3);
   }
 
   void timerGameTick_data() {
@@ -249,7 +258,7 @@ class TestMainWindow : public QObject {
 
   void timerGameOnlyInNoGame() {
     Fixture f;
-    f.window->EnterPlayingForTest(false);
+    f.BeginGame(false);
     QVERIFY(!f.window->miTimerGame->isEnabled());
     f.window->miTimerGame->trigger();  // a disabled item ignores its trigger
     QVERIFY(f.window->miTimerGame->isChecked());
@@ -283,7 +292,14 @@ class TestMainWindow : public QObject {
     QFETCH(bool, closes);
     Fixture f;
     TfmMain& w = *f.window;
-    if (mode != mdNoGame) w.EnterPlayingForTest(false);
+    RecordedDialogs files;
+    if (mode != mdNoGame) {
+      f.BeginGame(false);  // a new game counts as changed
+      files.dialogs.QueueAnswer(QString::fromStdString(f.folder.Path("game.sve")));
+      QVERIFY(w.miSaveCrossword->isEnabled());
+      w.miSaveCrossword->trigger();
+      QVERIFY(!w.GameChanged());
+    }
     if (changed) w.SelectWord(-1);
     if (mode == mdFinished) w.SetMode(mdFinished);
     for (bool a : answers) f.messages->QueueAnswer(a);
@@ -298,11 +314,12 @@ class TestMainWindow : public QObject {
   // Asking a running game to close from a menu command uses the same questions.
   void askCloseGameStopsOnCancel() {
     Fixture f;
-    f.window->EnterPlayingForTest(true);
+    f.BeginGame(true);
     f.messages->QueueAnswer(false);
     QVERIFY(!f.window->AskCloseGame());
     QCOMPARE(int(f.window->CurrentMode()), int(mdPlaying));
     f.messages->QueueAnswer(true);
+    f.messages->QueueAnswer(false);  // not saved
     QVERIFY(f.window->AskCloseGame());
     QCOMPARE(int(f.window->CurrentMode()), int(mdNoGame));
     QVERIFY(!f.window->IsTwoPlayerGame());

@@ -201,7 +201,7 @@ class TestPlayFlow : public QObject {
     Key(Qt::Key_Return);  // certain, then on to the next unanswered word
     QCOMPARE(int(g.AnswerState(0)), int(kAnswerCertain));
     QCOMPARE(w.CurrentSelectedWord(), 1);
-    QCOMPARE(w.lbWords->currentRow(), 1);
+    QCOMPARE(w.lbWords->CurrentRow(), 1);
     Key(Qt::Key_Backtab, Qt::ShiftModifier);  // back past the answered word 0, wrapping to the end
     QCOMPARE(w.CurrentSelectedWord(), 7);
     Key(Qt::Key_Escape);
@@ -298,7 +298,7 @@ class TestPlayFlow : public QObject {
     GameWindow f;
     f.BeginSmall();
     TfmMain& w = *f.window;
-    QVERIFY(w.lbWords->item(3)->toolTip().contains(T("clue 3")));
+    QVERIFY(w.lbWords->model()->index(3, 0).data(Qt::ToolTipRole).toString().contains(T("clue 3")));
     QVERIFY(w.pbShow->toolTip().contains(T("Shift+щелчок")));
     w.miKeys->trigger();
     QCOMPARE(f.messages->Texts().size(), 1);
@@ -345,7 +345,7 @@ class TestPlayFlow : public QObject {
       game.CurrentPlayer = 2;
     });
     TfmMain& w = *f.window;
-    w.ComputerPauseTicks = 100;  // the computer keeps thinking
+    w.Session().SetComputerPauseTicks(100);  // the computer keeps thinking
     f.Tick();
     QApplication::processEvents();
     QVERIFY(g.TimedGame);
@@ -374,7 +374,7 @@ class TestPlayFlow : public QObject {
       game.CurrentPlayer = 1;
     });
     TfmMain& w = *f.window;
-    w.ComputerPauseTicks = 2;
+    w.Session().SetComputerPauseTicks(2);
     QVERIFY(w.TurnPanel->isVisibleTo(&w));
     QCOMPARE(w.TurnPanel->FullText(), T("Ход: Петя"));
     w.miChangePlayer->trigger();
@@ -383,7 +383,7 @@ class TestPlayFlow : public QObject {
     const int planned = std::stoi(g.Plan.front().substr(1));
     f.Tick();
     QCOMPARE(w.CurrentSelectedWord(), planned);
-    QCOMPARE(w.lbWords->currentRow(), planned);
+    QCOMPARE(w.lbWords->CurrentRow(), planned);
     QCOMPARE(w.fmSetWord->ShownWord(), planned);
     QCOMPARE(int(g.Owner(planned)), 0);
     f.ClickCell(0, 0);  // the person looks elsewhere meanwhile
@@ -424,7 +424,7 @@ class TestPlayFlow : public QObject {
       w.lbWords->setFocus();
       QCoreApplication::processEvents();
       return w.CurrentSelectedWord() == -1 && w.fmSetWord->ShownWord() == -1 && !w.fmSetWord->edWord->isEnabled() &&
-             w.lbWords->currentRow() == -1;
+             w.lbWords->CurrentRow() == -1;
     };
     QVERIFY(noWord());
     f.ClickCell(1, 0);
