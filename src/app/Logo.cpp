@@ -145,22 +145,22 @@ TfmLogo::TfmLogo(QWidget* parent) : QDialog(parent) {
 }
 
 void TfmLogo::BuildUpperPanel() {
-  Panel1 = new Panel(this, Panel::Bevel::Raised);
-  Panel1->setGeometry(kInnerBorder, kInnerBorder, 293, 65);
-  Image1 = new PaintBox(Panel1);
-  Image1->setGeometry(8, 8, 172, 50);
-  Image1->setAttribute(Qt::WA_OpaquePaintEvent, false);  // transparent: the panel shows between the tiles
-  Image1->setCursor(Qt::PointingHandCursor);
-  Image1->setToolTip(Text(product::kWebSite));
-  Image1->onPaint = [this](QPainter& p) { PaintLogo(p, Image1->size()); };
-  Image1->onClick = [this] { Image1Click(); };
+  pnTitle = new Panel(this, Panel::Bevel::Raised);
+  pnTitle->setGeometry(kInnerBorder, kInnerBorder, 293, 65);
+  pbLogo = new PaintBox(pnTitle);
+  pbLogo->setGeometry(8, 8, 172, 50);
+  pbLogo->setAttribute(Qt::WA_OpaquePaintEvent, false);  // transparent: the panel shows between the tiles
+  pbLogo->setCursor(Qt::PointingHandCursor);
+  pbLogo->setToolTip(Text(product::kWebSite));
+  pbLogo->onPaint = [this](QPainter& p) { PaintLogo(p, pbLogo->size()); };
+  pbLogo->onClick = [this] { pbLogoClick(); };
 
-  Label1 = new QLabel(Text(msg::kAppTitle), Panel1);
-  Label1->setGeometry(185, 8, 100, 22);
-  Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Label1->setFont(ArialPixels(19));
+  lbProductName = new QLabel(Text(msg::kAppTitle), pnTitle);
+  lbProductName->setGeometry(185, 8, 100, 22);
+  lbProductName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lbProductName->setFont(ArialPixels(19));
 
-  lbVersion = new QLabel(Panel1);
+  lbVersion = new QLabel(pnTitle);
   // Wider to the left than its place so a long version still fits, right edge kept.
   lbVersion->setGeometry(185, 30, 100, 14);
   lbVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -171,32 +171,32 @@ void TfmLogo::BuildUpperPanel() {
 }
 
 void TfmLogo::BuildLowerPanel() {
-  Panel2 = new Panel(this, Panel::Bevel::Raised);
-  Panel2->setGeometry(kInnerBorder, kInnerBorder + 68, 293, 117);
-  Image3 = new PaintBox(Panel2);
-  Image3->setGeometry(8, 8, 75, 100);
-  Image3->onPaint = [this](QPainter& p) { PaintScanwordCorner(p, Image3->size()); };
+  pnAuthor = new Panel(this, Panel::Bevel::Raised);
+  pnAuthor->setGeometry(kInnerBorder, kInnerBorder + 68, 293, 117);
+  pbPicture = new PaintBox(pnAuthor);
+  pbPicture->setGeometry(8, 8, 75, 100);
+  pbPicture->onPaint = [this](QPainter& p) { PaintScanwordCorner(p, pbPicture->size()); };
 
-  Label3 = MakeLabel(Panel2, Text(msg::kAuthor), 88, 8);
-  Label6 = new QLabel(Text(product::kAuthorLine), Panel2);
+  lbAuthorCaption = MakeLabel(pnAuthor, Text(msg::kAuthor), 88, 8);
+  lbAuthor = new QLabel(Text(product::kAuthorLine), pnAuthor);
   // Two lines of the author's text, as wide as the panel allows.
-  Label6->setGeometry(89, 22, 196, 36);
-  Label6->setWordWrap(true);
-  Label6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label6->setFont(ArialPixels(16));
-  SetTextColour(Label6, Qt::black);
+  lbAuthor->setGeometry(89, 22, 196, 36);
+  lbAuthor->setWordWrap(true);
+  lbAuthor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbAuthor->setFont(ArialPixels(16));
+  SetTextColour(lbAuthor, Qt::black);
 
   // The captions end where their values begin.
-  Label4 = MakeRightLabel(Panel2, Text(msg::kEMailCaption), 120, 60);
-  lbEMail = new QLabel(Text(product::kSupportMail), Panel2);
+  lbEMailCaption = MakeRightLabel(pnAuthor, Text(msg::kEMailCaption), 120, 60);
+  lbEMail = new QLabel(Text(product::kSupportMail), pnAuthor);
   lbEMail->move(123, 60);
   lbEMail->adjustSize();
   lbEMail->setCursor(Qt::PointingHandCursor);
   lbEMail->installEventFilter(this);
   SetTextColour(lbEMail, kNavy);
-  Label7 = MakeRightLabel(Panel2, Text(msg::kIcqCaption), 120, 76);
-  Label8 = MakeLabel(Panel2, Text(product::kContactNumber), 123, 76);
-  SetTextColour(Label8, kNavy);
+  lbIcqCaption = MakeRightLabel(pnAuthor, Text(msg::kIcqCaption), 120, 76);
+  lbIcq = MakeLabel(pnAuthor, Text(product::kContactNumber), 123, 76);
+  SetTextColour(lbIcq, kNavy);
 }
 
 void TfmLogo::FormCreate() {
@@ -220,7 +220,7 @@ void TfmLogo::lbEMailMouseMove() {
   SetTextColour(lbEMail, kLinkBlue);
 }
 
-void TfmLogo::Panel1MouseMove() {
+void TfmLogo::lbEMailMouseLeave() {
   QFont f = lbEMail->font();
   f.setUnderline(false);
   lbEMail->setFont(f);
@@ -229,13 +229,13 @@ void TfmLogo::Panel1MouseMove() {
 
 void TfmLogo::lbEMailClick() { OpenAddress(QStringLiteral("mailto:") + Text(product::kSupportMail)); }
 
-void TfmLogo::Image1Click() { OpenAddress(Text(product::kWebSite)); }
+void TfmLogo::pbLogoClick() { OpenAddress(Text(product::kWebSite)); }
 
 bool TfmLogo::eventFilter(QObject* watched, QEvent* event) {
   if (watched == lbEMail) {
     switch (event->type()) {
       case QEvent::Enter: lbEMailMouseMove(); break;
-      case QEvent::Leave: Panel1MouseMove(); break;
+      case QEvent::Leave: lbEMailMouseLeave(); break;
       case QEvent::MouseButtonRelease: lbEMailClick(); return true;
       default: break;
     }

@@ -21,18 +21,18 @@ class TfmLogo : public QDialog {
   // Runs FormCreate.
   explicit TfmLogo(QWidget* parent = nullptr);
 
-  Panel* Panel1 = nullptr;
-  PaintBox* Image1 = nullptr;  // the product logo; a click opens the web site
-  QLabel* Label1 = nullptr;    // product name
+  Panel* pnTitle = nullptr;           // upper panel: logo, product name, version
+  PaintBox* pbLogo = nullptr;         // the product logo; a click opens the web site
+  QLabel* lbProductName = nullptr;
   QLabel* lbVersion = nullptr;
-  Panel* Panel2 = nullptr;
-  PaintBox* Image3 = nullptr;
-  QLabel* Label3 = nullptr;    // "Автор программы:"
-  QLabel* Label6 = nullptr;    // the author line
-  QLabel* Label4 = nullptr;    // "E-mail:"
-  QLabel* lbEMail = nullptr;   // the support address; a click opens a new mail
-  QLabel* Label7 = nullptr;    // "ICQ:"
-  QLabel* Label8 = nullptr;    // the contact number
+  Panel* pnAuthor = nullptr;          // lower panel: picture, author, addresses
+  PaintBox* pbPicture = nullptr;
+  QLabel* lbAuthorCaption = nullptr;  // "Автор программы:"
+  QLabel* lbAuthor = nullptr;         // the author line
+  QLabel* lbEMailCaption = nullptr;   // "E-mail:"
+  QLabel* lbEMail = nullptr;          // the support address; a click opens a new mail
+  QLabel* lbIcqCaption = nullptr;     // "ICQ:"
+  QLabel* lbIcq = nullptr;            // the contact number
   QPushButton* Ok = nullptr;
 
   // The text lbVersion shows for a program file of version `v`.
@@ -40,9 +40,9 @@ class TfmLogo : public QDialog {
 
   // Handlers, public so the tests can drive them like the mouse does.
   void lbEMailMouseMove();  // the address lights up like a link
-  void Panel1MouseMove();   // and goes back to navy when the mouse leaves it
+  void lbEMailMouseLeave();  // and goes back to navy when the mouse leaves it
   void lbEMailClick();
-  void Image1Click();
+  void pbLogoClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -144,10 +144,10 @@ void TfmMain::BuildControls() {
   clientLayout->setSpacing(0);
   setCentralWidget(client);
 
-  // Panel1 fills everything above the banner strip: the view and the word
+  // pnGameArea fills everything above the banner strip: the view and the word
   // column side by side, the status bar under both.
-  Panel1 = new Panel(client);
-  auto* panelLayout = new QVBoxLayout(Panel1);
+  pnGameArea = new Panel(client);
+  auto* panelLayout = new QVBoxLayout(pnGameArea);
   panelLayout->setContentsMargins(0, 0, 0, 0);
   panelLayout->setSpacing(0);
   auto* row = new QHBoxLayout;
@@ -161,7 +161,7 @@ void TfmMain::BuildControls() {
   row->addWidget(pnWords);
   BuildStatusBar();
   panelLayout->addWidget(StatusBar);
-  clientLayout->addWidget(Panel1, 1);
+  clientLayout->addWidget(pnGameArea, 1);
   BuildBannerStrip(client);
   clientLayout->addWidget(pnReklama);
 
@@ -171,7 +171,7 @@ void TfmMain::BuildControls() {
 }
 
 void TfmMain::BuildCrosswordPanel() {
-  pnCrossword = new CrosswordView(Panel1);
+  pnCrossword = new CrosswordView(pnGameArea);
   pbShow = pnCrossword->pbShow;
   sbHor = pnCrossword->sbHor;
   sbVer = pnCrossword->sbVer;
@@ -184,7 +184,7 @@ void TfmMain::BuildCrosswordPanel() {
 }
 
 void TfmMain::BuildWordColumn() {
-  pnWords = new Panel(Panel1, Panel::Bevel::Raised);
+  pnWords = new Panel(pnGameArea, Panel::Bevel::Raised);
   pnWords->setFixedWidth(kWordsWidth);
   lbWords = new WordList(kWordRowHeight, pnWords);
   wordRows_ = new WordListModel(this);
@@ -205,7 +205,7 @@ void TfmMain::BuildWordColumn() {
 }
 
 void TfmMain::BuildStatusBar() {
-  StatusBar = new QStatusBar(Panel1);
+  StatusBar = new QStatusBar(pnGameArea);
   StatusBar->setSizeGripEnabled(false);
   for (int i = 0; i < 4; ++i) {
     // Plain text (panel 3 shows answers from the file), cut with "…" where

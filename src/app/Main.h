@@ -124,7 +124,7 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // Controls, outermost first.
   Panel* pnReklama = nullptr;
   PaintBox* pbReklama = nullptr;
-  Panel* Panel1 = nullptr;
+  Panel* pnGameArea = nullptr;
   Panel* pnWords = nullptr;
   WordList* lbWords = nullptr;          // its rows: wordRows_
   Panel* pnOpr = nullptr;

@@ -56,24 +56,24 @@ class TestAboutBox : public QObject {
   void layoutAndTexts() {
     TfmLogo box;
     QCOMPARE(box.windowTitle(), T("О программе"));
-    QCOMPARE(box.Label1->text(), T("WordFiesta"));
-    QCOMPARE(box.Label3->text(), T("Автор программы:"));
-    QCOMPARE(box.Label6->text(), T(product::kAuthorLine));
+    QCOMPARE(box.lbProductName->text(), T("WordFiesta"));
+    QCOMPARE(box.lbAuthorCaption->text(), T("Автор программы:"));
+    QCOMPARE(box.lbAuthor->text(), T(product::kAuthorLine));
     QCOMPARE(box.lbEMail->text(), T(product::kSupportMail));
     QCOMPARE(box.Ok->text(), QStringLiteral("Ok"));
-    QCOMPARE(box.Image1->toolTip(), T(product::kWebSite));
-    QCOMPARE(box.Panel1->geometry().size(), QSize(293, 65));
-    QCOMPARE(box.Panel2->geometry().size(), QSize(293, 117));
+    QCOMPARE(box.pbLogo->toolTip(), T(product::kWebSite));
+    QCOMPARE(box.pnTitle->geometry().size(), QSize(293, 65));
+    QCOMPARE(box.pnAuthor->geometry().size(), QSize(293, 117));
     // The captions end where their values begin.
-    QVERIFY(box.Label4->geometry().right() < box.lbEMail->geometry().left());
-    QVERIFY(box.Label7->geometry().right() < box.Label8->geometry().left());
+    QVERIFY(box.lbEMailCaption->geometry().right() < box.lbEMail->geometry().left());
+    QVERIFY(box.lbIcqCaption->geometry().right() < box.lbIcq->geometry().left());
   }
 
   void addressesOpenThroughTheShell() {
     RecordedShell recorded;
     TfmLogo box;
     box.lbEMailClick();
-    box.Image1Click();
+    box.pbLogoClick();
     QCOMPARE(recorded.shell.opened, QStringList({QStringLiteral("mailto:") + T(product::kSupportMail), T(product::kWebSite)}));
   }
 
@@ -82,7 +82,7 @@ class TestAboutBox : public QObject {
     box.lbEMailMouseMove();
     QVERIFY(box.lbEMail->font().underline());
     QCOMPARE(box.lbEMail->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    box.Panel1MouseMove();
+    box.lbEMailMouseLeave();
     QVERIFY(!box.lbEMail->font().underline());
     QCOMPARE(box.lbEMail->palette().color(QPalette::WindowText), QColor(0, 0, 128));
   }
