@@ -18,7 +18,7 @@
 #include <cmath>
 
 #include "app/AutoSave.h"
-#include "app/BannerStrip.h"
+#include "app/BannerPanel.h"
 #include "app/CrosswordView.h"
 #include "app/EntryWindowPlace.h"
 #include "app/StartupData.h"
@@ -162,7 +162,8 @@ void TfmMain::BuildControls() {
   BuildStatusBar();
   panelLayout->addWidget(StatusBar);
   clientLayout->addWidget(pnGameArea, 1);
-  BuildBannerStrip(client);
+  pnReklama = new BannerPanel(client);
+  pnReklama->setFixedHeight(kBannerHeight);
   clientLayout->addWidget(pnReklama);
 
   Timer = new QTimer(this);
@@ -240,20 +241,6 @@ void TfmMain::BuildStatusBar() {
   }
 }
 
-void TfmMain::BuildBannerStrip(QWidget* client) {
-  pnReklama = new Panel(client, Panel::Bevel::Raised);
-  pnReklama->setFixedHeight(kBannerHeight);
-  auto* bannerLayout = new QVBoxLayout(pnReklama);
-  bannerLayout->setContentsMargins(pnReklama->frameWidth(), pnReklama->frameWidth(), pnReklama->frameWidth(),
-                                   pnReklama->frameWidth());
-  pbReklama = new PaintBox(pnReklama);
-  bannerLayout->addWidget(pbReklama);
-  pbReklama->onPaint = [this](QPainter& p) { pbReklamaPaint(p); };
-  pbReklama->onClick = [this] { pbReklamaClick(); };
-  pbReklama->onMouseMove = [this](Qt::KeyboardModifiers s, int x, int y) { pbReklamaMouseMove(s, x, y); };
-  pnReklama->onResize = [this] { pnReklamaResize(); };
-}
-
 // ---- Window events ----
 
 void TfmMain::FormCreate() {
@@ -270,7 +257,7 @@ void TfmMain::FormCreate() {
   IntroPictures = std::make_unique<TReklama>();
   Banner = std::make_unique<TReklama>();
   Banner->SetBackground(palette().color(QPalette::Button));
-  bannerStrip_ = std::make_unique<BannerStrip>(pbReklama);
+  pnReklama->SetBanner(Banner.get());
   Pictures = std::make_unique<TGraphCollection>();
   Player1Settings = std::make_unique<TPlayer>();
   Player2Settings = std::make_unique<TPlayer>();
@@ -312,10 +299,7 @@ void TfmMain::FormShow() {
   const IniFile shipped(folder + "cross.ini");
   Settings = OpenUserSettings(folder);
   if (LoadBannerFile(*Banner, shipped, folder)) {
-    Banner->Attach(bannerStrip_.get());
-    bannerStrip_->FollowBoxSize(Banner->Background());
-    Banner->SetRectangle(QRect(QPoint(0, 0), pbReklama->size()));
-    Banner->Start(0, TReklama::kModeRotating);
+    pnReklama->Start();
     dataUsable = true;
   }
   if (!LoadPictureCollection(*Pictures, folder)) dataUsable = false;
@@ -372,8 +356,8 @@ void TfmMain::FormDestroy() {
   AutoSaves->Discard();
   CloseResultWindow();
   fmSetWord->SetGame(nullptr, nullptr);
+  pnReklama->SetBanner(nullptr);
   Banner.reset();
-  bannerStrip_.reset();
   IntroPictures.reset();
   Pictures.reset();
   Player1Settings.reset();
@@ -410,6 +394,7 @@ void TfmMain::SetMode(TMode mode) {
       break;
     case mdClosing:
       Banner->Stop();
+      pnReklama->Freeze();
       RefreshAll();
       break;
     case mdNoGame:
@@ -575,38 +560,6 @@ void TfmMain::miScaleNormalClick() { SetScale(kMaxViewScale); }
 void TfmMain::pnWordsResize() {
   lbWords->resize(kWordListWidth, std::max(kWordRowHeight, pnWords->height() - kOprHeight - kWordListGap));
   pnOpr->setGeometry(0, pnWords->height() - kOprHeight, pnWords->width(), kOprHeight);
-}
-
-// ---- Banner strip ----
-
-void TfmMain::pbReklamaPaint(QPainter& painter) {
-  if (Mode == mdClosing) return;
-  if (Banner && Banner->Canvas() != nullptr)
-    bannerStrip_->Paint(painter);
-  else
-    painter.fillRect(pbReklama->rect(), palette().color(QPalette::Button));
-}
-
-void TfmMain::pbReklamaClick() {
-  if (!Banner || Banner->Current() < 0) return;
-  // The link when there is one, else the mail address; only web and mail
-  // addresses are ever opened.
-  const QString address = Banner->ClickAddress(Banner->Current());
-  if (!address.isEmpty()) OpenAddress(address);
-}
-
-void TfmMain::pbReklamaMouseMove(Qt::KeyboardModifiers, int, int) {
-  if (!Banner || Banner->Current() < 0) return;
-  pbReklama->setToolTip(PlainToolTip(FromCp1251(Banner->Hint(Banner->Current()))));
-}
-
-void TfmMain::pnReklamaResize() {
-  if (!Banner || Banner->Canvas() == nullptr) return;
-  bannerStrip_->FollowBoxSize(Banner->Background());
-  Banner->SetRectangle(QRect(QPoint(0, 0), pbReklama->size()));
-  Banner->FillBackground();
-  // The strip's copy keeps no picture at the new place: paint it again there.
-  if (Mode != mdClosing) Banner->PaintCurrent();
 }
 
 }  // namespace wf

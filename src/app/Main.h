@@ -30,7 +30,7 @@ class QTimer;
 namespace wf {
 
 class AutoSave;
-class BannerStrip;
+class BannerPanel;
 class PaintBox;
 class TCrossGame;
 class Panel;
@@ -122,8 +122,7 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   const QImage& RenderedView();
 
   // Controls, outermost first.
-  Panel* pnReklama = nullptr;
-  PaintBox* pbReklama = nullptr;
+  BannerPanel* pnReklama = nullptr;  // the banner strip with its paint box pbReklama
   Panel* pnGameArea = nullptr;
   Panel* pnWords = nullptr;
   WordList* lbWords = nullptr;          // its rows: wordRows_
@@ -169,7 +168,7 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // The objects of the data files and the player profiles, created in
   // FormCreate (in this order) and destroyed in FormDestroy.
   std::unique_ptr<TReklama> IntroPictures;        // graph.rek: 0 background tile, 1 title, 2 start menu
-  std::unique_ptr<TReklama> Banner;               // reklama.rek, shown on pbReklama
+  std::unique_ptr<TReklama> Banner;               // reklama.rek, shown on pnReklama
   std::unique_ptr<TGraphCollection> Pictures;     // graph2.dat, copied into new crosswords
   std::unique_ptr<TPlayer> Player1Settings;       // remembered profiles, read at start-up, written at the end
   std::unique_ptr<TPlayer> Player2Settings;
@@ -206,7 +205,6 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void BuildCrosswordPanel();
   void BuildWordColumn();
   void BuildStatusBar();
-  void BuildBannerStrip(QWidget* client);
 
   // The word entry window: put where it hides no crossword, or where the
   // player left it; and remembered once the player moved it.
@@ -232,11 +230,6 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // The time left of a timed game after `used` seconds of the player on turn.
   void ShowTimeLeft(int used);
 
-  // Banner strip.
-  void pbReklamaPaint(QPainter& painter);
-  void pbReklamaClick();
-  void pbReklamaMouseMove(Qt::KeyboardModifiers shift, int x, int y);
-  void pnReklamaResize();
 
   // Timer and menu commands.
   void TimerTimer();
@@ -303,7 +296,6 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // прерванную игру?"; Cancel removes its automatic save.
   void OpenStartFile();
   void OfferInterruptedGame();
-  std::unique_ptr<BannerStrip> bannerStrip_;  // what pbReklama shows; outlives Banner
 };
 
 }  // namespace wf

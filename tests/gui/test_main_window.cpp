@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "TestSupport.h"
+#include "app/BannerPanel.h"
 #include "app/GameSession.h"
 #include "app/Main.h"
 #include "app/MainRules.h"

@@ -15,6 +15,7 @@
 
 #include "DialogFixture.h"
 #include "TestSupport.h"
+#include "app/BannerPanel.h"
 #include "app/Main.h"
 #include "game/dialogs/ResultCheck.h"
 #include "game/dialogs/SetWord.h"
@@ -130,9 +131,9 @@ class TestPlainText : public QObject {
     window.Banner->SetFileName(path);
     QVERIFY(window.Banner->LoadFromFile());
     window.Banner->ShowRecord(0);
-    QTest::mouseMove(window.pbReklama, QPoint(5, 5));
+    QTest::mouseMove(window.pnReklama->pbReklama, QPoint(5, 5));
     QTextDocument shown;
-    shown.setHtml(window.pbReklama->toolTip());
+    shown.setHtml(window.pnReklama->pbReklama->toolTip());
     QCOMPARE(shown.toPlainText(), kImage);
     VerifyLabelsOf(window);
   }

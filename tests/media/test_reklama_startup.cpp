@@ -6,6 +6,7 @@
 
 #include "GifWriter.h"
 #include "TestSupport.h"
+#include "app/BannerPanel.h"
 #include "app/Main.h"
 #include "game/Player.h"
 #include "media/ReklamaUnit.h"
@@ -212,9 +213,9 @@ class TestReklamaStartup : public QObject {
     int x = 10;
     for (const QString& address : {QStringLiteral("https://wordfiesta.example/a"),
                                   QStringLiteral("mailto:x@wordfiesta.example"), QString()}) {
-      QTest::mouseClick(window->pbReklama, Qt::LeftButton, {}, QPoint(10, 10));
-      QTest::mouseMove(window->pbReklama, QPoint(x += 5, 12));
-      QCOMPARE(window->pbReklama->toolTip(), PlainToolTip(FromCp1251(banner.Hint(banner.Current()))));
+      QTest::mouseClick(window->pnReklama->pbReklama, Qt::LeftButton, {}, QPoint(10, 10));
+      QTest::mouseMove(window->pnReklama->pbReklama, QPoint(x += 5, 12));
+      QCOMPARE(window->pnReklama->pbReklama->toolTip(), PlainToolTip(FromCp1251(banner.Hint(banner.Current()))));
       if (!address.isEmpty()) expected << address;
       banner.Tick();
     }
@@ -251,9 +252,9 @@ class TestReklamaStartup : public QObject {
     auto window = folder.Show();
     window->resize(900, 600);
     QCoreApplication::processEvents();
-    const QSize strip = window->pbReklama->size();
+    const QSize strip = window->pnReklama->pbReklama->size();
     QCOMPARE(window->Banner->Rectangle(), QRect(QPoint(0, 0), strip));
-    const QImage seen = window->pbReklama->grab().toImage();
+    const QImage seen = window->pnReklama->pbReklama->grab().toImage();
     QCOMPARE(seen.size(), strip);
     QCOMPARE(seen.pixelColor(strip.width() / 2, strip.height() / 2), QColor(Qt::darkCyan));
     QCOMPARE(seen.pixelColor(strip.width() / 2 - 105, strip.height() / 2), window->Banner->Background());
