@@ -470,19 +470,15 @@ int CrosswordView::WordAtCell(int col, int row, Qt::KeyboardModifiers shift, boo
   TShablonWords through;
   crossword.WordsAtCell(col, row, through);
   if (through.empty()) return -1;
-  const auto indexOf = [&](const std::string& entry) {
-    return crossword.FindWord(WordEntryX(entry), WordEntryY(entry), WordEntryPath(entry));
-  };
-  const int a = indexOf(through[0]);
+  const int a = crossword.FindWord(through[0]);
   if (through.size() == 1) return a;
-  const int b = indexOf(through[1]);
-  const std::string_view pathA = WordEntryPath(through[0]);
+  const int b = crossword.FindWord(through[1]);
   // Across words come first: Ctrl picks the across word, Alt the down word,
   // a plain click the down word while it is unanswered. Shift does what Alt
   // does, as many desktops take Alt with a click for moving windows.
   int w = game_->AnswerState(b) == kNoAnswer ? b : a;
-  if (shift & Qt::ControlModifier) w = !pathA.empty() && pathA.front() == kStepAcross ? a : b;
-  if (shift & (Qt::AltModifier | Qt::ShiftModifier)) w = !pathA.empty() && pathA.front() == kStepDown ? a : b;
+  if (shift & Qt::ControlModifier) w = through[0].RunsAcross() ? a : b;
+  if (shift & (Qt::AltModifier | Qt::ShiftModifier)) w = through[0].RunsDown() ? a : b;
   return w;
 }
 
@@ -492,11 +488,9 @@ int CrosswordView::WordThrough(int col, int row, bool across) const {
   TShablonWords through;
   crossword.WordsAtCell(col, row, through);
   int other = -1;
-  for (const std::string& entry : through) {
-    const int w = crossword.FindWord(WordEntryX(entry), WordEntryY(entry), WordEntryPath(entry));
-    const std::string_view path = WordEntryPath(entry);
-    const bool runsAcross = !path.empty() && path.front() == kStepAcross;
-    if (runsAcross == across) return w;
+  for (const TTemplateWord& word : through) {
+    const int w = crossword.FindWord(word);
+    if (word.RunsAcross() == across) return w;
     other = w;
   }
   return other;

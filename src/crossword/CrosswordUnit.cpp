@@ -53,11 +53,8 @@ void TCrossword::BuildWordList() {
     for (int x = 0; x < width_; ++x) {
       if (!template_->IsLetterCell(x, y)) continue;
       WordsAtCell(x, y, here);
-      for (const std::string& w : here) {
-        const std::string_view path = WordEntryPath(w);
-        if (Words.FindWord(WordEntryX(w), WordEntryY(w), path) < 0)
-          Words.AddWordEntry(WordEntryX(w), WordEntryY(w), path, WordEntryLength(w));
-      }
+      for (const TTemplateWord& w : here)
+        if (Words.FindWord(w) < 0) Words.AddWordEntry(w.x, w.y, w.path, w.Length());
     }
   }
 }
@@ -70,8 +67,8 @@ void TCrossword::WordsAtCell(int x, int y, TShablonWords& out) const {
   out = WordsOnCell(x, y);
 }
 
-const std::vector<std::string>& TCrossword::WordsOnCell(int x, int y) const {
-  static const std::vector<std::string> kNone;
+const TShablonWords& TCrossword::WordsOnCell(int x, int y) const {
+  static const TShablonWords kNone;
   if (template_->OutOfRange(x, y)) return kNone;
   if (!CellWordIndexCurrent()) {
     cellWords_.heads.assign(letters_.size(), {});
@@ -87,7 +84,7 @@ const std::vector<std::string>& TCrossword::WordsOnCell(int x, int y) const {
 // the first occurrence of it.
 void TCrossword::AddToCellWordIndex(int i, bool add) const {
   const TCoord cells = Words.CellsOf(i, width_, height_);
-  const std::string head = MakeWordEntry(Words.X(i), Words.Y(i), Words.Path(i), Words.Cells(i));
+  const TTemplateWord head = Words.Head(i);
   for (int j = 0; j < cells.Count(); ++j) {
     if (cells.Find(cells.X(j), cells.Y(j)) < j) continue;  // a cell met again after wrapping around
     auto& heads = cellWords_.heads[LetterIndex(cells.X(j), cells.Y(j))];
@@ -107,8 +104,8 @@ std::string TCrossword::MaskOfCells(const TCoord& cells, int excludeWord) const 
     const int x = cells.X(j), y = cells.Y(j);
     if (template_->OutOfRange(x, y) || IsCellEmpty(x, y)) continue;
     WordsAtCell(x, y, through);
-    for (const std::string& w : through) {
-      const int k = Words.FindWord(WordEntryX(w), WordEntryY(w), WordEntryPath(w));
+    for (const TTemplateWord& w : through) {
+      const int k = Words.FindWord(w);
       if (k >= 0 && k != excludeWord && Words.IsFilled(k)) {
         mask.SetUnit(j, GetLetter(x, y));
         break;

@@ -56,10 +56,15 @@ class TCrosswordWords {
   // The first entry whose first cell is (x, y) and whose path is `path`, or -1.
   int FindWord(int x, int y, std::string_view path) const;
 
-  int Cells(int i) const { return WordEntryLength(Entry(i)); }
-  int X(int i) const { return WordEntryX(Entry(i)); }
-  int Y(int i) const { return WordEntryY(Entry(i)); }
-  std::string Path(int i) const { return std::string(WordEntryPath(Entry(i))); }
+  // The first entry with the word's first cell and path, or -1.
+  int FindWord(const TTemplateWord& word) const { return FindWord(word.x, word.y, word.path); }
+
+  int Cells(int i) const;
+  int X(int i) const;
+  int Y(int i) const;
+  std::string Path(int i) const;
+  // The word's first cell and path.
+  TTemplateWord Head(int i) const { return {X(i), Y(i), Path(i)}; }
   // The word's cells with the given grid size for wrapping.
   TCoord CellsOf(int i, int width, int height) const;
 
@@ -141,6 +146,7 @@ class TCrossword {
   // Word list shortcuts.
   int WordCount() const { return Words.Count(); }
   int FindWord(int x, int y, std::string_view path) const { return Words.FindWord(x, y, path); }
+  int FindWord(const TTemplateWord& word) const { return Words.FindWord(word); }
   std::string WordAnswer(int i) const { return Words.WordAnswer(i); }
   std::string WordClue(int i) const { return Words.WordClue(i); }
   void SetWordAnswer(int i, std::string_view s) { Words.SetWordAnswer(i, s); }
@@ -215,9 +221,9 @@ class TCrossword {
   // Word modes other than 0: the heads of the words through each cell, in
   // list order; kept up to date by AddWordByCells and DeleteWordByCells and
   // rebuilt when the list or the size changed otherwise.
-  const std::vector<std::string>& WordsOnCell(int x, int y) const;
+  const TShablonWords& WordsOnCell(int x, int y) const;
   struct CellWordIndex {
-    std::vector<std::vector<std::string>> heads;  // [x * 200 + y]
+    std::vector<TShablonWords> heads;  // [x * 200 + y]
     std::uint64_t generation = ~0ull;
     int width = 0, height = 0;
   };

@@ -10,6 +10,32 @@ namespace wf {
 
 namespace {
 
+// The head of an entry: chr(48 + n), chr(48 + x), chr(48 + y), then the path
+// of n - 1 step characters. Reads past the end give 0 / the characters present.
+int CodeAt(std::string_view s, std::size_t pos) {
+  return pos < s.size() ? static_cast<unsigned char>(s[pos]) - 48 : 0;
+}
+
+char DigitByte(int value) { return static_cast<char>(static_cast<unsigned char>(48 + value)); }
+
+std::string MakeWordEntry(int x, int y, std::string_view path, int length) {
+  std::string entry;
+  entry.reserve(3 + path.size());
+  entry += DigitByte(length);
+  entry += DigitByte(x);
+  entry += DigitByte(y);
+  entry += path;
+  return entry;
+}
+
+int WordEntryLength(std::string_view entry) { return CodeAt(entry, 0); }
+
+std::string_view WordEntryPath(std::string_view entry) {
+  const int steps = WordEntryLength(entry) - 1;
+  if (steps <= 0 || entry.size() <= 3) return {};
+  return entry.substr(3, static_cast<std::size_t>(steps));
+}
+
 // The lookup key of a word: x and y digit bytes and the path.
 std::string HeadKey(std::string_view entry) {
   std::string key(entry.substr(1, 2));
@@ -76,6 +102,11 @@ int TCrosswordWords::FindWord(int x, int y, std::string_view path) const {
   const auto it = index_.find(key);
   return it == index_.end() ? -1 : it->second;
 }
+
+int TCrosswordWords::Cells(int i) const { return WordEntryLength(Entry(i)); }
+int TCrosswordWords::X(int i) const { return CodeAt(Entry(i), 1); }
+int TCrosswordWords::Y(int i) const { return CodeAt(Entry(i), 2); }
+std::string TCrosswordWords::Path(int i) const { return std::string(WordEntryPath(Entry(i))); }
 
 TCoord TCrosswordWords::CellsOf(int i, int width, int height) const {
   return TCoord::FromPath(X(i), Y(i), WordEntryPath(Entry(i)), width, height);

@@ -8,36 +8,21 @@
 
 namespace wf {
 
-// --- word entries ------------------------------------------------------------
-
 namespace {
 
-int CodeAt(std::string_view s, std::size_t pos) {
-  return pos < s.size() ? static_cast<unsigned char>(s[pos]) - 48 : 0;
-}
-
+// A digit byte of the template text block: the character 48 + value.
 char DigitByte(int value) { return static_cast<char>(static_cast<unsigned char>(48 + value)); }
 
 }  // namespace
 
-std::string MakeWordEntry(int x, int y, std::string_view path, int length) {
-  std::string entry;
-  entry.reserve(3 + path.size());
-  entry += DigitByte(length);
-  entry += DigitByte(x);
-  entry += DigitByte(y);
-  entry += path;
-  return entry;
+// --- words -----------------------------------------------------------------
+
+TTemplateWord TTemplateWord::Across(int x, int y, int length) {
+  return {x, y, std::string(static_cast<std::size_t>(std::max(length - 1, 0)), kStepAcross)};
 }
 
-int WordEntryLength(std::string_view entry) { return CodeAt(entry, 0); }
-int WordEntryX(std::string_view entry) { return CodeAt(entry, 1); }
-int WordEntryY(std::string_view entry) { return CodeAt(entry, 2); }
-
-std::string_view WordEntryPath(std::string_view entry) {
-  const int steps = WordEntryLength(entry) - 1;
-  if (steps <= 0 || entry.size() <= 3) return {};
-  return entry.substr(3, static_cast<std::size_t>(steps));
+TTemplateWord TTemplateWord::Down(int x, int y, int length) {
+  return {x, y, std::string(static_cast<std::size_t>(std::max(length - 1, 0)), kStepDown)};
 }
 
 std::pair<int, int> PathStep(char step) {

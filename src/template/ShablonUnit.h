@@ -43,25 +43,33 @@ struct TShablonCell {
 };
 
 // ---------------------------------------------------------------------------
-// Word entries: chr(48 + length), chr(48 + x), chr(48 + y), then the path of
-// length - 1 keypad step characters ("6" across, "2" down). Longer entries (the
-// crossword's word list) carry more text after the path; these read only the
-// head. Reads past the end of the entry give 0 / the characters present.
+// Words of a template.
 
 // Path step characters follow the numeric keypad.
 inline constexpr char kStepAcross = '6';
 inline constexpr char kStepDown = '2';
 
-std::string MakeWordEntry(int x, int y, std::string_view path, int length);
-int WordEntryLength(std::string_view entry);
-int WordEntryX(std::string_view entry);
-int WordEntryY(std::string_view entry);
-std::string_view WordEntryPath(std::string_view entry);
 // x and y step of one path character ('5' and unknown characters do not move).
 std::pair<int, int> PathStep(char step);
 
-// A list of word entries, in order, duplicates allowed.
-using TShablonWords = std::vector<std::string>;
+// A word named by its first cell and its path: one keypad step character per
+// letter after the first ("6" across, "2" down; other kinds of crossword use
+// the other directions too).
+struct TTemplateWord {
+  int x = 0;
+  int y = 0;
+  std::string path;
+
+  static TTemplateWord Across(int x, int y, int length);
+  static TTemplateWord Down(int x, int y, int length);
+  int Length() const { return static_cast<int>(path.size()) + 1; }
+  bool RunsAcross() const { return !path.empty() && path.front() == kStepAcross; }
+  bool RunsDown() const { return !path.empty() && path.front() == kStepDown; }
+  bool operator==(const TTemplateWord&) const = default;
+};
+
+// A list of words, in order, duplicates allowed.
+using TShablonWords = std::vector<TTemplateWord>;
 
 // The cells of one word in order, with the grid size used for wrapping.
 class TCoord {

@@ -80,11 +80,11 @@ void TSkanwordShablon::WordsThroughCell(int x, int y, TShablonWords& out) const 
   int x0 = x, x1 = x;
   while (x0 > 0 && IsLetterCell(x0 - 1, y)) --x0;
   while (x1 + 1 < Width() && IsLetterCell(x1 + 1, y)) ++x1;
-  if (x1 > x0) out.push_back(MakeWordEntry(x0, y, std::string(static_cast<std::size_t>(x1 - x0), kStepAcross), x1 - x0 + 1));
+  if (x1 > x0) out.push_back(TTemplateWord::Across(x0, y, x1 - x0 + 1));
   int y0 = y, y1 = y;
   while (y0 > 0 && IsLetterCell(x, y0 - 1)) --y0;
   while (y1 + 1 < Height() && IsLetterCell(x, y1 + 1)) ++y1;
-  if (y1 > y0) out.push_back(MakeWordEntry(x, y0, std::string(static_cast<std::size_t>(y1 - y0), kStepDown), y1 - y0 + 1));
+  if (y1 > y0) out.push_back(TTemplateWord::Down(x, y0, y1 - y0 + 1));
 }
 
 namespace {
@@ -150,13 +150,12 @@ void TSkanwordShablon::ClueCellWords(TCoordList& out) const {
         if (kind == 0) return;
         const int cx = x + offsets[kind].first, cy = y + offsets[kind].second;
         if (OutOfRange(cx, cy)) return;
-        for (const std::string& word : words) {
-          const std::string_view path = WordEntryPath(word);
-          if (WordEntryX(word) != x || WordEntryY(word) != y || path.empty() || path[0] != step) continue;
+        for (const TTemplateWord& word : words) {
+          if (word.x != x || word.y != y || word.path.empty() || word.path[0] != step) continue;
           std::string s;
           s += static_cast<char>(x);
           s += static_cast<char>(y);
-          s += path;
+          s += word.path;
           out.Add(cx, cy, s);
         }
       };

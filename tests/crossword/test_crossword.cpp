@@ -152,7 +152,7 @@ TEST(Placing, WordsByCellsInTheFileWordMode) {
   EXPECT_EQ(index, 0);
   TShablonWords at;
   sk->WordsAtCell(0, 2, at);
-  EXPECT_EQ(at, (TShablonWords{MakeWordEntry(0, 0, "22", 3)}));
+  EXPECT_EQ(at, (TShablonWords{TTemplateWord{0, 0, "22"}}));
   const TCoord across = TCoord::FromPath(0, 0, "66", 3, 3);
   EXPECT_EQ(U(sk->CrossingMaskOfCells(across)), "д  ");
   EXPECT_EQ(sk->AddWordByCells(across, W("кот"), &index), kPlaceMismatch);

@@ -19,9 +19,9 @@ TEST(ScanwordWords, RunsOfTwoOrMoreLettersAcrossThenDown) {
   });
   TShablonWords words;
   t->WordsThroughCell(0, 0, words);
-  EXPECT_EQ(words, (TShablonWords{MakeWordEntry(0, 0, "66", 3), MakeWordEntry(0, 0, "22", 3)}));
+  EXPECT_EQ(words, (TShablonWords{TTemplateWord{0, 0, "66"}, TTemplateWord{0, 0, "22"}}));
   t->WordsThroughCell(1, 0, words);
-  EXPECT_EQ(words, (TShablonWords{MakeWordEntry(0, 0, "66", 3)}));
+  EXPECT_EQ(words, (TShablonWords{TTemplateWord{0, 0, "66"}}));
   t->WordsThroughCell(3, 1, words);  // a lone letter belongs to no word
   EXPECT_TRUE(words.empty());
   t->WordsThroughCell(1, 1, words);  // a blank cell

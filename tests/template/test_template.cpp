@@ -10,19 +10,6 @@ using wf::test::CapturedMessages;
 using wf::test::GridText;
 using wf::test::MakeGrid;
 
-TEST(WordEntry, HeadBytesAndClippedReads) {
-  const std::string entry = MakeWordEntry(3, 7, std::string(11, '6'), 12);
-  EXPECT_EQ(entry, std::string("\x3c\x33\x37") + std::string(11, '6'));
-  EXPECT_EQ(WordEntryLength(entry), 12);
-  EXPECT_EQ(WordEntryX(entry), 3);
-  EXPECT_EQ(WordEntryY(entry), 7);
-  EXPECT_EQ(WordEntryPath(entry + "1000"), std::string(11, '6'));  // text after the path is not part of it
-  EXPECT_EQ(WordEntryPath("\x3c\x33\x37" "66"), "66");              // clipped at the end
-  EXPECT_EQ(WordEntryLength(""), 0);
-  // Coordinates up to 200 fit in a byte.
-  EXPECT_EQ(WordEntryX(MakeWordEntry(199, 0, "2", 2)), 199);
-}
-
 TEST(Coord, PathWrapsAroundAndReadsBack) {
   const TCoord across = TCoord::FromPath(4, 1, "66", 5, 3);
   ASSERT_EQ(across.Count(), 3);
