@@ -100,14 +100,20 @@ bool DecodeInto(jpeg_decompress_struct& info, ErrorManager& manager, std::string
 }
 
 bool EncodeInto(jpeg_compress_struct& info, ErrorManager& manager, int width, int height, int quality,
-                const JpegRowSource& rows, unsigned char** buffer, unsigned long* size) {
+                const JpegRowSource& rows, JpegRowLayout layout, unsigned char** buffer, unsigned long* size) {
   if (setjmp(manager.jump)) return false;
   jpeg_create_compress(&info);
   jpeg_mem_dest(&info, buffer, size);
   info.image_width = static_cast<JDIMENSION>(width);
   info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  if (layout == JpegRowLayout::Rgb32) {
+    // libjpeg-turbo reads the 32-bit words in their memory byte order.
+    info.input_components = 4;
+    info.in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+  } else {
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+  }
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
   jpeg_start_compress(&info, TRUE);
@@ -152,7 +158,7 @@ QImage DecodeJpeg(std::string_view data, int maxSide, std::int64_t maxPixelsPerB
   return image;
 }
 
-std::string EncodeJpegRows(int width, int height, int quality, const JpegRowSource& rows) {
+std::string EncodeJpegRows(int width, int height, int quality, const JpegRowSource& rows, JpegRowLayout layout) {
   if (width <= 0 || height <= 0 || width > kMaxJpegSide || height > kMaxJpegSide) return {};
   jpeg_compress_struct info{};
   ErrorManager manager{};
@@ -160,7 +166,7 @@ std::string EncodeJpegRows(int width, int height, int quality, const JpegRowSour
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   const bool ok = EncodeInto(info, manager, width, height, quality < 1 ? 1 : quality > 100 ? 100 : quality, rows,
-                             &buffer, &size);
+                             layout, &buffer, &size);
   jpeg_destroy_compress(&info);
   std::string out;
   if (ok && buffer) out.assign(reinterpret_cast<const char*>(buffer), size);

@@ -30,14 +30,22 @@ int JpegScaleFor(QSize full, QSize wanted);
 // The widest and highest picture a JPEG file can hold.
 inline constexpr int kMaxJpegSide = 65500;
 
-// Gives row y (0, 1, 2, ... in order) of the picture as width x 3 bytes of
-// RGB, valid until the next call; nullptr to give up.
+// Gives row y (0, 1, 2, ... in order) of the picture in the layout given to
+// EncodeJpegRows, valid until the next call; nullptr to give up.
 using JpegRowSource = std::function<const unsigned char*(int y)>;
+
+// How the rows handed to EncodeJpegRows lay out their pixels.
+enum class JpegRowLayout {
+  Rgb,    // 3 bytes a pixel: red, green, blue
+  Rgb32,  // a QImage::Format_RGB32 scanline: 4 bytes a pixel (0xffRRGGBB words)
+};
 
 // Encodes a picture given row by row as a baseline JPEG file of the given
 // quality (1..100), so only the rows at hand need to be in memory. Empty on
-// failure or for a size JPEG cannot hold.
-std::string EncodeJpegRows(int width, int height, int quality, const JpegRowSource& rows);
+// failure or for a size JPEG cannot hold. Both layouts of the same pixels
+// give the same bytes.
+std::string EncodeJpegRows(int width, int height, int quality, const JpegRowSource& rows,
+                           JpegRowLayout layout = JpegRowLayout::Rgb);
 
 // Encodes the image as a baseline JPEG file of the given quality (1..100).
 // Returns the file's bytes, or an empty string for a null image or on failure.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 extern "C" {
 #include <emf2svg.h>
@@ -185,7 +186,14 @@ bool DecodeEmf(std::string_view bytes, int maxSide, QPicture& picture, QSize& si
   options.imgHeight = 0;
   char* svg = nullptr;
   std::size_t svgLength = 0;
-  const int ok = emf2svg(copy.data(), length, &svg, &svgLength, &options);
+  int ok = 0;
+  {
+    // Nothing says libemf2svg may run on two threads at once; export bands
+    // are drawn on several.
+    static std::mutex emf2svgMutex;
+    const std::lock_guard lock(emf2svgMutex);
+    ok = emf2svg(copy.data(), length, &svg, &svgLength, &options);
+  }
   QByteArray svgText;
   if (svg) svgText = QByteArray(svg, static_cast<qsizetype>(svgLength));
   std::free(svg);

@@ -12,6 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace wf {
 
@@ -22,7 +26,7 @@ struct TPicture::Data {
   PictureKind kind = PictureKind::None;
   std::string bytes;
   QSize size{0, 0};    // 0 x 0 when nothing decoded
-  QPicture recording;  // metafiles
+  QPicture recording;  // metafiles; never played itself, see Player()
   QImage image;        // bitmaps, and JPEG images made empty (white) in memory
   bool decoded = false;
 
@@ -33,6 +37,22 @@ struct TPicture::Data {
   mutable QImage raster;
   mutable QSize rasterFor{0, 0};
   mutable std::int64_t reserved = 0;
+
+  // QPicture::play moves a read position that every copy of one recording
+  // shares, so each thread replays a deep copy of its own, made on its first
+  // draw from the recording, which no thread plays.
+  QPicture Player() const {
+    const std::thread::id me = std::this_thread::get_id();
+    const std::lock_guard lock(playersMutex);
+    for (const auto& [thread, copy] : players)
+      if (thread == me) return copy;
+    QPicture copy = recording;
+    copy.detach();
+    players.emplace_back(me, copy);
+    return copy;
+  }
+  mutable std::mutex playersMutex;
+  mutable std::vector<std::pair<std::thread::id, QPicture>> players;
 };
 
 std::int64_t TPixelBudget::Take(std::int64_t wanted) {
@@ -246,7 +266,7 @@ void TPicture::Draw(QPainter& painter, const QRectF& target) const {
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(sx, sy);
-    painter.drawPicture(0, 0, data_->recording);
+    painter.drawPicture(0, 0, data_->Player());
     painter.restore();
   } else {
     QImage raster = data_->image;

@@ -418,6 +418,10 @@ bool PlayRecords(std::string_view bytes, QSize size, QPicture& picture) {
   const double inch = u16(14);
   const double logicalWidth = std::abs(s16(10) - s16(6)), logicalHeight = std::abs(s16(12) - s16(8));
 
+  // libwmf keeps font state of its own and says nothing of threads; export
+  // bands are drawn on several.
+  static std::mutex libwmfMutex;
+  const std::lock_guard lock(libwmfMutex);
   std::string copy(bytes);  // libwmf reads from a mutable buffer
   if (!RepairHeader(copy)) return false;
   wmfAPI_Options options{};

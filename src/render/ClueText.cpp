@@ -36,7 +36,7 @@ QFont BaseFont(const TFormatParameters& format) {
 
 // Cell height over character height of a family, from a large sample.
 double CellRatio(const QFont& base) {
-  static std::map<std::tuple<QString, bool, bool>, double> cache;
+  thread_local std::map<std::tuple<QString, bool, bool>, double> cache;
   const std::tuple<QString, bool, bool> key{base.family(), base.bold(), base.italic()};
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
@@ -160,24 +160,38 @@ QFont FormatFont(const TFormatParameters& format, int height) {
   return font;
 }
 
-const FontMetricsCache::Metrics& FontMetricsCache::Get(const TFormatParameters& format, int height) {
-  static std::map<std::tuple<std::string, int, int>, std::unique_ptr<Metrics>> cache;
-  const std::tuple<std::string, int, int> key{format.FontName, format.Style & (kFontBold | kFontItalic), height};
-  auto it = cache.find(key);
-  if (it != cache.end()) return *it->second;
-  auto m = std::make_unique<Metrics>();
-  m->font = FormatFont(format, height);
-  const QFontMetricsF fm(m->font);
-  m->cellHeight = RoundEven(fm.ascent() + fm.descent());
-  m->ascent = fm.ascent();
-  m->internalLeading = std::max(0, m->cellHeight - m->font.pixelSize());
-  for (int c = 32; c < 256; ++c) {
+namespace {
+
+using MetricsKey = std::tuple<std::string, int, int>;
+thread_local std::map<MetricsKey, std::unique_ptr<FontMetricsCache::Metrics>> metricsCache;
+
+}  // namespace
+
+FontMetricsCache::Metrics::Metrics(const QFont& font) : font_(font), metrics_(font_) {
+  cellHeight_ = RoundEven(metrics_.ascent() + metrics_.descent());
+  ascent_ = metrics_.ascent();
+  internalLeading_ = std::max(0, cellHeight_ - font_.pixelSize());
+}
+
+double FontMetricsCache::Metrics::Advance(unsigned char c) const {
+  if (c < 32) return 0;
+  if (!measured_[c]) {
     const char byte = static_cast<char>(c);
     const QString ch = FromCp1251(std::string_view(&byte, 1));
-    if (!ch.isEmpty()) m->advances[c] = fm.horizontalAdvance(ch.at(0));
+    if (!ch.isEmpty()) advances_[c] = metrics_.horizontalAdvance(ch.at(0));
+    measured_[c] = true;
   }
-  return *cache.emplace(key, std::move(m)).first->second;
+  return advances_[c];
 }
+
+const FontMetricsCache::Metrics& FontMetricsCache::Get(const TFormatParameters& format, int height) {
+  const MetricsKey key{format.FontName, format.Style & (kFontBold | kFontItalic), height};
+  auto it = metricsCache.find(key);
+  if (it != metricsCache.end()) return *it->second;
+  return *metricsCache.emplace(key, std::make_unique<Metrics>(FormatFont(format, height))).first->second;
+}
+
+void FontMetricsCache::ClearThisThread() { metricsCache.clear(); }
 
 double FontMeasure::Width(std::string_view text) const {
   double w = 0;

@@ -4,6 +4,8 @@
 // bytes; lines are separated by "\r\n".
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <bitset>
 #include <QRect>
 #include <string>
 #include <string_view>
@@ -21,27 +23,44 @@ struct TFormatParameters;
 QFont FormatFont(const TFormatParameters& format, int height);
 
 // Widths and heights of one font at one height, measured once and cached.
+// Each thread keeps caches of its own: a QFont is not shared between threads.
 class FontMetricsCache {
  public:
-  struct Metrics {
-    QFont font;
-    double advances[256] = {};
-    int cellHeight = 0;       // the height of "M": ascent + descent
-    double ascent = 0;
-    int internalLeading = 0;  // cell height minus character height
+  class Metrics {
+   public:
+    explicit Metrics(const QFont& font);
+    const QFont& Font() const { return font_; }
+    // The advance of a Windows-1251 character, measured when first asked for:
+    // a clue uses few of the 224 characters, and measuring one that the font
+    // lacks makes Qt search the fallback fonts.
+    double Advance(unsigned char c) const;
+    int CellHeight() const { return cellHeight_; }  // the height of "M": ascent + descent
+    double Ascent() const { return ascent_; }
+    int InternalLeading() const { return internalLeading_; }  // cell height minus character height
+
+   private:
+    QFont font_;
+    QFontMetricsF metrics_;
+    int cellHeight_ = 0;
+    double ascent_ = 0;
+    int internalLeading_ = 0;
+    mutable double advances_[256] = {};
+    mutable std::bitset<256> measured_;
   };
   static const Metrics& Get(const TFormatParameters& format, int height);
+  // Frees this thread's fonts; a thread that measured calls it before it ends.
+  static void ClearThisThread();
 };
 
 class FontMeasure {
  public:
   FontMeasure(const TFormatParameters& format, int height) : m_(&FontMetricsCache::Get(format, height)) {}
-  double Advance(unsigned char c) const { return m_->advances[c]; }
+  double Advance(unsigned char c) const { return m_->Advance(c); }
   double Width(std::string_view text) const;
-  int CellHeight() const { return m_->cellHeight; }
-  double Ascent() const { return m_->ascent; }
-  int InternalLeading() const { return m_->internalLeading; }
-  const QFont& Font() const { return m_->font; }
+  int CellHeight() const { return m_->CellHeight(); }
+  double Ascent() const { return m_->Ascent(); }
+  int InternalLeading() const { return m_->InternalLeading(); }
+  const QFont& Font() const { return m_->Font(); }
 
  private:
   const FontMetricsCache::Metrics* m_;

@@ -45,20 +45,21 @@ void TGridScene::Build(TCrossword& crossword) {
   }
 }
 
-void TGridScene::Replay(QPainter& painter, const QRect& area) const {
+void TGridScene::Replay(QPainter& painter, const QRect& area, const CommandFilter& wanted) const {
   if (!shablon_ || area.isEmpty()) return;
   const int c0 = std::clamp(area.left() / side_, 0, columns_ - 1), c1 = std::clamp(area.right() / side_, 0, columns_ - 1);
   const int r0 = std::clamp(area.top() / side_, 0, rows_ - 1), r1 = std::clamp(area.bottom() / side_, 0, rows_ - 1);
-  picked_.clear();
+  std::vector<int> picked;
   for (int c = c0; c <= c1; ++c)
     for (int r = r0; r <= r1; ++r) {
       const std::vector<int>& bucket = buckets_[static_cast<std::size_t>(c) * rows_ + r];
-      picked_.insert(picked_.end(), bucket.begin(), bucket.end());
+      picked.insert(picked.end(), bucket.begin(), bucket.end());
     }
-  std::sort(picked_.begin(), picked_.end());
-  picked_.erase(std::unique(picked_.begin(), picked_.end()), picked_.end());
-  for (int i : picked_)
-    if (bounds_[static_cast<std::size_t>(i)].intersects(area)) ReplayCommand(commands_, i, painter, *shablon_, units_);
+  std::sort(picked.begin(), picked.end());
+  picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+  for (int i : picked)
+    if (bounds_[static_cast<std::size_t>(i)].intersects(area) && (!wanted || wanted(commands_, i)))
+      ReplayCommand(commands_, i, painter, *shablon_, units_);
 }
 
 void TGridScene::ReplayAll(QPainter& painter) const {

@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <vector>
 
 #include "render/ComExport.h"
@@ -36,9 +37,11 @@ class TGridScene {
   int CellSide() const { return side_; }
 
   // Replays, in list order, every command that may paint inside `area`
-  // (canvas coordinates). What it draws inside `area` is what the whole
-  // list draws there.
-  void Replay(QPainter& painter, const QRect& area) const;
+  // (canvas coordinates) and that `wanted` accepts (every one when it is
+  // empty). What it draws inside `area` is what the whole list draws there.
+  // Threads may replay one scene at the same time, each on its own painter.
+  using CommandFilter = std::function<bool(const TComExport& commands, int i)>;
+  void Replay(QPainter& painter, const QRect& area, const CommandFilter& wanted = {}) const;
   // Every command.
   void ReplayAll(QPainter& painter) const;
 
@@ -50,7 +53,6 @@ class TGridScene {
   int side_ = 1;  // bucket side in canvas pixels (one cell)
   int columns_ = 0, rows_ = 0;
   std::vector<std::vector<int>> buckets_;  // command indexes, ascending
-  mutable std::vector<int> picked_;
 };
 
 }  // namespace wf

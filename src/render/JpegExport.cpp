@@ -4,15 +4,27 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <cstdint>
 #include <exception>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "crossword/CrosswordFile.h"
+#include "media/GraphCollectionUnit.h"
 #include "platform/JpegCodec.h"
 #include "platform/Picture.h"
+#include "render/ClueText.h"
+#include "render/ComExport.h"
 #include "render/CrosswordDraw.h"
 #include "render/GridScene.h"
 #include "render/Replay.h"
 #include "render/Units.h"
+#include "template/ShablonUnit.h"
 #include "util/ConstRus.h"
 #include "util/Messages.h"
 
@@ -25,50 +37,196 @@ namespace {
 // rasterised differently from one inside it.
 constexpr int kBandRows = 256;
 constexpr int kBandMargin = 64;
+// Most threads that draw bands, and the memory the bands drawn ahead of the
+// encoder may take.
+constexpr int kMaxDrawingThreads = 8;
+constexpr std::int64_t kBandMemory = 160 * 1024 * 1024;
 
-// The picture drawn band by band, each band replaying only the commands
-// that reach it; rows are handed out as RGB bytes in order.
-class BandPainter {
+// The picture cut into bands of rows, each drawn with its margins by
+// replaying only the commands that reach it.
+class BandDrawing {
  public:
-  BandPainter(const TGridScene& scene, QSize pixels) : scene_(scene), pixels_(pixels) {}
+  BandDrawing(const TGridScene& scene, QSize pixels)
+      : scene_(scene), pixels_(pixels), sx_(static_cast<double>(pixels.width()) / scene.Size().width()),
+        sy_(static_cast<double>(pixels.height()) / scene.Size().height()) {}
 
-  const unsigned char* Row(int y) {
-    if (y < top_ || y >= top_ + band_.height()) DrawBand(y);
-    return band_.isNull() ? nullptr : band_.constScanLine(y - top_);
-  }
+  int Count() const { return (pixels_.height() + kBandRows - 1) / kBandRows; }
+  std::int64_t Bytes() const { return static_cast<std::int64_t>(pixels_.width()) * (kBandRows + 2 * kBandMargin) * 4; }
 
- private:
-  void DrawBand(int top) {
-    top_ = top;
-    const int rows = std::min(kBandRows, pixels_.height() - top);
-    QImage drawn(pixels_.width(), rows + 2 * kBandMargin, QImage::Format_RGB32);
-    if (drawn.isNull()) {
-      band_ = QImage();
-      return;
-    }
+  // The rows of band `band` with its margins.
+  int Height(int band) const { return std::min(kBandRows, pixels_.height() - band * kBandRows) + 2 * kBandMargin; }
+
+  // Draws band `band` with its margins into `pixels` (RGB32, Bytes() large),
+  // white behind the picture; returns the band's image over them.
+  QImage Draw(int band, unsigned char* pixels) const {
+    QImage drawn(pixels, pixels_.width(), Height(band), static_cast<qsizetype>(pixels_.width()) * 4,
+                 QImage::Format_RGB32);
     drawn.fill(Qt::white);
     {
       QPainter painter(&drawn);
-      // The hints a replay of the recorded picture ends up with.
-      painter.setRenderHint(QPainter::Antialiasing);
-      painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-      const double sx = static_cast<double>(pixels_.width()) / scene_.Size().width();
-      const double sy = static_cast<double>(pixels_.height()) / scene_.Size().height();
-      const int first = top - kBandMargin;
-      painter.translate(0, -first);
-      painter.scale(sx, sy);
-      const QRect area(-1, static_cast<int>(std::floor(first / sy)) - 1, scene_.Size().width() + 2,
-                       static_cast<int>(std::ceil(drawn.height() / sy)) + 3);
-      scene_.Replay(painter, area);
+      Replay(painter, band * kBandRows, drawn.height(), {});
     }
-    band_ = drawn.copy(0, kBandMargin, drawn.width(), rows).convertToFormat(QImage::Format_RGB888);
+    return drawn;
+  }
+
+  // Replays onto `painter` what `wanted` accepts of band `band`, as Draw
+  // would, on whatever device the painter has.
+  void ReplayBand(QPainter& painter, int band, const TGridScene::CommandFilter& wanted) const {
+    Replay(painter, band * kBandRows, Height(band), wanted);
+  }
+
+ private:
+  void Replay(QPainter& painter, int top, int height, const TGridScene::CommandFilter& wanted) const {
+    // The hints a replay of the recorded picture ends up with.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const int first = top - kBandMargin;
+    painter.translate(0, -first);
+    painter.scale(sx_, sy_);
+    const QRect area(-1, static_cast<int>(std::floor(first / sy_)) - 1, scene_.Size().width() + 2,
+                     static_cast<int>(std::ceil(height / sy_)) + 3);
+    scene_.Replay(painter, area, wanted);
   }
 
   const TGridScene& scene_;
   QSize pixels_;
-  QImage band_;
-  int top_ = 0;
+  double sx_, sy_;
 };
+
+// Pictures of the crossword's collection keep the raster decoded for the
+// largest size they were drawn at so far. Bands drawn on several threads
+// meet them in no fixed order, so every band must find them decoded already:
+// their commands are replayed first, band after band, onto a one-pixel image.
+void DecodeCollectionPictures(const BandDrawing& bands, const TShablon& shablon) {
+  const TGraphCollection& pictures = shablon.Pictures();
+  const auto isJpeg = [&pictures](const std::string& name) {
+    const int i = pictures.IndexOfName(name);
+    return i >= 0 && pictures.PictureAt(i).Kind() == PictureKind::Jpeg;
+  };
+  bool any = false;
+  for (int i = 0; i < pictures.Count() && !any; ++i) any = pictures.PictureAt(i).Kind() == PictureKind::Jpeg;
+  if (!any) return;
+  const auto inCollection = [&isJpeg](const TComExport& commands, int i) {
+    switch (commands.Kind(i)) {
+      case kComPicture:
+        return isJpeg(commands.Text(i));
+      case kComBackground:
+        return commands.Text(i) == "background" && isJpeg("background");
+      default:
+        return false;
+    }
+  };
+  QImage pixel(1, 1, QImage::Format_RGB32);
+  for (int band = 0; band < bands.Count(); ++band) {
+    QPainter painter(&pixel);
+    bands.ReplayBand(painter, band, inCollection);
+  }
+}
+
+// The bands drawn by worker threads ahead of the encoder, which takes their
+// rows in order. `ahead` bands are in memory at a time, each in a buffer of
+// its own that later bands reuse.
+class BandPipeline {
+ public:
+  BandPipeline(const BandDrawing& drawing, int threads, int ahead)
+      : drawing_(drawing), ahead_(std::max(ahead, 1)), buffers_(static_cast<std::size_t>(ahead_)),
+        drawn_(static_cast<std::size_t>(drawing.Count())), done_(static_cast<std::size_t>(drawing.Count()), false) {
+    try {
+      for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+      // Fewer threads, or none: then the encoder draws each band itself.
+    }
+  }
+
+  ~BandPipeline() {
+    {
+      const std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+  }
+
+  BandPipeline(const BandPipeline&) = delete;
+  BandPipeline& operator=(const BandPipeline&) = delete;
+
+  // Row y of the picture as an RGB32 scanline; nullptr when its band could
+  // not be drawn.
+  const unsigned char* Row(int y) {
+    const int band = y / kBandRows;
+    if (band != current_ && workers_.empty()) {
+      image_ = DrawInto(band);
+      current_ = band;
+    } else if (band != current_) {
+      std::unique_lock lock(mutex_);
+      // The bands before this one are encoded: their buffers are free.
+      for (int b = std::max(current_, 0); b < band; ++b) drawn_[static_cast<std::size_t>(b)] = QImage();
+      front_ = band;
+      changed_.notify_all();
+      changed_.wait(lock, [&] { return done_[static_cast<std::size_t>(band)]; });
+      current_ = band;
+      image_ = drawn_[static_cast<std::size_t>(band)];
+    }
+    if (image_.isNull()) return nullptr;
+    return image_.constScanLine(y - band * kBandRows + kBandMargin);
+  }
+
+ private:
+  // Draws a band into its buffer; a null image when there is no memory for it.
+  QImage DrawInto(int band) {
+    try {
+      std::unique_ptr<unsigned char[]>& buffer = buffers_[static_cast<std::size_t>(band % ahead_)];
+      if (!buffer) buffer.reset(new (std::nothrow) unsigned char[static_cast<std::size_t>(drawing_.Bytes())]);
+      if (!buffer) return {};
+      return drawing_.Draw(band, buffer.get());
+    } catch (const std::exception&) {
+      return {};  // the encoder finds no rows and gives up
+    }
+  }
+
+  void Work() {
+    while (true) {
+      int band = 0;
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return stop_ || next_ >= drawing_.Count() || next_ < front_ + ahead_; });
+        if (stop_ || next_ >= drawing_.Count()) break;
+        band = next_++;
+      }
+      QImage image = DrawInto(band);
+      {
+        const std::lock_guard lock(mutex_);
+        drawn_[static_cast<std::size_t>(band)] = std::move(image);
+        done_[static_cast<std::size_t>(band)] = true;
+      }
+      changed_.notify_all();
+    }
+    // This thread's fonts go while Qt's font cache of the thread still exists.
+    FontMetricsCache::ClearThisThread();
+  }
+
+  const BandDrawing& drawing_;
+  const int ahead_;
+  // Band b is drawn into buffer b % ahead_: a worker takes a band only when
+  // the band that used its buffer before has been encoded.
+  std::vector<std::unique_ptr<unsigned char[]>> buffers_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<QImage> drawn_;  // by band; null until drawn and after it is encoded
+  std::vector<bool> done_;
+  int next_ = 0;   // the next band a worker takes
+  int front_ = 0;  // the band the encoder reads
+  bool stop_ = false;
+  std::vector<std::thread> workers_;
+  // The encoder's band (its thread only).
+  int current_ = -1;
+  QImage image_;
+};
+
+int DrawingThreads(int bands) {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(std::min(cores, kMaxDrawingThreads), 1, std::max(bands, 1));
+}
 
 bool DrawAndEncode(const std::string& crgPath, int kind, double pixelsPerMm, std::string& jpeg, QSize& pixels) {
   std::unique_ptr<TCrossword> crossword = CreateCrossword(kind);
@@ -81,8 +239,13 @@ bool DrawAndEncode(const std::string& crgPath, int kind, double pixelsPerMm, std
   scene.Build(*crossword);
   pixels = ExportPixelSize(scene.Size(), pixelsPerMm);
   if (pixels.isEmpty() || scene.Size().isEmpty()) return false;
-  BandPainter bands(scene, pixels);
-  jpeg = EncodeJpegRows(pixels.width(), pixels.height(), kExportJpegQuality, [&bands](int y) { return bands.Row(y); });
+  const BandDrawing drawing(scene, pixels);
+  DecodeCollectionPictures(drawing, crossword->Template());
+  const int threads = DrawingThreads(drawing.Count());
+  const int ahead = static_cast<int>(std::clamp<std::int64_t>(kBandMemory / drawing.Bytes(), 1, 2 * threads));
+  BandPipeline bands(drawing, std::min(threads, ahead), ahead);
+  jpeg = EncodeJpegRows(pixels.width(), pixels.height(), kExportJpegQuality, [&bands](int y) { return bands.Row(y); },
+                        JpegRowLayout::Rgb32);
   return !jpeg.empty();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "PictureFixtures.h"
@@ -349,6 +350,31 @@ TEST(Picture, RecordingLoadsBackFromItsBytes) {
   EXPECT_EQ(image.pixel(110, 100), qRgb(255, 255, 255));
 }
 
+// The JPEG export draws its bands on several threads, and every band replays
+// the same arrow pictures.
+TEST(Picture, MetafileDrawsAlikeOnSeveralThreadsAtOnce) {
+  TPicture picture = TPicture::MakeEmpty(PictureKind::Metafile, 100, 100);
+  {
+    TMetafileCanvas canvas(picture);
+    QPainter& p = canvas.Painter();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::darkBlue, 3));
+    for (int i = 0; i < 200; ++i) p.drawLine(QPointF(i % 100, 0), QPointF(100 - i % 100, 100));
+    p.drawEllipse(QRectF(20, 20, 60, 40));
+  }
+  const auto draw = [&] {
+    return Paint(150, 150, [&](QPainter& p) {
+      for (int i = 0; i < 20; ++i) picture.Draw(p, QRectF(i, i, 130 - i, 130 - i));
+    });
+  };
+  const QImage expected = draw();
+  std::vector<QImage> drawn(8);
+  std::vector<std::thread> threads;
+  for (QImage& image : drawn) threads.emplace_back([&image, &draw] { image = draw(); });
+  for (std::thread& thread : threads) thread.join();
+  for (const QImage& image : drawn) EXPECT_TRUE(image == expected);
+}
+
 TEST(Picture, DefaultIsNoPictureAndExtensionsMapToKinds) {
   EXPECT_EQ(TPicture().Kind(), PictureKind::None);
   EXPECT_TRUE(TPicture().IsEmpty());
@@ -372,6 +398,19 @@ TEST(JpegCodec, EncodesAtQualityAndDecodesBack) {
   ASSERT_EQ(back.size(), QSize(64, 32));
   ExpectColour(back.pixel(32, 16), QColor(10, 120, 240));
   EXPECT_TRUE(EncodeJpeg(QImage(), 60).empty());
+}
+
+TEST(JpegCodec, RgbAndRgb32RowsGiveTheSameBytes) {
+  QImage image(37, 29, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 7 % 256, y * 9 % 256, (x * y) % 256));
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  const std::string fromRgb = EncodeJpegRows(rgb.width(), rgb.height(), 60, [&](int y) { return rgb.constScanLine(y); });
+  const std::string fromRgb32 = EncodeJpegRows(image.width(), image.height(), 60,
+                                               [&](int y) { return image.constScanLine(y); }, JpegRowLayout::Rgb32);
+  ASSERT_FALSE(fromRgb.empty());
+  EXPECT_TRUE(fromRgb == fromRgb32);
+  EXPECT_TRUE(fromRgb == EncodeJpeg(image, 60));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <thread>
+#include <vector>
 
 #include "TestSupport.h"
 #include "render/ClueText.h"
@@ -78,6 +80,32 @@ TEST(FitClueText, ShrinkingKeepsEveryWord) {
     ASSERT_FALSE(broken.empty()) << width;
     EXPECT_EQ(Unbroken(broken), text) << width;
   }
+}
+
+// Each thread measures with fonts of its own; the breaks must not depend on
+// the thread (the JPEG export draws on several).
+TEST(FitClueText, OtherThreadsBreakAsTheMainThread) {
+  const std::string texts[] = {W("Столица государства на берегу большой реки"), W("Пароход-теплоход"),
+                               W("Созвездие северного неба"), W("Река")};
+  TFormatParameters hyphenated = Format(40);
+  hyphenated.Hyphenation = true;
+  const auto breakAll = [&] {
+    std::vector<std::string> out;
+    for (const std::string& text : texts)
+      for (int width : {30, 70, 150})
+        for (const TFormatParameters& f : {Format(40), hyphenated}) out.push_back(FitClueText(text, width, 80, f));
+    return out;
+  };
+  const std::vector<std::string> expected = breakAll();
+  std::vector<std::vector<std::string>> broken(4);
+  std::vector<std::thread> threads;
+  for (auto& out : broken)
+    threads.emplace_back([&out, &breakAll] {
+      out = breakAll();
+      FontMetricsCache::ClearThisThread();
+    });
+  for (std::thread& thread : threads) thread.join();
+  for (const auto& out : broken) EXPECT_EQ(out, expected);
 }
 
 TEST(DrawTextBlock, HugeSizesShrinkIntoTheArea) {
