@@ -100,6 +100,16 @@ void ClueCellOf(bool down, int kind, int x, int y, int& clueX, int& clueY) {
   }
 }
 
+std::vector<int> DefaultLongRuns(int width, int height, int longestRun) {
+  std::vector<int> runs;
+  const int longest = std::min({Lexicon::kMaxLength, std::max(width, height) - 1, longestRun});
+  if (std::min(width, height) < 13 || longest < 9) return runs;
+  const int cells = width * height;
+  for (int k = 0; k < std::max(1, cells / 400); ++k) runs.push_back(longest);
+  for (int k = 0; k < cells / 300; ++k) runs.push_back(std::min(longest, 11 - k % 3));
+  return runs;
+}
+
 int Scanword::BlankCount() const { return static_cast<int>(std::count(letters.begin(), letters.end(), 0)); }
 
 int Scanword::SpareBlankCount() const {
@@ -161,12 +171,16 @@ class Layout {
     blank_[Index(x, y)] = open_[Index(x, y)] = true;
   }
   bool Open(int x, int y) const { return !open_.empty() && open_[Index(x, y)]; }
+  bool HasLongRuns() const { return std::find(reserved_.begin(), reserved_.end(), true) != reserved_.end(); }
+  // A cell of a long run kept whole, or the blank before it.
+  bool Reserved(int cell) const { return !reserved_.empty() && reserved_[static_cast<std::size_t>(cell)]; }
   // A cell of a carved layout that stays as the layout gives it.
   bool Fixed(int x, int y) const { return !fixed_.empty() && fixed_[Index(x, y)]; }
   bool Blank(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && blank_[Index(x, y)]; }
   bool Letter(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_ && !blank_[Index(x, y)]; }
 
-  bool Build(const GeneratorOptions& o, Rng& rng) {
+  // Lays out the blanks; `longRuns` are the lengths of the runs to keep whole.
+  bool Build(const GeneratorOptions& o, std::vector<int> longRuns, Rng& rng) {
     std::fill(blank_.begin(), blank_.end(), false);
     for (int x = 0; x < w_; ++x) blank_[Index(x, 0)] = x % 2 == 0;
     for (int y = 0; y < h_; ++y) blank_[Index(0, y)] = y % 2 == 0;
@@ -182,8 +196,11 @@ class Layout {
           else blank_[Index(x, y)] = cell == '#';
         }
     }
-    for (int k = 0; k < o.spareBlocks; ++k) CarveSpareBlock(rng);
     const int longest = std::clamp(o.longestRun, 3, Lexicon::kMaxLength);
+    std::sort(longRuns.begin(), longRuns.end(), std::greater<>());
+    for (int length : longRuns)
+      if (length >= Lexicon::kMinLength && length <= longest) ReserveLongRun(length, rng);
+    for (int k = 0; k < o.spareBlocks; ++k) CarveSpareBlock(rng);
     std::vector<int> cells;
     for (int y = 1; y < h_; ++y)
       for (int x = 1; x < w_; ++x) cells.push_back(static_cast<int>(Index(x, y)));
@@ -233,17 +250,7 @@ class Layout {
   }
 
   // Every run of letters is 1 or 3..12 long and every letter is in a run of 3+.
-  bool Valid() const {
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x) {
-        if (!Letter(x, y)) continue;
-        const int across = RunThrough(x, y, false), down = RunThrough(x, y, true);
-        for (int run : {across, down})
-          if (run == 2 || run > Lexicon::kMaxLength) return false;
-        if (across == 1 && down == 1) return false;
-      }
-    return true;
-  }
+  bool Valid() const { return RunsSound(Lexicon::kMaxLength); }
 
   // Letters in the run through the letter (x, y), across or down.
   int RunThrough(int x, int y, bool down) const {
@@ -306,6 +313,61 @@ class Layout {
     return ok;
   }
 
+  // Lays out a run of `length` letters that the carving keeps whole, ending
+  // at the right or bottom edge: its cells fixed letters, the cell before it
+  // a fixed blank that takes its clue (a blank after it could serve no word
+  // and stay spare). Tried on random rows and columns clear of the runs
+  // reserved before, where it leaves no run of two letters and no letter
+  // outside a run; false when no place was found.
+  bool ReserveLongRun(int length, Rng& rng) {
+    if (fixed_.empty()) fixed_.assign(blank_.size(), false);
+    if (reserved_.empty()) reserved_.assign(blank_.size(), false);
+    for (int tries = 0; tries < 200; ++tries) {
+      const bool down = rng.Below(2) == 1;
+      const int along = down ? h_ : w_, across = down ? w_ : h_;
+      if (length > along - 1 || across < 2) continue;
+      const int line = 1 + rng.Below(across - 1), start = along - length, end = along - 1;
+      auto at = [&](int k) { return down ? std::pair{line, k} : std::pair{k, line}; };
+      bool ok = true;
+      for (int k = start - 1; k <= end && ok; ++k) {
+        const auto [x, y] = at(k);
+        const bool blank = k < start;
+        for (int dy = -1; dy <= 1 && ok; ++dy)
+          for (int dx = -1; dx <= 1 && ok; ++dx)
+            ok = !(x + dx >= 0 && y + dy >= 0 && x + dx < w_ && y + dy < h_ && reserved_[Index(x + dx, y + dy)]);
+        if (Fixed(x, y) && (Blank(x, y) != blank || (k == start - 1 && Open(x, y)))) ok = false;
+      }
+      if (!ok) continue;
+      const std::vector<bool> savedBlank = blank_, savedFixed = fixed_;
+      for (int k = start - 1; k <= end; ++k) {
+        const auto [x, y] = at(k);
+        blank_[Index(x, y)] = k < start;
+        fixed_[Index(x, y)] = true;
+      }
+      if (RunsSound(std::max(w_, h_))) {
+        for (int k = start - 1; k <= end; ++k) reserved_[Index(at(k).first, at(k).second)] = true;
+        return true;
+      }
+      blank_ = savedBlank;
+      fixed_ = savedFixed;
+    }
+    return false;
+  }
+
+  // No run of two letters or of more than `longest`, and every letter in a run
+  // of three or more.
+  bool RunsSound(int longest) const {
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x) {
+        if (!Letter(x, y)) continue;
+        const int across = RunThrough(x, y, false), down = RunThrough(x, y, true);
+        for (int run : {across, down})
+          if (run == 2 || run > longest) return false;
+        if (across == 1 && down == 1) return false;
+      }
+    return true;
+  }
+
   // A 2 x 2 block of blanks whose top-left cell serves no word: a spare cell.
   void CarveSpareBlock(Rng& rng) {
     for (int tries = 0; tries < 50; ++tries) {
@@ -327,7 +389,8 @@ class Layout {
   int w_, h_;
   std::vector<bool> blank_;
   std::vector<bool> open_;  // empty while no cell is open
-  std::vector<bool> fixed_;  // cells a carved layout gives; empty for none
+  std::vector<bool> fixed_;  // cells a carved layout or a long run gives; empty for none
+  std::vector<bool> reserved_;  // cells of the long runs and the blanks before them; empty for none
   int carePasses_;  // passes that place only two-clue blanks
 };
 
@@ -482,6 +545,8 @@ class Filler {
       : lex_(lex), preferred_(preferred), avoided_(avoided), width_(layout.Width()), rowLimit_(layout.Height()) {
     const int w = layout.Width(), h = layout.Height();
     cellSlots_.assign(static_cast<std::size_t>(w * h), {});
+    for (int c = 0; c < w * h; ++c)
+      if (layout.Reserved(c)) longRunCells_.insert(c);
     letters_.assign(static_cast<std::size_t>(w * h), -1);
     for (bool down : {false, true})
       for (int y = 0; y < h; ++y)
@@ -545,10 +610,11 @@ class Filler {
   }
 
   // Places the preferred answers first, each into a random run of its length
-  // that no other preferred answer crosses.
+  // that neither another preferred answer nor a long run kept whole crosses
+  // (the run could never be cut to let the two fit).
   Snapshot Seeded(Rng& rng) const {
     Snapshot seeded;
-    std::set<int> usedCells;
+    std::set<int> usedCells = longRunCells_;
     for (int entry : preferred_) {
       const int length = static_cast<int>(lex_.Answer(entry).size());
       std::vector<const Slot*> fits;
@@ -710,6 +776,7 @@ class Filler {
   const std::vector<int>& avoided_;
   std::vector<Slot> slots_;
   std::vector<std::vector<int>> cellSlots_;
+  std::set<int> longRunCells_;
   std::vector<int> letters_;
   std::vector<Lexicon::Bits> used_;
   long steps_ = 0, limit_ = 0;
@@ -817,6 +884,10 @@ bool GenerateFromWholeLayouts(const Lexicon& lexicon, const GeneratorOptions& op
   return false;
 }
 
+bool IsPreferred(const GeneratorOptions& options, int entry) {
+  return std::find(options.preferred.begin(), options.preferred.end(), entry) != options.preferred.end();
+}
+
 // One grid from the first layout (of options.layouts) that fills.
 bool GenerateOnce(const Lexicon& lexicon, const GeneratorOptions& options, Scanword& out) {
   if (options.twoCluesEverywhere || (!options.layout.empty() && !options.carveLayout))
@@ -828,7 +899,14 @@ bool GenerateOnce(const Lexicon& lexicon, const GeneratorOptions& options, Scanw
   for (int attempt = 0; attempt < std::max(1, options.layouts); ++attempt) {
     Rng rng((static_cast<std::uint64_t>(options.seed) << 24) ^ (static_cast<std::uint64_t>(attempt) * 0x2545F4914F6CDD1Dull));
     Layout layout(w, h);
-    if (!layout.Build(options, rng)) continue;
+    // Where layouts with all the long runs fail to fill, the later ones keep
+    // only the longest run, and the last quarter none.
+    std::vector<int> longRuns = options.longRuns ? *options.longRuns : DefaultLongRuns(w, h, options.longestRun);
+    std::sort(longRuns.begin(), longRuns.end(), std::greater<>());
+    const int layouts = std::max(1, options.layouts);
+    if (attempt >= layouts / 2 && longRuns.size() > 1) longRuns.resize(1);
+    if (4 * attempt >= 3 * layouts) longRuns.clear();
+    if (!layout.Build(options, longRuns, rng)) continue;
     if (lexicon.IsSynthetic()) {
       Filler filler(lexicon, layout, options.preferred, options.avoided);
       filler.FillRandom(rng);
@@ -879,10 +957,12 @@ bool GenerateOnce(const Lexicon& lexicon, const GeneratorOptions& options, Scanw
         unsplit = split ? 0 : unsplit + 1;
         if (unsplit > 12) break;
         const int radius = 1 + 2 * unsplit;
-        // Preferred answers stay while their run does.
+        // Preferred answers stay while their run does; beside long runs that
+        // are never cut they may be what blocks the fill, so there they go
+        // too once nothing could be cut several times over.
+        const bool keepPreferred = unsplit <= 3 || !layout.HasLongRuns();
         std::erase_if(deepest.placed, [&](const auto& placed) {
-          if (std::find(options.preferred.begin(), options.preferred.end(), placed.second) != options.preferred.end())
-            return false;
+          if (keepPreferred && IsPreferred(options, placed.second)) return false;
           return std::any_of(placed.first.begin(), placed.first.end(), [&](int c) {
             return std::any_of(deepest.stuck.begin(), deepest.stuck.end(), [&](int t) {
               return std::abs(c % w - t % w) <= radius && std::abs(c / w - t / w) <= radius;
@@ -897,29 +977,39 @@ bool GenerateOnce(const Lexicon& lexicon, const GeneratorOptions& options, Scanw
   return false;
 }
 
-bool IsPreferred(const GeneratorOptions& options, int entry) {
-  return std::find(options.preferred.begin(), options.preferred.end(), entry) != options.preferred.end();
-}
-
 int ThreeLetterWords(const Scanword& s) {
   return static_cast<int>(std::count_if(s.words.begin(), s.words.end(), [](const PlacedWord& w) { return w.answer.size() == 3; }));
 }
 
+int LongestWord(const Scanword& s) {
+  int longest = 0;
+  for (const PlacedWord& w : s.words) longest = std::max(longest, static_cast<int>(w.answer.size()));
+  return longest;
+}
+
+int LongWords(const Scanword& s) {
+  return static_cast<int>(std::count_if(s.words.begin(), s.words.end(), [](const PlacedWord& w) { return w.answer.size() >= 9; }));
+}
+
 // Lower is better: clue cells, spare cells four times, three-letter words
-// five times, the longest word in its favour, each preferred answer placed
-// much better, letters crossed by only one
-// word a little; where two clues a cell are the aim, each cell with one weighs
-// most.
+// five times, the longest word and each word of nine letters or more in its
+// favour, each preferred answer placed much better, letters crossed by only
+// one word a little; where two clues a cell are the aim, each cell with one
+// weighs most.
 double Score(const Scanword& s, const GeneratorOptions& options) {
   const bool twoClues = options.twoCluesEverywhere;
   std::vector<int> cover(s.letters.size(), 0);
   for (const PlacedWord& w : s.words)
     for (int k = 0; k < static_cast<int>(w.answer.size()); ++k)
       ++cover[static_cast<std::size_t>((w.y + (w.down ? k : 0)) * s.width + w.x + (w.down ? 0 : k))];
-  double score = s.BlankCount() + 4.0 * s.SpareBlankCount() + 5.0 * ThreeLetterWords(s);
-  int longest = 0;
-  for (const PlacedWord& w : s.words) longest = std::max(longest, static_cast<int>(w.answer.size()));
-  score -= 3.0 * longest;
+  const int threeLetter = ThreeLetterWords(s), words = static_cast<int>(s.words.size());
+  double score = s.BlankCount() + 4.0 * s.SpareBlankCount() + 5.0 * threeLetter;
+  // Past a quarter of three-letter words or a twentieth of spare cells a grid
+  // no longer reads like a magazine's: a candidate within those wins (each
+  // three-letter word past the quarter costs 400, each spare cell past the
+  // twentieth 20).
+  score += 100.0 * std::max(0, 4 * threeLetter - words) + std::max(0, 20 * s.SpareBlankCount() - s.width * s.height);
+  score -= 2.0 * LongWords(s) + 3.0 * LongestWord(s);
   for (const PlacedWord& w : s.words) score -= IsPreferred(options, w.entry) ? 10.0 : 0.0;
   for (int c : cover) score += c == 1 ? 0.3 : 0.0;
   if (twoClues) {
@@ -932,17 +1022,15 @@ double Score(const Scanword& s, const GeneratorOptions& options) {
 
 // What lengthening lowers: three-letter words and spare cells; words of nine
 // letters or more count in its favour.
-int LengthCost(const Scanword& s) {
-  int longWords = 0;
-  for (const PlacedWord& w : s.words) longWords += w.answer.size() >= 9;
-  return 5 * ThreeLetterWords(s) + 4 * s.SpareBlankCount() - 2 * longWords;
-}
+int LengthCost(const Scanword& s) { return 5 * ThreeLetterWords(s) + 4 * s.SpareBlankCount() - 2 * LongWords(s); }
 
 // Lengthens words of a filled grid: one blank at a time (at an end of a
 // three-letter word, or a spare one) becomes a letter cell where the runs stay
-// sound and every word keeps a clue cell; the answers near it are filled
-// afresh and the rest kept. A change stands when the fill succeeds and lowers
-// the length cost.
+// sound and every word keeps a clue cell; at the end of a three-letter word
+// the blank may instead move one cell on, into the word beyond, which then
+// gives a letter. The answers near it are filled afresh and the rest kept. A
+// change stands when the fill succeeds, lowers the length cost and keeps the
+// longest word as long and the words of nine letters or more as many.
 void LengthenWords(const Lexicon& lexicon, const GeneratorOptions& options, Rng& rng, Scanword& grid) {
   const int w = grid.width, h = grid.height;
   const long cells = static_cast<long>(w) * h;
@@ -954,12 +1042,17 @@ void LengthenWords(const Lexicon& lexicon, const GeneratorOptions& options, Rng&
   for (long attempt = 0; attempt < tries; ++attempt) {
     // Targets: the cells just before and after every three-letter word, the
     // spare blanks, and blanks that would join two words into a long one.
-    std::vector<int> targets;
+    // With each the letter cell a moved blank would take, or -1.
+    std::vector<int> targets, shifts;
     for (const PlacedWord& word : grid.words) {
       if (word.answer.size() != 3 || IsPreferred(options, word.entry)) continue;
       const int dx = !word.down, dy = word.down;
-      for (const auto& [tx, ty] : {std::pair{word.x - dx, word.y - dy}, std::pair{word.x + 3 * dx, word.y + 3 * dy}})
-        if (layout.Blank(tx, ty)) targets.push_back(ty * w + tx);
+      for (const int k : {-1, 3}) {
+        const int tx = word.x + k * dx, ty = word.y + k * dy, sx = tx + (k < 0 ? -dx : dx), sy = ty + (k < 0 ? -dy : dy);
+        if (!layout.Blank(tx, ty)) continue;
+        targets.push_back(ty * w + tx);
+        shifts.push_back(layout.Letter(sx, sy) ? sy * w + sx : -1);
+      }
     }
     // Blanks between two words in a line: joined, they make one long word.
     for (int y = 1; y < h - 1; ++y)
@@ -976,13 +1069,23 @@ void LengthenWords(const Lexicon& lexicon, const GeneratorOptions& options, Rng&
         if (!grid.letters[static_cast<std::size_t>(c)] && !used[static_cast<std::size_t>(c)]) targets.push_back(c);
     }
     if (targets.empty()) return;
-    const int target = targets[static_cast<std::size_t>(rng.Below(static_cast<int>(targets.size())))];
-    const int tx = target % w, ty = target / w;
-    if (!options.layout.empty() && options.layout[static_cast<std::size_t>(ty)][static_cast<std::size_t>(tx)] != '?') continue;
+    shifts.resize(targets.size(), -1);
+    const std::size_t pick = static_cast<std::size_t>(rng.Below(static_cast<int>(targets.size())));
+    const int target = targets[pick], tx = target % w, ty = target / w;
+    const int shift = shifts[pick] >= 0 && rng.Below(2) == 0 ? shifts[pick] : -1;
+    const auto keptByLayout = [&](int x, int y) {
+      return !options.layout.empty() && options.layout[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] != '?';
+    };
+    if (keptByLayout(tx, ty) || (shift >= 0 && keptByLayout(shift % w, shift / w))) continue;
+    const auto undo = [&] {
+      layout.SetBlank(tx, ty, true);
+      if (shift >= 0) layout.SetBlank(shift % w, shift / w, false);
+    };
     layout.SetBlank(tx, ty, false);
+    if (shift >= 0) layout.SetBlank(shift % w, shift / w, true);
     const ClueMatcher matcher(layout);
     if (!layout.Valid() || matcher.Matched() < matcher.Words()) {
-      layout.SetBlank(tx, ty, true);
+      undo();
       continue;
     }
     Filler filler(lexicon, layout, options.preferred, options.avoided);
@@ -996,16 +1099,18 @@ void LengthenWords(const Lexicon& lexicon, const GeneratorOptions& options, Rng&
         wordCells.push_back(cy * w + cx);
         near = near || (std::abs(cx - tx) <= radius && std::abs(cy - ty) <= radius);
       }
-      // Preferred answers (picture clues) stay where they are.
-      if (!near || IsPreferred(options, word.entry)) kept.placed.emplace_back(std::move(wordCells), word.entry);
+      // Preferred answers (picture clues) and long words stay where they are.
+      if (!near || IsPreferred(options, word.entry) || word.answer.size() >= 9)
+        kept.placed.emplace_back(std::move(wordCells), word.entry);
     }
     filler.Restore(kept);
     Scanword next;
     if (filler.Fill(rng, steps, h)) Export(lexicon, filler, w, h, next, matcher.Arrows());
-    if (!next.words.empty() && LengthCost(next) < LengthCost(grid)) {
+    if (!next.words.empty() && LengthCost(next) < LengthCost(grid) && LongestWord(next) >= LongestWord(grid) &&
+        LongWords(next) >= LongWords(grid)) {
       grid = std::move(next);
     } else {
-      layout.SetBlank(tx, ty, true);
+      undo();
     }
   }
 }

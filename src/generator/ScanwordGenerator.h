@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,11 @@ struct GeneratorOptions {
   // With a layout: its '?' cells are carved like a grid without one (the top
   // row and left column alternating, long runs cut), its other cells kept.
   bool carveLayout = false;
+  // Runs of letters laid out before the carving and never cut, each ending at
+  // the right or bottom edge, so that long answers stand in the grid: their
+  // lengths (longer than `longestRun` or 12 are dropped).
+  // Unset: DefaultLongRuns of the size and `longestRun`; empty: none.
+  std::optional<std::vector<int>> longRuns;
   // How many 2 x 2 blocks of blank cells to open; the corner cell of each
   // serves no word and is a spare cell (it takes a picture, or joins a clue
   // block where clue cells may unite).
@@ -140,6 +146,14 @@ struct Scanword {
   int SpareBlankCount() const;
   int BlankCount() const;
 };
+
+// The long runs a carved grid of this size gets unless told otherwise: from
+// 13 x 13 up one run as long as the grid allows (its longer side less the clue
+// cell, at most 12 letters and at most `longestRun`) for every 400 cells, and
+// runs of 11, 10 and 9 letters in turn, one for every 300 cells; none in
+// smaller grids. Where layouts with them all fail to fill, later layouts keep
+// only the longest, and the last ones none.
+std::vector<int> DefaultLongRuns(int width, int height, int longestRun);
 
 // The clue cell of arrow `kind` for a word starting at (x, y).
 void ClueCellOf(bool down, int kind, int x, int y, int& clueX, int& clueY);

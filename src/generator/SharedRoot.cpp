@@ -59,6 +59,35 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& Alternation
   return list;
 }
 
+// Stems of one root that no rule here relates (паук and паутина).
+bool KinStems(const std::string& a, const std::string& b) {
+  static const std::vector<std::pair<std::string, std::string>> pairs = [] {
+    static constexpr std::pair<const char*, const char*> kKin[] = {{"паук", "паут"}};
+    std::vector<std::pair<std::string, std::string>> p;
+    for (const auto& [x, y] : kKin) p.emplace_back(Cp1251(x), Cp1251(y));
+    return p;
+  }();
+  return std::any_of(pairs.begin(), pairs.end(), [&](const auto& p) {
+    return (p.first == a && p.second == b) || (p.first == b && p.second == a);
+  });
+}
+
+bool IsVowel(char c) {
+  static const std::string vowels = Cp1251("аеиоуыэюяё");
+  return vowels.find(c) != std::string::npos;
+}
+
+// True when `word` begins with `stem` and goes on as a form of it could: a
+// stem that ends in a vowel (колея, коле-) takes only a vowel or "й" next
+// (колеи, колеей), so колесо does not count as one of its forms.
+bool BeginsAsForm(const std::string& word, const std::string& stem) {
+  if (!word.starts_with(stem)) return false;
+  // "и" ending a stem may be "й" read as "и" (клей, клеи-): it takes anything.
+  if (word.size() == stem.size() || stem.empty() || !IsVowel(stem.back()) || stem.back() == Cp1251("и")[0]) return true;
+  const char next = word[stem.size()];
+  return IsVowel(next) || next == Cp1251("й")[0];
+}
+
 // Short answers and the beginnings of clue words that start with them by
 // chance, not by root (час and часть, лес and лестница): fair in a clue.
 bool FairByChance(const std::string& answer, const std::string& word) {
@@ -101,12 +130,17 @@ std::set<std::string> Stems(const std::string& word) {
     std::string plain = CutEnding(base, Endings());
     if (plain.empty()) plain = base;
     stems.insert(plain);
+    std::vector<std::string> cut{plain};
     const std::string root = CutEnding(plain, Suffixes());
-    if (root.empty()) continue;
-    stems.insert(root);
-    for (const auto& [from, tos] : Alternations())
-      if (root.ends_with(from))
-        for (const std::string& to : tos) stems.insert(root.substr(0, root.size() - from.size()) + to);
+    if (!root.empty()) {
+      stems.insert(root);
+      cut.push_back(root);
+    }
+    // собачий and собака, медвежонок and медведь.
+    for (const std::string& stem : cut)
+      for (const auto& [from, tos] : Alternations())
+        if (stem.ends_with(from))
+          for (const std::string& to : tos) stems.insert(stem.substr(0, stem.size() - from.size()) + to);
   }
   return stems;
 }
@@ -114,10 +148,10 @@ std::set<std::string> Stems(const std::string& word) {
 bool StemsMatch(const std::set<std::string>& a, const std::set<std::string>& b) {
   for (const std::string& x : a)
     for (const std::string& y : b) {
-      if (x.size() >= 3 && x == y) return true;
+      if ((x.size() >= 3 && x == y) || KinStems(x, y)) return true;
       const std::string& shorter = x.size() <= y.size() ? x : y;
       const std::string& longer = x.size() <= y.size() ? y : x;
-      if (shorter.size() >= 4 && longer.starts_with(shorter)) return true;
+      if (shorter.size() >= 4 && BeginsAsForm(longer, shorter)) return true;
     }
   return false;
 }
@@ -156,7 +190,7 @@ bool ClueSharesRoot(std::string_view answer, std::string_view clue) {
   const std::set<std::string> answerStems = Stems(FoldForStems(answer));
   for (const std::string& word : FoldedWords(clue)) {
     if (FairByChance(folded, word)) continue;
-    if (word.starts_with(head)) return true;
+    if (BeginsAsForm(word, head)) return true;
     // Words of three letters (под, для, без) are too short to carry a root.
     if (word.size() > 3 && StemsMatch(answerStems, Stems(FoldForStems(word)))) return true;
   }

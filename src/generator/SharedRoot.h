@@ -22,9 +22,12 @@ std::vector<std::string> FoldedWords(std::string_view text);
 // (case, "ё" as "е", "й" as "и"), then each word is cut to its stems: the word
 // with a leading prefix (по-, при-, о-, с-, ...) or not, less one inflectional
 // ending, less then one suffix (-енок, -ник, -ость, -к, ...), a final "ч", "ж",
-// "ш" or "щ" also read as the consonant it alternates with. Two stems match
-// when equal (3 letters or more) or when the shorter, of 4 letters or more,
-// begins the longer.
+// "ш" or "щ" of the stem also read as the consonant it alternates with. Two
+// stems match when equal (3 letters or more), when a short table names them
+// as one root (паук, паутина), or when the shorter, of 4 letters or more,
+// begins the longer as a form of it would: a beginning that ends in a vowel
+// only before a vowel or "й" (колея, колеи; not колесо), as for the answer's
+// beginning above.
 bool ClueSharesRoot(std::string_view answer, std::string_view clue);
 
 }  // namespace wf::gen

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "TestSupport.h"
@@ -80,6 +81,45 @@ TEST(Generator, GridsObeyTheRules) {
     // Clue cells are a minority and most of them carry a word.
     EXPECT_LT(grid.BlankCount(), c.width * c.height / 2);
     EXPECT_LT(grid.SpareBlankCount(), grid.BlankCount() / 2);
+  }
+}
+
+// From 13 x 13 up a carved grid keeps runs for long answers whole: one as
+// long as the grid allows per 400 cells, then 11, 10, 9 letters per 300.
+TEST(Generator, LargeGridsHoldLongWords) {
+  struct Sized {
+    int width, height, longestRun;
+    std::vector<int> runs;
+  } sizes[] = {{9, 9, 12, {}},      {12, 20, 12, {}},     {13, 13, 7, {}},           {13, 13, 12, {12}},
+               {13, 13, 10, {10}},  {21, 21, 12, {12, 11}}, {25, 35, 12, {12, 12, 11, 10}}};
+  for (const Sized& c : sizes)
+    EXPECT_EQ(gen::DefaultLongRuns(c.width, c.height, c.longestRun), c.runs) << c.width << "x" << c.height;
+
+  // The long words stay through the lengthening of short ones.
+  struct Case {
+    int side;
+    std::uint32_t seed;
+    std::optional<std::vector<int>> runs;
+    int longest, longWords;  // the longest answer, answers of 9 letters or more
+  } cases[] = {{13, 1, std::nullopt, 12, 1}, {13, 2, std::nullopt, 12, 1}, {15, 3, std::vector<int>{10, 9, 9}, 10, 3},
+               {21, 4, std::nullopt, 12, 2}};
+  for (const Case& c : cases) {
+    gen::GeneratorOptions o;
+    o.width = o.height = c.side;
+    o.seed = c.seed;
+    o.longestRun = 12;
+    o.longRuns = c.runs;
+    o.candidates = 2;
+    gen::Scanword grid;
+    ASSERT_TRUE(gen::GenerateScanword(Nouns(), o, grid)) << c.side << " seed " << c.seed;
+    EXPECT_TRUE(gen::CheckScanword(grid, Nouns()).empty()) << Joined(gen::CheckScanword(grid, Nouns()));
+    int longest = 0, longWords = 0;
+    for (const auto& w : grid.words) {
+      longest = std::max(longest, static_cast<int>(w.answer.size()));
+      longWords += w.answer.size() >= 9;
+    }
+    EXPECT_GE(longest, c.longest) << c.side << " seed " << c.seed;
+    EXPECT_GE(longWords, c.longWords) << c.side << " seed " << c.seed;
   }
 }
 

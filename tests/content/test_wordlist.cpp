@@ -103,6 +103,13 @@ TEST(WordList, RootCheckSeesInflectedPrefixedAndRelatedForms) {
       {"час", "Двадцать четвертая часть", false},  // часть begins with час by chance
       {"час", "Часовой пояс", true},
       {"лес", "Лесной великан", true},
+      {"паутина", "Сеть паука", true},           // one root by the table
+      {"паук", "Плетет паутину", true},
+      {"собака", "Собачий лай", true},           // ч for к before an ending
+      {"кофе", "Его варят в кофейне", true},     // a vowel stem before й
+      {"колея", "След колеса", false},           // коле- goes on with a consonant
+      {"колея", "Колеи на дороге", true},
+      {"колено", "Спица колеса", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(gen::ClueSharesRoot(W(c.answer), W(c.clue)), c.shares) << c.answer << " | " << c.clue;

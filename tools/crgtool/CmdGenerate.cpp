@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kUsage =
     "generate [--width W] [--height H] [--seed N] [--words FILE | --synthetic] [--unite 0|1] [--pictures 0|1] "
-    "[--picture-names A|B] [--format 1|2] [--longest N] [--two-clues] [--layout FILE [--carve]] [--spare-blocks N] [--keyword WORD] "
+    "[--picture-names A|B] [--format 1|2] [--longest N] [--long-runs N,N...|none] [--two-clues] [--layout FILE [--carve]] [--spare-blocks N] [--keyword WORD] "
     "[--difficulty 1|2|3] [--candidates N] [--lengthen TRIES] [--avoid SOURCE.txt]... [--picture-clue ANSWER=NAME=FILE]... [--picture NAME=FILE]... [--background FILE] [--font-size N] OUT.crg|OUT.txt";
 
 int Fail(const std::string& what, const QStringList& messages = {}) {
@@ -84,6 +84,17 @@ int RunGenerate(const QStringList& args) {
     } else if (a == "--longest") {
       if (!number(3, 12)) return crgtool::UsageError("generate");
       options.longestRun = n;
+    } else if (a == "--long-runs" && hasValue) {
+      // Lengths of the runs laid out first and never cut ("9,12"); "none".
+      std::vector<int> lengths;
+      if (value != "none")
+        for (const QString& part : value.split(',')) {
+          int length = 0;
+          if (!ToInt(part, 3, 12, length)) return crgtool::UsageError("generate");
+          lengths.push_back(length);
+        }
+      options.longRuns = lengths;
+      ++i;
     } else if (a == "--two-clues") {
       options.twoCluesEverywhere = true;
     } else if (a == "--layout" && hasValue) {
