@@ -6,18 +6,21 @@
 // rectangles while doing far less work:
 // - one seed's rectangle is found from the free runs of its row and column
 //   in O(runs^2) instead of trying every strip cell by cell;
-// - a seed's rectangle is kept until a taken block touches a cell the search
-//   looked at (only seeds within the farthest reach of the kept searches
-//   can be touched, so only those are checked);
-// - the scan for the largest free rectangle skips every cell whose bound
-//   cannot beat the best so far: first its row run times its column run,
-//   then the area of its largest rectangle (LargestArea), which is cheap;
-//   only the cell that wins is searched in full for which rectangle it is;
+// - a seed's rectangle depends only on the free cells of its row run, their
+//   column runs, its column run and their row runs; it is kept until a taken
+//   block takes one of those cells, and Take finds exactly the seeds that
+//   depend on a cell by walking the same runs from the cell's side;
+// - the scan for the largest free rectangle keeps one entry per free cell in
+//   a heap keyed by an upper bound of its area: first the row run times the
+//   column run (never more than the largest free rectangle of the whole
+//   area), then the area of its largest rectangle (LargestArea), which is
+//   cheap; only the cell that reaches the top with that is searched in full;
 // - the runs are updated only in the rows and columns of each taken block,
 //   and every cell knows where its runs start, so the runs around a seed
 //   cost one step each.
 
 #include <algorithm>
+#include <cstdint>
 #include <queue>
 #include <set>
 #include <utility>
@@ -34,13 +37,36 @@ struct Rect {
   int Area() const { return w * h; }
 };
 
-// The cells a search looked at, inclusive.
-struct Box {
-  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-  bool Touches(const Rect& r) const { return r.x <= x1 && r.x + r.w - 1 >= x0 && r.y <= y1 && r.y + r.h - 1 >= y0; }
-};
+constexpr std::size_t kCellCount = static_cast<std::size_t>(kMaxGridSize) * kMaxGridSize;
 
 std::size_t Index(int x, int y) { return static_cast<std::size_t>(x) * kMaxGridSize + static_cast<std::size_t>(y); }
+int CellX(std::size_t i) { return static_cast<int>(i / kMaxGridSize); }
+int CellY(std::size_t i) { return static_cast<int>(i % kMaxGridSize); }
+
+// The area of the largest rectangle of cells for which `free` holds inside
+// [x0, x1) x [y0, y1): column heights row by row, each row's histogram
+// measured with a stack.
+template <typename FreeCell>
+int LargestRectangleArea(int x0, int y0, int x1, int y1, FreeCell free) {
+  const auto width = static_cast<std::size_t>(std::max(x1 - x0, 0));
+  std::vector<int> height(width + 1, 0);
+  std::vector<std::size_t> stack;
+  int best = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (std::size_t c = 0; c < width; ++c) height[c] = free(x0 + static_cast<int>(c), y) ? height[c] + 1 : 0;
+    stack.clear();
+    for (std::size_t c = 0; c <= width; ++c) {
+      while (!stack.empty() && height[stack.back()] >= height[c]) {
+        const int h = height[stack.back()];
+        stack.pop_back();
+        const std::size_t left = stack.empty() ? 0 : stack.back() + 1;
+        best = std::max(best, h * static_cast<int>(c - left));
+      }
+      stack.push_back(c);
+    }
+  }
+  return best;
+}
 
 class AreaSearch {
  public:
@@ -49,19 +75,32 @@ class AreaSearch {
         y0_(std::max(y0, 0)),
         x1_(std::max(std::min(xLimit, t.Width()), x0_)),
         y1_(std::max(std::min(yLimit, t.Height()), y0_)),
-        taken_(kCells, 1),
-        rowRun_(kCells, 0),
-        colRun_(kCells, 0),
-        rowStart_(kCells, 0),
-        colStart_(kCells, 0),
-        cache_(kCells),
-        stamp_(kCells, 0) {
+        taken_(kCellCount, 1),
+        rowRun_(kCellCount, 0),
+        colRun_(kCellCount, 0),
+        rowStart_(kCellCount, 0),
+        colStart_(kCellCount, 0),
+        kept_(kCellCount),
+        known_(kCellCount, kUnknown),
+        rowWalked_(kCellCount, 0),
+        colWalked_(kCellCount, 0),
+        key_(kCellCount, 0),
+        level_(kCellCount, kBound),
+        heapPos_(kCellCount, kAbsent) {
     for (int x = x0_; x < x1_; ++x)
-      for (int y = y0_; y < y1_; ++y) taken_[Index(x, y)] = t.IsLetterCell(x, y) || t.IsClueCell(x, y);
+      for (int y = y0_; y < y1_; ++y) taken_[Index(x, y)] = (t.Flags(x, y) & (cfLetter | cfClue)) != 0;
     for (int y = y0_; y < y1_; ++y) UpdateRow(y);
     for (int x = x0_; x < x1_; ++x) UpdateColumn(x);
+    areaCap_ = LargestRectangleArea(x0_, y0_, x1_, y1_, [&](int x, int y) { return !taken_[Index(x, y)]; });
     for (int x = x0_; x < x1_; ++x)
-      for (int y = y0_; y < y1_; ++y) Offer(x, y);
+      for (int y = y0_; y < y1_; ++y) {
+        const std::size_t i = Index(x, y);
+        if (!Fat(i)) continue;
+        key_[i] = RunsBound(i);
+        heapPos_[i] = heap_.size();
+        heap_.push_back(Priority(i));
+      }
+    for (std::size_t k = heap_.size() / 2; k-- > 0;) SiftDown(k);
   }
 
   // Free cells beside (x, y) walking in direction (dx, dy), not counting
@@ -74,12 +113,10 @@ class AreaSearch {
     return dy < 0 ? ny - colStart_[i] + 1 : colStart_[i] + colRun_[i] - ny;
   }
 
-  // The seeds whose kept rectangles Take has forgotten since the last call.
-  std::vector<std::pair<int, int>> TakeForgotten() {
-    std::vector<std::pair<int, int>> out;
-    out.swap(forgotten_);
-    return out;
-  }
+  // The cells (Index) whose kept or watched searches Take has forgotten
+  // since the last ClearForgotten.
+  const std::vector<std::size_t>& Forgotten() const { return forgotten_; }
+  void ClearForgotten() { forgotten_.clear(); }
 
   int X0() const { return x0_; }
   int Y0() const { return y0_; }
@@ -88,132 +125,146 @@ class AreaSearch {
 
   bool Free(int x, int y) const { return x >= x0_ && y >= y0_ && x < x1_ && y < y1_ && !taken_[Index(x, y)]; }
 
-  // Marks the rectangle taken and forgets the rectangles it may change.
+  // Marks the rectangle taken and forgets the rectangles it changes.
   void Take(const Rect& r) {
+    const int xa = std::max(r.x, x0_), xb = std::min(r.x + r.w, x1_);
+    const int ya = std::max(r.y, y0_), yb = std::min(r.y + r.h, y1_);
+    const std::size_t firstForgotten = forgotten_.size();
+    ++walk_;
     bool changed = false;
-    for (int x = r.x; x < r.x + r.w; ++x)
-      for (int y = r.y; y < r.y + r.h; ++y)
-        if (Free(x, y)) {
-          taken_[Index(x, y)] = 1;
+    for (int x = xa; x < xb; ++x)
+      for (int y = ya; y < yb; ++y)
+        if (!taken_[Index(x, y)]) {
+          ForgetDependingOn(x, y);
           changed = true;
         }
     if (!changed) return;
+    for (int x = xa; x < xb; ++x)
+      for (int y = ya; y < yb; ++y) {
+        const std::size_t i = Index(x, y);
+        taken_[i] = 1;
+        HeapRemove(i);
+      }
     // The runs that reached into the block now end at its edges.
-    for (int y = std::max(r.y, y0_); y < std::min(r.y + r.h, y1_); ++y) {
+    for (int y = ya; y < yb; ++y) {
       Shorten(r.x - 1, y, -1, 0);
       Shorten(r.x + r.w, y, 1, 0);
     }
-    for (int x = std::max(r.x, x0_); x < std::min(r.x + r.w, x1_); ++x) {
+    for (int x = xa; x < xb; ++x) {
       Shorten(x, r.y - 1, 0, -1);
       Shorten(x, r.y + r.h, 0, 1);
     }
-    // Only seeds within the farthest reach of a kept search can have looked
-    // at the block.
-    const int xa = std::max(r.x - reach_, 0), xb = std::min(r.x + r.w + reach_, kMaxGridSize);
-    const int ya = std::max(r.y - reach_, 0), yb = std::min(r.y + r.h + reach_, kMaxGridSize);
-    for (int x = xa; x < xb; ++x)
-      for (int y = ya; y < yb; ++y) {
-        Cached& c = cache_[Index(x, y)];
-        if (c.known && c.looked.Touches(r)) {
-          c.known = false;
-          forgotten_.push_back({x, y});
-          --keptReaching_[static_cast<std::size_t>(c.reach)];
-          Offer(x, y);
-        }
-      }
-    while (reach_ > 0 && keptReaching_[static_cast<std::size_t>(reach_)] == 0) --reach_;
+    // A forgotten cell may have a wider rectangle now than the thin one it
+    // had, or a smaller one than its entry says.
+    for (std::size_t k = firstForgotten; k < forgotten_.size(); ++k) Requeue(forgotten_[k]);
   }
 
   // The largest free rectangle of at least 2 x 2, the first in column order
-  // among equal areas; false when there is none. Cells wait in a queue by an
-  // upper bound of their area (row run times column run); at the top a cell
-  // is queued again under its LargestArea, and only when it reaches the top
-  // with that is its rectangle searched.
+  // among equal areas; false when there is none. The top cell of the heap
+  // is bounded by its runs, then by the area of its largest fat rectangle
+  // (LargestAreas), then searched; only when its search gives a fat
+  // rectangle of the area it is queued under is that the answer.
   bool LargestFreeBlock(Rect& out) {
-    while (!queue_.empty()) {
-      const Entry top = queue_.top();
-      const std::size_t i = Index(top.x, top.y);
-      if (top.stamp != stamp_[i] || !Free(top.x, top.y)) {
-        queue_.pop();
+    while (!heap_.empty()) {
+      const std::size_t i = HeapTop();
+      const int x = CellX(i), y = CellY(i);
+      if (level_[i] == kBound && known_[i] != kKept) {
+        const Areas areas = LargestAreas(x, y);
+        if (areas.fat < 4) {
+          level_[i] = kHopeless;
+          HeapRemove(i);
+        } else if (areas.thin > areas.fat) {
+          // Its search would pick a thin strip until the runs around it change.
+          known_[i] = kWatched;
+          HeapRemove(i);
+        } else {
+          level_[i] = kSearch;
+          Lower(i, areas.fat);
+        }
         continue;
       }
-      if (top.level == Entry::kArea) {
-        out = cache_[i].rect;
+      const Rect r = LargestKept(x, y);
+      if (r.w < 2 || r.h < 2) {
+        HeapRemove(i);
+      } else if (r.Area() < key_[i]) {
+        level_[i] = kSearch;
+        Lower(i, r.Area());
+      } else {
+        out = r;
         return true;
       }
-      queue_.pop();
-      if (top.level == Entry::kRuns) {
-        queue_.push({LargestArea(top.x, top.y), top.x, top.y, Entry::kBound, top.stamp});
-        continue;
-      }
-      const Rect& r = LargestKept(top.x, top.y);
-      if (r.w > 1 && r.h > 1) queue_.push({r.Area(), top.x, top.y, Entry::kArea, top.stamp});
     }
     return false;
   }
 
-  // The largest rectangle around the seed, remembered until a taken block
-  // touches what its search looked at.
-  const Rect& LargestKept(int sx, int sy) {
-    Cached& c = cache_[Index(sx, sy)];
-    if (!c.known) {
-      c.rect = Largest(sx, sy, &c.looked);
-      c.known = true;
-      c.reach = std::max({sx - c.looked.x0, c.looked.x1 - sx, sy - c.looked.y0, c.looked.y1 - sy});
-      ++keptReaching_[static_cast<std::size_t>(c.reach)];
-      reach_ = std::max(reach_, c.reach);
-    }
-    return c.rect;
+  // The areas of the largest fat and thin rectangles around the seed (see
+  // LargestAreas); the seed is listed in Forgotten when a taken block
+  // takes a cell they depend on.
+  struct Areas {
+    int fat, thin;
+  };
+  Areas WatchedAreas(int sx, int sy) {
+    const std::size_t i = Index(sx, sy);
+    if (known_[i] == kUnknown) known_[i] = kWatched;
+    return LargestAreas(sx, sy);
   }
 
+  // The largest rectangle around the seed, remembered until a taken block
+  // takes a cell its search depends on.
+  Rect LargestKept(int sx, int sy) {
+    const std::size_t i = Index(sx, sy);
+    if (known_[i] != kKept) {
+      const Rect r = Largest(sx, sy);
+      kept_[i] = {static_cast<std::uint8_t>(r.x), static_cast<std::uint8_t>(r.y), static_cast<std::uint8_t>(r.w),
+                  static_cast<std::uint8_t>(r.h)};
+      known_[i] = kKept;
+      return r;
+    }
+    const Kept& k = kept_[i];
+    return {k.x, k.y, k.w, k.h};
+  }
+
+ private:
   // Fills colUp_/colDown_ with the free runs above and below the seed row for
-  // each column of the seed's row run, the seed counted free; returns the
-  // box of cells these runs looked at, their ends included. The cells of the
-  // run other than the seed are free, so their runs are read off directly.
-  Box GatherAcross(int sx, int sy) {
+  // each column of the seed's row run, the seed counted free. The cells of
+  // the run other than the seed are free, so their runs are read off directly.
+  void GatherAcross(int sx, int sy) {
     const int left = RunBeside(sx, sy, -1, 0), right = RunBeside(sx, sy, 1, 0);
     const auto n = static_cast<std::size_t>(left + right + 1);
     colUp_.resize(n);
     colDown_.resize(n);
-    Box box{sx - left - 1, sy, sx + right + 1, sy};
     for (std::size_t i = 0; i < n; ++i) {
       const int x = sx - left + static_cast<int>(i);
       const std::size_t c = Index(x, sy);
-      const int u = colUp_[i] = x == sx ? RunBeside(x, sy, 0, -1) : sy - colStart_[c];
-      const int d = colDown_[i] = x == sx ? RunBeside(x, sy, 0, 1) : colStart_[c] + colRun_[c] - 1 - sy;
-      box.y0 = std::min(box.y0, sy - u - 1);
-      box.y1 = std::max(box.y1, sy + d + 1);
+      colUp_[i] = x == sx ? RunBeside(x, sy, 0, -1) : sy - colStart_[c];
+      colDown_[i] = x == sx ? RunBeside(x, sy, 0, 1) : colStart_[c] + colRun_[c] - 1 - sy;
     }
-    return box;
   }
 
   // The same for the rows of the seed's column run: rowLeft_/rowRight_.
-  Box GatherAlong(int sx, int sy) {
+  void GatherAlong(int sx, int sy) {
     const int up = RunBeside(sx, sy, 0, -1), down = RunBeside(sx, sy, 0, 1);
     const auto n = static_cast<std::size_t>(up + down + 1);
     rowLeft_.resize(n);
     rowRight_.resize(n);
-    Box box{sx, sy - up - 1, sx, sy + down + 1};
     for (std::size_t i = 0; i < n; ++i) {
       const int y = sy - up + static_cast<int>(i);
       const std::size_t c = Index(sx, y);
-      const int l = rowLeft_[i] = y == sy ? RunBeside(sx, y, -1, 0) : sx - rowStart_[c];
-      const int r = rowRight_[i] = y == sy ? RunBeside(sx, y, 1, 0) : rowStart_[c] + rowRun_[c] - 1 - sx;
-      box.x0 = std::min(box.x0, sx - l - 1);
-      box.x1 = std::max(box.x1, sx + r + 1);
+      rowLeft_[i] = y == sy ? RunBeside(sx, y, -1, 0) : sx - rowStart_[c];
+      rowRight_[i] = y == sy ? RunBeside(sx, y, 1, 0) : rowStart_[c] + rowRun_[c] - 1 - sx;
     }
-    return box;
   }
 
-  // The area of the largest rectangle around the seed (which counts as
-  // free), without finding which one Largest picks. Every such rectangle is
-  // a vertical strip through the seed grown left and right as far as its
-  // least row runs allow (a column's cells lie next to each other in memory,
-  // so its row runs are the quick ones to gather). A strip that can be
-  // lengthened without lowering either least run is beaten by the longer
-  // one, so only strips whose ends sit where a least run drops are tried:
-  // few, unless the runs form a long staircase.
-  int LargestArea(int sx, int sy) {
+  // The areas of the largest rectangles around the seed (which counts as
+  // free), without finding which one Largest picks: of those at least 2 x 2
+  // and of the one-cell strips. Every such rectangle is a vertical strip
+  // through the seed grown left and right as far as its least row runs allow
+  // (a column's cells lie next to each other in memory, so its row runs are
+  // the quick ones to gather). A strip that can be lengthened without
+  // lowering either least run is beaten by the longer one, so only strips
+  // whose ends sit where a least run drops are tried: few, unless the runs
+  // form a long staircase.
+  Areas LargestAreas(int sx, int sy) {
     GatherAlong(sx, sy);
     const int at = RunBeside(sx, sy, 0, -1);
     const int n = static_cast<int>(rowLeft_.size());
@@ -235,11 +286,13 @@ class AreaSearch {
     };
     ends(-1, topEnds_);
     ends(1, bottomEnds_);
-    int best = 0;
+    int fat = 0;
     for (const StripEnd& t : topEnds_)
-      for (const StripEnd& b : bottomEnds_)
-        best = std::max(best, (b.pos - t.pos + 1) * (1 + std::min(t.left, b.left) + std::min(t.right, b.right)));
-    return best;
+      for (const StripEnd& b : bottomEnds_) {
+        const int height = b.pos - t.pos + 1, width = 1 + std::min(t.left, b.left) + std::min(t.right, b.right);
+        if (height > 1 && width > 1) fat = std::max(fat, height * width);
+      }
+    return {fat, std::max(n, 1 + leftRun(at) + rightRun(at))};
   }
 
   // The largest rectangle around the seed (which counts as free): the best of
@@ -247,39 +300,45 @@ class AreaSearch {
   // and down, then of the vertical strips of each height, grown left and
   // right. Among equal areas the later candidate wins; within one strip size
   // the first (leftmost, topmost) of the tallest (widest) wins.
-  Rect Largest(int sx, int sy, Box* looked) {
-    const Box across = GatherAcross(sx, sy), along = GatherAlong(sx, sy);
-    if (looked)
-      *looked = {std::min(across.x0, along.x0), std::min(across.y0, along.y0), std::max(across.x1, along.x1),
-                 std::max(across.y1, along.y1)};
+  Rect Largest(int sx, int sy) {
+    GatherAcross(sx, sy);
+    GatherAlong(sx, sy);
     const int left = RunBeside(sx, sy, -1, 0), up = RunBeside(sx, sy, 0, -1);
 
     Rect winner;
     bool haveWinner = false;
-    // For each strip length the first of the thickest grown strips: strips
-    // are enumerated by start ascending, so only a strictly thicker one
-    // replaces. `before` is the seed's position within the run.
+    // For each strip length the first (lowest start) of the thickest grown
+    // strips. A strip [a, b] holds the seed at `before`; its least runs are
+    // those of [a, before] and of [before, b].
     auto strips = [&](int before, const std::vector<int>& lo, const std::vector<int>& hi, bool horizontal) {
       const int n = static_cast<int>(lo.size());
-      best_.assign(static_cast<std::size_t>(n) + 1, Rect{});
-      thick_.assign(static_cast<std::size_t>(n) + 1, -1);
-      for (int a = 0; a <= before; ++a) {
-        int minLo = 1 << 30, minHi = 1 << 30;
-        for (int b = a; b < n; ++b) {
-          minLo = std::min(minLo, lo[static_cast<std::size_t>(b)]);
-          minHi = std::min(minHi, hi[static_cast<std::size_t>(b)]);
-          if (b < before) continue;  // the strip must contain the seed
+      for (int b = before, minLo = lo[static_cast<std::size_t>(before)], minHi = hi[static_cast<std::size_t>(before)];
+           b < n; ++b) {
+        minLo = std::min(minLo, lo[static_cast<std::size_t>(b)]);
+        minHi = std::min(minHi, hi[static_cast<std::size_t>(b)]);
+        tailLo_[static_cast<std::size_t>(b)] = minLo;
+        tailHi_[static_cast<std::size_t>(b)] = minHi;
+      }
+      std::fill(thick_.begin(), thick_.begin() + n + 1, -1);
+      int minLo = lo[static_cast<std::size_t>(before)], minHi = hi[static_cast<std::size_t>(before)];
+      for (int a = before; a >= 0; --a) {  // downwards, so a tie goes to the lower start
+        minLo = std::min(minLo, lo[static_cast<std::size_t>(a)]);
+        minHi = std::min(minHi, hi[static_cast<std::size_t>(a)]);
+        for (int b = before; b < n; ++b) {
+          const int thickLo = std::min(minLo, tailLo_[static_cast<std::size_t>(b)]);
+          const int thick = 1 + thickLo + std::min(minHi, tailHi_[static_cast<std::size_t>(b)]);
           const auto len = static_cast<std::size_t>(b - a + 1);
-          const int thick = 1 + minLo + minHi;
-          if (thick > thick_[len]) {
+          if (thick >= thick_[len]) {
             thick_[len] = thick;
-            best_[len] = horizontal ? Rect{sx - before + a, sy - minLo, static_cast<int>(len), thick}
-                                    : Rect{sx - minLo, sy - before + a, thick, static_cast<int>(len)};
+            start_[len] = a;
+            under_[len] = thickLo;
           }
         }
       }
       for (int len = 1; len <= n; ++len) {
-        const Rect& r = best_[static_cast<std::size_t>(len)];
+        const auto l = static_cast<std::size_t>(len);
+        const Rect r = horizontal ? Rect{sx - before + start_[l], sy - under_[l], len, thick_[l]}
+                                  : Rect{sx - under_[l], sy - before + start_[l], thick_[l], len};
         if (!haveWinner || r.Area() >= winner.Area()) winner = r;
         haveWinner = true;
       }
@@ -289,56 +348,142 @@ class AreaSearch {
     return winner;
   }
 
- private:
-  static constexpr std::size_t kCells = static_cast<std::size_t>(kMaxGridSize) * kMaxGridSize;
-
-  struct Cached {
-    Rect rect;
-    Box looked;
-    int reach = 0;  // the farthest the search looked from its seed
-    bool known = false;
-  };
-
-  struct Entry {
-    // What the key is: row run times column run, LargestArea, or the area
-    // of the searched rectangle.
-    enum Level : std::uint8_t { kRuns, kBound, kArea };
-    int key;  // upper bound of the area, or the area itself once searched
-    int x, y;
-    Level level;
-    std::uint32_t stamp;
-    // Larger keys first; among equal keys the first cell in column order, and
-    // a searched area before a bound of the same cell.
-    bool operator<(const Entry& o) const {
-      if (key != o.key) return key < o.key;
-      if (Index(x, y) != Index(o.x, o.y)) return Index(x, y) > Index(o.x, o.y);
-      return level < o.level;
+  // A seed's search reads the cells of its row run (through the seed, which
+  // counts as free) and their column runs, and of its column run and their
+  // row runs. So the seeds that depend on the free cell (x, y) are the cells
+  // of the row runs through its column run and of the column runs through
+  // its row run, and the taken cells at the ends of all these runs (seeds
+  // that are clue cells). Each run is walked once per Take.
+  void ForgetDependingOn(int x, int y) {
+    const std::size_t c = Index(x, y);
+    if (colWalked_[Index(x, colStart_[c])] != walk_ * 2 + 1) {
+      colWalked_[Index(x, colStart_[c])] = walk_ * 2 + 1;
+      for (int k = colStart_[c]; k < colStart_[c] + colRun_[c]; ++k) WalkRow(x, k);
+      ForgetEnds(x, colStart_[c], colRun_[c], 0, 1);
     }
-  };
+    if (rowWalked_[Index(rowStart_[c], y)] != walk_ * 2 + 1) {
+      rowWalked_[Index(rowStart_[c], y)] = walk_ * 2 + 1;
+      for (int k = rowStart_[c]; k < rowStart_[c] + rowRun_[c]; ++k) WalkColumn(k, y);
+      ForgetEnds(rowStart_[c], y, rowRun_[c], 1, 0);
+    }
+  }
+  // Forgets the seeds on the free row run through (x, y) and at its ends;
+  // once per Take (a run walked on from the cell's own side counts too).
+  void WalkRow(int x, int y) {
+    const std::size_t c = Index(x, y);
+    std::uint32_t& mark = rowWalked_[Index(rowStart_[c], y)];
+    if (mark >= walk_ * 2) return;
+    mark = walk_ * 2;
+    for (int k = rowStart_[c]; k < rowStart_[c] + rowRun_[c]; ++k) Forget(Index(k, y));
+    ForgetEnds(rowStart_[c], y, rowRun_[c], 1, 0);
+  }
+  void WalkColumn(int x, int y) {
+    const std::size_t c = Index(x, y);
+    std::uint32_t& mark = colWalked_[Index(x, colStart_[c])];
+    if (mark >= walk_ * 2) return;
+    mark = walk_ * 2;
+    for (int k = colStart_[c]; k < colStart_[c] + colRun_[c]; ++k) Forget(Index(x, k));
+    ForgetEnds(x, colStart_[c], colRun_[c], 0, 1);
+  }
+  // The cells just before and just after a run of n cells from (x, y).
+  void ForgetEnds(int x, int y, int n, int dx, int dy) {
+    if (x - dx >= 0 && y - dy >= 0) Forget(Index(x - dx, y - dy));
+    if (x + n * dx < kMaxGridSize && y + n * dy < kMaxGridSize) Forget(Index(x + n * dx, y + n * dy));
+  }
+  void Forget(std::size_t i) {
+    if (known_[i] == kUnknown) return;
+    known_[i] = kUnknown;
+    forgotten_.push_back(i);
+  }
 
-  // Queues a free cell anew under its current bound; earlier entries of the
-  // cell become stale.
-  void Offer(int x, int y) {
-    const std::size_t i = Index(x, y);
-    ++stamp_[i];
-    if (!Free(x, y) || rowRun_[i] < 2 || colRun_[i] < 2) return;
-    queue_.push({rowRun_[i] * colRun_[i], x, y, Entry::kRuns, stamp_[i]});
+  // Heap of free cells by an upper bound of their largest area: one entry
+  // per cell, larger bounds first, and among equal bounds the first cell in
+  // column order. What the key is comes from level_: an upper bound from
+  // the runs or an earlier search (kBound), or the area of the largest fat
+  // rectangle found for the cell's current runs (kSearch). A cell no 2 x 2
+  // block can contain never returns (free cells only become fewer).
+  enum Level : std::uint8_t { kBound, kSearch, kHopeless };
+  static constexpr std::size_t kAbsent = ~std::size_t{0};
+
+  // A cell that may lie in a free rectangle of at least 2 x 2.
+  bool Fat(std::size_t i) const { return !taken_[i] && rowRun_[i] >= 2 && colRun_[i] >= 2; }
+  int RunsBound(std::size_t i) const { return std::min(rowRun_[i] * colRun_[i], areaCap_); }
+  std::uint64_t Priority(std::size_t i) const {
+    return static_cast<std::uint64_t>(key_[i]) << 32 | (0xFFFFFFFFu - static_cast<std::uint32_t>(i));
+  }
+  std::size_t HeapTop() const { return static_cast<std::size_t>(0xFFFFFFFFu - (heap_[0] & 0xFFFFFFFFu)); }
+  static std::size_t CellOf(std::uint64_t priority) {
+    return static_cast<std::size_t>(0xFFFFFFFFu - (priority & 0xFFFFFFFFu));
+  }
+  void Place(std::size_t k, std::uint64_t priority) {
+    heap_[k] = priority;
+    heapPos_[CellOf(priority)] = k;
+  }
+  void SiftDown(std::size_t k) {
+    const std::uint64_t p = heap_[k];
+    for (;;) {
+      std::size_t child = 2 * k + 1;
+      if (child >= heap_.size()) break;
+      if (child + 1 < heap_.size() && heap_[child + 1] > heap_[child]) ++child;
+      if (heap_[child] <= p) break;
+      Place(k, heap_[child]);
+      k = child;
+    }
+    Place(k, p);
+  }
+  void SiftUp(std::size_t k) {
+    const std::uint64_t p = heap_[k];
+    while (k > 0 && heap_[(k - 1) / 2] < p) {
+      Place(k, heap_[(k - 1) / 2]);
+      k = (k - 1) / 2;
+    }
+    Place(k, p);
+  }
+  void HeapRemove(std::size_t i) {
+    const std::size_t k = heapPos_[i];
+    if (k == kAbsent) return;
+    heapPos_[i] = kAbsent;
+    const std::uint64_t last = heap_.back();
+    heap_.pop_back();
+    if (k == heap_.size()) return;
+    Place(k, last);
+    SiftDown(k);
+    SiftUp(heapPos_[CellOf(last)]);
+  }
+  // Lowers the key of a queued cell (bounds only ever fall).
+  void Lower(std::size_t i, int key) {
+    key_[i] = key;
+    const std::size_t k = heapPos_[i];
+    heap_[k] = Priority(i);
+    SiftDown(k);
+  }
+  // Queues a forgotten cell again if it left the queue because its search
+  // picked a thin strip. A queued cell keeps its key, still an upper bound
+  // (areas only shrink); its search is repeated when it reaches the top.
+  void Requeue(std::size_t i) {
+    if (level_[i] == kSearch) level_[i] = kBound;
+    if (level_[i] == kHopeless || heapPos_[i] != kAbsent || !Fat(i)) return;
+    key_[i] = RunsBound(i);
+    level_[i] = kBound;
+    heapPos_[i] = heap_.size();
+    heap_.push_back(Priority(i));
+    SiftUp(heap_.size() - 1);
   }
 
   // Recounts the free run that ends next to a taken cell, walking away from
-  // it from (x, y) in direction (dx, dy), and queues its cells anew.
+  // it from (x, y) in direction (dx, dy).
   void Shorten(int x, int y, int dx, int dy) {
     int n = 0;
     while (Free(x + n * dx, y + n * dy)) ++n;
-    std::vector<int>& runs = dy == 0 ? rowRun_ : colRun_;
-    std::vector<int>& starts = dy == 0 ? rowStart_ : colStart_;
+    std::vector<std::uint8_t>& runs = dy == 0 ? rowRun_ : colRun_;
+    std::vector<std::uint8_t>& starts = dy == 0 ? rowStart_ : colStart_;
     const int from = dy == 0 ? x : y, step = dy == 0 ? dx : dy;
     const int start = step < 0 ? from - (n - 1) : from;
     for (int k = 0; k < n; ++k) {
       const std::size_t i = Index(x + k * dx, y + k * dy);
-      runs[i] = n;
-      starts[i] = start;
-      Offer(x + k * dx, y + k * dy);
+      runs[i] = static_cast<std::uint8_t>(n);
+      starts[i] = static_cast<std::uint8_t>(start);
+      if (level_[i] == kSearch) level_[i] = kBound;
     }
   }
 
@@ -347,8 +492,8 @@ class AreaSearch {
       int end = x;
       while (end < x1_ && !taken_[Index(end, y)]) ++end;
       for (int i = x; i < end; ++i) {
-        rowRun_[Index(i, y)] = end - x;
-        rowStart_[Index(i, y)] = x;
+        rowRun_[Index(i, y)] = static_cast<std::uint8_t>(end - x);
+        rowStart_[Index(i, y)] = static_cast<std::uint8_t>(x);
       }
       if (end < x1_) rowRun_[Index(end, y)] = 0;
       x = end + 1;
@@ -359,40 +504,63 @@ class AreaSearch {
       int end = y;
       while (end < y1_ && !taken_[Index(x, end)]) ++end;
       for (int i = y; i < end; ++i) {
-        colRun_[Index(x, i)] = end - y;
-        colStart_[Index(x, i)] = y;
+        colRun_[Index(x, i)] = static_cast<std::uint8_t>(end - y);
+        colStart_[Index(x, i)] = static_cast<std::uint8_t>(y);
       }
       if (end < y1_) colRun_[Index(x, end)] = 0;
       y = end + 1;
     }
   }
 
-  int x0_, y0_, x1_, y1_;
-  // The farthest reach of the kept searches, and how many reach each distance.
-  int reach_ = 0;
-  std::vector<int> keptReaching_ = std::vector<int>(kMaxGridSize + 2, 0);
-  std::vector<std::uint8_t> taken_;
-  std::vector<int> rowRun_, colRun_;
-  std::vector<int> rowStart_, colStart_;  // where the cell's free runs begin
-  std::vector<Cached> cache_;
-  std::vector<std::pair<int, int>> forgotten_;
-  std::vector<std::uint32_t> stamp_;
-  std::priority_queue<Entry> queue_;
-  // Scratch space of Largest and LargestArea.
-  std::vector<int> colUp_, colDown_, rowLeft_, rowRight_, thick_;
-  std::vector<Rect> best_;
+  struct Kept {
+    std::uint8_t x, y, w, h;
+  };
   struct StripEnd {
     int pos, left, right;
   };
+
+  int x0_, y0_, x1_, y1_;
+  // The largest free rectangle of the whole area at the start: no cell's
+  // rectangle is larger, which spares the search of the many cells of a
+  // large blank area whose runs promise more.
+  int areaCap_ = 0;
+  std::vector<std::uint8_t> taken_;
+  std::vector<std::uint8_t> rowRun_, colRun_;
+  std::vector<std::uint8_t> rowStart_, colStart_;  // where the cell's free runs begin
+  std::vector<Kept> kept_;
+  // What is known of a cell's search while the cells it depends on stay
+  // free: its rectangle (kKept), or that it picks a thin strip (kWatched).
+  enum Known : std::uint8_t { kUnknown, kKept, kWatched };
+  std::vector<Known> known_;
+  std::vector<std::size_t> forgotten_;
+  // Which runs the current Take has walked (by the cell where each starts):
+  // 2 x walk_ their cells and ends, 2 x walk_ + 1 also the crossing runs.
+  std::vector<std::uint32_t> rowWalked_, colWalked_;
+  std::uint32_t walk_ = 0;
+  std::vector<int> key_;
+  std::vector<Level> level_;
+  std::vector<std::size_t> heapPos_;
+  std::vector<std::uint64_t> heap_;
+  // Scratch space of Largest and LargestAreas.
+  std::vector<int> colUp_, colDown_, rowLeft_, rowRight_;
+  std::vector<int> tailLo_ = std::vector<int>(kMaxGridSize + 1), tailHi_ = std::vector<int>(kMaxGridSize + 1);
+  std::vector<int> thick_ = std::vector<int>(kMaxGridSize + 2), start_ = std::vector<int>(kMaxGridSize + 2),
+                   under_ = std::vector<int>(kMaxGridSize + 2);
   std::vector<StripEnd> topEnds_, bottomEnds_;
 };
 
 // A clue cell that defines one word, waiting for its block.
+// Looked up again whenever the search forgets it: while blocks of at least
+// 2 x 2 are being taken only as far as needed (the areas of its largest fat
+// and thin rectangles tell whether it can grow fat and how large), later its
+// rectangle.
 struct Candidate {
   int x, y;
-  Rect rect;                // its kept rectangle, looked up again whenever the search forgets it
-  std::uint32_t stamp = 0;  // counts the look-ups, so heap entries of older rectangles are skipped
+  Rect rect;                // its rectangle, when `searched`
+  int fatArea = 0;          // the area of its rectangle when that is at least 2 x 2, else 0
+  std::uint32_t stamp = 0;  // counts the look-ups, so heap entries of older ones are skipped
   bool waiting = true;
+  bool searched = false;
   int nextAtCell = -1;  // the next candidate on the same cell
 };
 
@@ -405,8 +573,6 @@ struct HeapEntry {
   std::uint32_t stamp;
   bool operator<(const HeapEntry& o) const { return area != o.area ? area < o.area : index < o.index; }
 };
-
-constexpr std::size_t kCellCount = static_cast<std::size_t>(kMaxGridSize) * kMaxGridSize;
 
 bool OnGrid(int x, int y) { return x >= 0 && y >= 0 && x < kMaxGridSize && y < kMaxGridSize; }
 
@@ -436,16 +602,32 @@ void TSkanwordShablon::UniteClueAreas(int x0, int y0, TCoordList& blocks, const 
   std::vector<std::size_t> stale(candidates.size());
   for (std::size_t i = 0; i < stale.size(); ++i) stale[i] = i;
   auto collectStale = [&] {
-    for (const auto& [x, y] : search.TakeForgotten()) {
-      if (!OnGrid(x, y)) continue;
-      for (int i = firstAtCell[Index(x, y)]; i >= 0; i = candidates[static_cast<std::size_t>(i)].nextAtCell)
+    for (const std::size_t cell : search.Forgotten())
+      for (int i = firstAtCell[cell]; i >= 0; i = candidates[static_cast<std::size_t>(i)].nextAtCell)
         if (candidates[static_cast<std::size_t>(i)].waiting) stale.push_back(static_cast<std::size_t>(i));
-    }
+    search.ClearForgotten();
   };
   auto lookUp = [&](std::size_t i) {
     Candidate& c = candidates[i];
     c.rect = search.LargestKept(c.x, c.y);
+    c.searched = true;
+    c.fatArea = c.rect.w > 1 && c.rect.h > 1 ? c.rect.Area() : 0;
     ++c.stamp;
+  };
+  // The same, searching only when the areas leave the shape of its
+  // rectangle open: one cell, or a fat or a thin one of known area.
+  auto glance = [&](std::size_t i) {
+    Candidate& c = candidates[i];
+    const AreaSearch::Areas areas = search.WatchedAreas(c.x, c.y);
+    if (areas.fat == areas.thin) return lookUp(i);
+    c.searched = areas.thin == 1;
+    c.rect = {c.x, c.y, 1, 1};
+    c.fatArea = areas.fat > areas.thin ? areas.fat : 0;
+    ++c.stamp;
+  };
+  auto rectOf = [&](std::size_t i) -> const Rect& {
+    if (!candidates[i].searched) lookUp(i);
+    return candidates[i].rect;
   };
   auto file = [&](int x, int y, const Rect& r, bool spare) {
     blocks.Add(x, y, EncodeClueBlock({r.x, r.y, r.w, r.h, spare}));
@@ -474,12 +656,12 @@ void TSkanwordShablon::UniteClueAreas(int x0, int y0, TCoordList& blocks, const 
     stale.clear();
     for (const std::size_t i : fresh) {
       if (!candidates[i].waiting) continue;
-      lookUp(i);
-      const Rect& r = candidates[i].rect;
-      if (r.w == 1 && r.h == 1)
-        settle(i, r);
-      else if (r.w > 1 && r.h > 1)
-        heap.push({r.Area(), i, candidates[i].stamp});
+      glance(i);
+      const Candidate& c = candidates[i];
+      if (c.searched && c.rect.w == 1 && c.rect.h == 1)
+        settle(i, c.rect);
+      else if (c.fatArea > 0)
+        heap.push({c.fatArea, i, c.stamp});
     }
     auto outdated = [&](const HeapEntry& e) {
       return !candidates[e.index].waiting || candidates[e.index].stamp != e.stamp;
@@ -488,7 +670,7 @@ void TSkanwordShablon::UniteClueAreas(int x0, int y0, TCoordList& blocks, const 
     if (!heap.empty() && heap.top().area >= bestArea) {
       const std::size_t owner = heap.top().index;
       heap.pop();
-      settle(owner, candidates[owner].rect);
+      settle(owner, rectOf(owner));
     } else if (found) {
       file(best.x, best.y, best, true);
       search.Take(best);
@@ -515,6 +697,7 @@ void TSkanwordShablon::UniteClueAreas(int x0, int y0, TCoordList& blocks, const 
   };
   for (std::size_t i = 0; i < candidates.size(); ++i)
     if (candidates[i].waiting) {
+      rectOf(i);
       waiting.insert(i);
       classify(i);
     }
