@@ -1,5 +1,6 @@
 #include "render/ClueText.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QString>
@@ -35,15 +36,16 @@ QFont BaseFont(const TFormatParameters& format) {
 }
 
 // Cell height over character height of a family, from a large sample.
+constexpr int kRatioSampleSize = 1000;
 double CellRatio(const QFont& base) {
   thread_local std::map<std::tuple<QString, bool, bool>, double> cache;
   const std::tuple<QString, bool, bool> key{base.family(), base.bold(), base.italic()};
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
   QFont sample = base;
-  sample.setPixelSize(1000);
+  sample.setPixelSize(kRatioSampleSize);
   const QFontMetricsF fm(sample);
-  const double ratio = fm.height() > 0 ? fm.height() / 1000.0 : 1.15;
+  const double ratio = fm.height() > 0 ? fm.height() / kRatioSampleSize : 1.15;
   cache.emplace(key, ratio);
   return ratio;
 }
@@ -163,14 +165,57 @@ QFont FormatFont(const TFormatParameters& format, int height) {
 namespace {
 
 using MetricsKey = std::tuple<std::string, int, int>;
-thread_local std::map<MetricsKey, std::unique_ptr<FontMetricsCache::Metrics>> metricsCache;
+using FaceKey = std::tuple<QString, bool, bool>;
+
+// What one thread has measured with.
+struct ThreadFonts {
+  std::map<MetricsKey, std::unique_ptr<FontMetricsCache::Metrics>> metrics;
+  std::map<FaceKey, QRawFont> faces;  // invalid where a face does not serve
+};
+thread_local ThreadFonts threadFonts;
+
+// Measuring a font at a new size through Qt's font matching asks fontconfig
+// again for every size; clue fitting tries many. The face Qt matched, scaled
+// to the size (Qt clones its engine), gives the same widths and heights
+// without that, as long as Qt draws Cyrillic with the same face as the rest.
+QRawFont ScalableFace(const QFont& font) {
+  const FaceKey key{font.family(), font.bold(), font.italic()};
+  auto it = threadFonts.faces.find(key);
+  if (it != threadFonts.faces.end()) return it->second;
+  // At the size CellRatio measured at, whose engine Qt has already made.
+  QFont probe = font;
+  probe.setPixelSize(kRatioSampleSize);
+  QRawFont face = QRawFont::fromFont(probe);
+  const QRawFont cyrillic = QRawFont::fromFont(probe, QFontDatabase::Cyrillic);
+  // The family name keeps the letter case it was asked for by; the font
+  // header tells one font file from another.
+  if (!face.isValid() || !cyrillic.isValid() || face.familyName().compare(cyrillic.familyName(), Qt::CaseInsensitive) != 0 ||
+      face.styleName() != cyrillic.styleName() || face.weight() != cyrillic.weight() || face.style() != cyrillic.style() ||
+      face.fontTable("head") != cyrillic.fontTable("head"))
+    face = QRawFont();
+  return threadFonts.faces.emplace(key, face).first->second;
+}
 
 }  // namespace
 
-FontMetricsCache::Metrics::Metrics(const QFont& font) : font_(font), metrics_(font_) {
-  cellHeight_ = RoundEven(metrics_.ascent() + metrics_.descent());
-  ascent_ = metrics_.ascent();
+FontMetricsCache::Metrics::Metrics(const QFont& font) : font_(font), face_(ScalableFace(font)) {
+  double ascent = 0, descent = 0;
+  if (face_.isValid()) {
+    face_.setPixelSize(font_.pixelSize());
+    ascent = face_.ascent();
+    descent = face_.descent();
+  } else {
+    ascent = QtMetrics().ascent();
+    descent = QtMetrics().descent();
+  }
+  cellHeight_ = RoundEven(ascent + descent);
+  ascent_ = ascent;
   internalLeading_ = std::max(0, cellHeight_ - font_.pixelSize());
+}
+
+const QFontMetricsF& FontMetricsCache::Metrics::QtMetrics() const {
+  if (!metrics_) metrics_.emplace(font_);
+  return *metrics_;
 }
 
 double FontMetricsCache::Metrics::Advance(unsigned char c) const {
@@ -178,7 +223,15 @@ double FontMetricsCache::Metrics::Advance(unsigned char c) const {
   if (!measured_[c]) {
     const char byte = static_cast<char>(c);
     const QString ch = FromCp1251(std::string_view(&byte, 1));
-    if (!ch.isEmpty()) advances_[c] = metrics_.horizontalAdvance(ch.at(0));
+    if (!ch.isEmpty()) {
+      if (face_.isValid() && face_.supportsCharacter(ch.at(0))) {
+        const QList<QPointF> advances = face_.advancesForGlyphIndexes(face_.glyphIndexesForString(ch));
+        advances_[c] = advances.isEmpty() ? 0 : advances.front().x();
+      } else {
+        // Qt finds the character in a fallback font.
+        advances_[c] = QtMetrics().horizontalAdvance(ch.at(0));
+      }
+    }
     measured_[c] = true;
   }
   return advances_[c];
@@ -186,12 +239,15 @@ double FontMetricsCache::Metrics::Advance(unsigned char c) const {
 
 const FontMetricsCache::Metrics& FontMetricsCache::Get(const TFormatParameters& format, int height) {
   const MetricsKey key{format.FontName, format.Style & (kFontBold | kFontItalic), height};
-  auto it = metricsCache.find(key);
-  if (it != metricsCache.end()) return *it->second;
-  return *metricsCache.emplace(key, std::make_unique<Metrics>(FormatFont(format, height))).first->second;
+  auto it = threadFonts.metrics.find(key);
+  if (it != threadFonts.metrics.end()) return *it->second;
+  return *threadFonts.metrics.emplace(key, std::make_unique<Metrics>(FormatFont(format, height))).first->second;
 }
 
-void FontMetricsCache::ClearThisThread() { metricsCache.clear(); }
+void FontMetricsCache::ClearThisThread() {
+  threadFonts.metrics.clear();
+  threadFonts.faces.clear();
+}
 
 double FontMeasure::Width(std::string_view text) const {
   double w = 0;

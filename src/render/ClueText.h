@@ -5,7 +5,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <bitset>
+#include <optional>
 #include <QRect>
 #include <string>
 #include <string_view>
@@ -39,8 +41,13 @@ class FontMetricsCache {
     int InternalLeading() const { return internalLeading_; }  // cell height minus character height
 
    private:
+    const QFontMetricsF& QtMetrics() const;
+
     QFont font_;
-    QFontMetricsF metrics_;
+    // The face scaled to the font's size, where it measures as the font
+    // does (see ClueText.cpp); Qt's own metrics otherwise, made when needed.
+    QRawFont face_;
+    mutable std::optional<QFontMetricsF> metrics_;
     int cellHeight_ = 0;
     double ascent_ = 0;
     int internalLeading_ = 0;
