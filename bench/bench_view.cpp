@@ -32,6 +32,11 @@ namespace {
 constexpr int kViewWidth = 1000;
 constexpr int kViewHeight = 760;
 
+// The letters the letter change puts into a cell by turns (Windows-1251
+// capitals Zhe and A).
+constexpr char kOtherLetter = '\xC6';
+constexpr char kLetterA = '\xC0';
+
 struct Size {
   int w, h;
 };
@@ -72,9 +77,25 @@ void AnswerEverything(wf::TCrossGame& game) {
   game.RebuildLetterGrids();
 }
 
-// Each iteration is a scroll step (one position down, back to the top after
-// the last; across where the grid is not higher than the view) or a letter
-// change (the whole visible part drawn again), alternately, and the paint.
+// The letter cell nearest the middle of what the view shows, or (-1, -1).
+QPoint MiddleLetterCell(const wf::CrosswordView& view, wf::TCrossGame& game, int scale) {
+  wf::TShablon& grid = game.Crossword->Template();
+  const double cell = grid.CellWidth() * scale / 100.0;
+  const wf::TGridBox box = grid.BoundingBox();
+  const int x = box.MinX + static_cast<int>((view.sbHor->value() * 30 + view.pbShow->width() / 2) / cell);
+  const int y = box.MinY + static_cast<int>((view.sbVer->value() * 30 + view.pbShow->height() / 2) / cell);
+  for (int d = 0; d < 4; ++d)
+    for (int cx = x - d; cx <= x + d; ++cx)
+      for (int cy = y - d; cy <= y + d; ++cy)
+        if (cx >= 0 && cy >= 0 && cx < grid.Width() && cy < grid.Height() && grid.IsLetterCell(cx, cy))
+          return QPoint(cx, cy);
+  return QPoint(-1, -1);
+}
+
+// Each iteration is a scroll step (one position down, and up again from the
+// last; across where the grid is not higher than the view) or a letter
+// change (a letter in the middle of the view put in or changed, and the
+// whole visible part drawn again), alternately, and the paint.
 // The idle work between steps (drawing the tiles around the visible part)
 // is not timed: it runs while the program waits for the next key or wheel.
 void ViewRepaint(benchmark::State& state, Size size, int scale, bool answered) {
@@ -100,11 +121,19 @@ void ViewRepaint(benchmark::State& state, Size size, int scale, bool answered) {
   view.RenderedView();
   QScrollBar* bar = view.sbVer->maximum() > 0 ? view.sbVer : view.sbHor;
   bool scroll = true;
+  int step = 1;
   for (auto _ : state) {
-    if (scroll && bar->maximum() > 0)
-      bar->setValue(bar->value() < bar->maximum() ? bar->value() + 1 : 0);
-    else
+    if (scroll && bar->maximum() > 0) {
+      if (bar->value() + step < 0 || bar->value() + step > bar->maximum()) step = -step;
+      bar->setValue(bar->value() + step);
+    } else {
+      const QPoint cell = MiddleLetterCell(view, *game, scale);
+      if (cell.x() >= 0) {
+        const char now = game->CertainLetter(cell.x(), cell.y());
+        game->SetCertainLetter(cell.x(), cell.y(), now == kOtherLetter ? kLetterA : kOtherLetter);
+      }
       view.Invalidate();
+    }
     scroll = !scroll;
     benchmark::DoNotOptimize(view.RenderedView().constBits());
     // The event loop between two steps: the view draws the tiles around

@@ -108,6 +108,9 @@ CrosswordView::CrosswordView(QWidget* parent) : QWidget(parent) {
   prepareTimer_->setSingleShot(true);
   prepareTimer_->setInterval(0);
   connect(prepareTimer_, &QTimer::timeout, this, &CrosswordView::PrepareTiles);
+  // The letters are kept in the tiles with the grid.
+  tiles_.SetOverlay({[this](const QRect& part) { return LettersState(part); },
+                     [this](QPainter& painter, const QRect& part) { LayLetters(painter, part); }});
   pbShow->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers s, int x, int y) { pbShowMouseDown(s, x, y); };
   // A changed position repaints the view; what stays in sight is moved, not drawn again.
   connect(sbHor, &QScrollBar::valueChanged, pbShow, qOverload<>(&QWidget::update));
@@ -262,23 +265,86 @@ void CrosswordView::DrawGame(QPainter& painter, const QRect& part) {
   if (!game_ || !game_->Crossword) return;
   SmoothHints(painter);
   const QPoint scroll = ScrollPixels();
-  const QPoint at = -scroll;
-  // The grid picture from tiles drawn when first shown.
+  // The grid picture with the letters, from tiles drawn when first shown and
+  // laid with letters again where they changed.
   tiles_.Reset(&game_->GridScene, pictureSize_, pbShow->devicePixelRatioF());
   tiles_.Paint(painter, part.translated(scroll), part.topLeft());
-  const double cell = ViewCellSize();
-  const QPointF origin = QPointF(at) + ViewGridOrigin();
-  if (selected_ >= 0 && selected_ < game_->WordCount()) {
-    for (int index : game_->WordCells(selected_)) {
-      const int x = index / kGridSide, y = index % kGridSide;
-      const QRectF square(origin.x() + x * cell, origin.y() + y * cell, cell, cell);
-      if (square.intersects(part)) painter.fillRect(square, kSelectedCellTint);
-    }
-  }
-  const QRectF grid(origin, QSizeF(game_->Crossword->Width() * cell, game_->Crossword->Height() * cell));
-  const QRectF visible(part);
-  game_->PaintLetters(painter, grid, selected_, kMinLetterPixels, &visible, &glyphs_);
+  if (selected_ >= 0 && selected_ < game_->WordCount()) DrawSelectedWord(painter, part);
   prepareTimer_->start();
+}
+
+QRectF CrosswordView::LetterTarget(QPointF at) const {
+  const double cell = ViewCellSize();
+  return QRectF(at + ViewGridOrigin(), QSizeF(game_->Crossword->Width() * cell, game_->Crossword->Height() * cell));
+}
+
+void CrosswordView::DrawSelectedWord(QPainter& painter, const QRect& part) {
+  // The selected word's cells are tinted under their letters and rings: they
+  // are drawn again from the bare grid up, with everything that reaches
+  // them, on an image of their own that holds them whole (shapes cut by the
+  // edge of the image they are drawn on come out differently), and copied
+  // from there.
+  const QPoint scroll = ScrollPixels();
+  const double cell = ViewCellSize();
+  const QPointF origin = QPointF(-scroll) + ViewGridOrigin();
+  std::vector<QRectF> squares;
+  QRect whole;
+  for (int index : game_->WordCells(selected_)) {
+    const QRectF square(origin.x() + index / kGridSide * cell, origin.y() + index % kGridSide * cell, cell, cell);
+    if (!square.intersects(part)) continue;
+    squares.push_back(square);
+    whole |= square.toAlignedRect();
+  }
+  if (squares.empty()) return;
+  whole.adjust(-2, -2, 2, 2);
+  const qreal density = viewBitmap_.devicePixelRatio();
+  QImage drawn(whole.size() * density, QImage::Format_RGB32);
+  drawn.setDevicePixelRatio(density);
+  {
+    QPainter p(&drawn);
+    SmoothHints(p);
+    tiles_.Paint(p, whole.translated(scroll), QPoint(0, 0), false);
+    p.translate(-whole.topLeft());
+    for (const QRectF& square : squares) p.fillRect(square, kSelectedCellTint);
+    const QRectF visible(whole);
+    game_->PaintLetters(p, LetterTarget(-scroll), selected_, kMinLetterPixels, &visible, &glyphs_);
+  }
+  for (const QRectF& square : squares) {
+    const QRect shown = square.toAlignedRect().intersected(part);
+    if (shown.isEmpty()) continue;
+    painter.drawImage(shown, drawn, QRect((shown.topLeft() - whole.topLeft()) * density, shown.size() * density));
+  }
+}
+
+std::string CrosswordView::LettersState(const QRect& part) const {
+  if (!game_ || !game_->Crossword) return std::string();
+  const double cell = ViewCellSize();
+  if (cell <= 0) return std::string();
+  // The cells whose letters may reach the part: those meeting it and one more on each side.
+  const QPointF origin = ViewGridOrigin();
+  const int width = game_->Crossword->Width(), height = game_->Crossword->Height();
+  const int x0 = std::clamp(static_cast<int>(std::floor((part.left() - origin.x()) / cell)) - 1, 0, width);
+  const int x1 = std::clamp(static_cast<int>(std::ceil((part.right() + 1 - origin.x()) / cell)) + 1, 0, width);
+  const int y0 = std::clamp(static_cast<int>(std::floor((part.top() - origin.y()) / cell)) - 1, 0, height);
+  const int y1 = std::clamp(static_cast<int>(std::ceil((part.bottom() + 1 - origin.y()) / cell)) + 1, 0, height);
+  std::string state;
+  bool any = false;
+  state.reserve(static_cast<std::size_t>(std::max(x1 - x0, 0) * std::max(y1 - y0, 0) * 2));
+  for (int x = x0; x < x1; ++x)
+    for (int y = y0; y < y1; ++y) {
+      const char certain = game_->CertainLetter(x, y), doubtful = game_->DoubtfulLetter(x, y);
+      any = any || certain != ' ' || doubtful != ' ';
+      state.push_back(certain);
+      state.push_back(doubtful);
+    }
+  return any ? state : std::string();
+}
+
+void CrosswordView::LayLetters(QPainter& painter, const QRect& part) {
+  if (!game_ || !game_->Crossword) return;
+  SmoothHints(painter);
+  const QRectF visible(part);
+  game_->PaintLetters(painter, LetterTarget(QPointF(0, 0)), -1, kMinLetterPixels, &visible, &glyphs_);
 }
 
 void CrosswordView::DrawIntro(QPainter& painter) const {

@@ -9,6 +9,7 @@
 #include <QPicture>
 #include <QPointF>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "app/MainRules.h"
@@ -106,6 +107,16 @@ class CrosswordView : public QWidget {
   // The grid, the selected word's cells and the letters inside `part` of
   // the view (pixels of pbShow) at the current scroll position.
   void DrawGame(QPainter& painter, const QRect& part);
+  // The selected word's cells inside `part`, tinted, with their rings and
+  // letters.
+  void DrawSelectedWord(QPainter& painter, const QRect& part);
+  // The rectangle the letters are drawn over for a picture whose top left
+  // corner is at `at`.
+  QRectF LetterTarget(QPointF at) const;
+  // The letters that may show in `part` of the scaled picture, empty when
+  // none; and those letters drawn there (the tiles' overlay).
+  std::string LettersState(const QRect& part) const;
+  void LayLetters(QPainter& painter, const QRect& part);
   // Moves what the bitmap shows to the scroll position `scroll` and draws
   // only what came into sight.
   void ScrollBitmap(QPoint scroll);

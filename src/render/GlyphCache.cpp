@@ -1,6 +1,7 @@
 #include "render/GlyphCache.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace wf {
@@ -24,9 +25,16 @@ inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
 // call, which for small letters is most of the work.
 void BlendOnto(QImage& target, const QImage& glyph, QPoint at, const QRect& clip) {
   const QRect area = QRect(at, glyph.size()).intersected(clip).intersected(target.rect());
+  if (area.isEmpty()) return;
+  // Row addresses from the first line: scanLine() on a shared image checks
+  // for a copy on every call.
+  uchar* const toBits = target.bits();
+  const qsizetype toLine = target.bytesPerLine();
+  const uchar* const fromBits = glyph.constBits();
+  const qsizetype fromLine = glyph.bytesPerLine();
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
-    const auto* from = reinterpret_cast<const std::uint32_t*>(glyph.constScanLine(y - at.y())) - at.x();
+    auto* to = reinterpret_cast<std::uint32_t*>(toBits + y * toLine);
+    const auto* from = reinterpret_cast<const std::uint32_t*>(fromBits + (y - at.y()) * fromLine) - at.x();
     for (int x = area.left(); x <= area.right(); ++x) {
       const std::uint32_t s = from[x];
       if (s >= 0xff000000u)
@@ -35,6 +43,25 @@ void BlendOnto(QImage& target, const QImage& glyph, QPoint at, const QRect& clip
         to[x] = s + ByteMul(to[x], (~s) >> 24);
     }
   }
+}
+
+// The smallest rectangle holding every pixel of `image` that is not fully
+// transparent (empty when there is none).
+QRect InkBounds(const QImage& image) {
+  int left = image.width(), right = -1, top = image.height(), bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+    int first = 0;
+    while (first < image.width() && line[first] == 0) ++first;
+    if (first == image.width()) continue;
+    int last = image.width() - 1;
+    while (line[last] == 0) --last;
+    left = std::min(left, first);
+    right = std::max(right, last);
+    top = std::min(top, y);
+    bottom = y;
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // The image `painter` paints on when letters may be blended straight into
@@ -104,9 +131,19 @@ void TGlyphCache::Paint(QPainter& painter, std::uint32_t key, QPointF device, do
     p.scale(sx, sy);
     draw(p);
     p.end();
+    // Only the pixels the letter covers are kept: the box is drawn for the
+    // widest letter of the font, and copying blank pixels changes nothing.
+    const QRect ink = InkBounds(glyph.image);
+    if (ink.isEmpty()) {
+      glyph.image = QImage();
+    } else if (ink != glyph.image.rect()) {
+      glyph.image = glyph.image.copy(ink);
+      glyph.offset += ink.topLeft();
+    }
     glyph.image.setDevicePixelRatio(density);
     found = glyphs_.emplace(id, std::move(glyph)).first;
   }
+  if (found->second.image.isNull()) return;
   if (target_ && &painter == painter_) {
     BlendOnto(*target_, found->second.image, pixel + found->second.offset, clip_);
     return;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <string>
 
 #include "ScanwordFixture.h"
 #include "ImageCompare.h"
@@ -60,6 +61,16 @@ TEST(GridTiles, ShowWhatTheWholePictureShowsAtEveryScale) {
       for (int x = 0; x < size.width(); x += 131) tiles.Paint(painter, QRect(x, y, 131, 97), QPoint(x, y));
     painter.end();
     EXPECT_LE(wf::test::LargestChannelDifference(whole, parts), 1);
+    // Shown at once: the tiles are drawn together, in blocks.
+    {
+      TGridTiles together;
+      together.Reset(&scene, size, 1);
+      QImage once = Blank(size);
+      QPainter p(&once);
+      together.Paint(p, QRect(QPoint(0, 0), size), QPoint(0, 0));
+      p.end();
+      EXPECT_LE(wf::test::LargestChannelDifference(whole, once), 1) << "drawn together";
+    }
     // The commands replayed straight onto an image, as the export draws them.
     {
       QImage direct = Blank(size);
@@ -89,6 +100,42 @@ TEST(GridTiles, KeepWithinTheirBudget) {
   for (int x = 0; x + 300 <= size.width(); x += 150) tiles.Paint(painter, QRect(x, x, 300, 300), QPoint(0, 0));
   EXPECT_LE(tiles.BytesUsed(), 4 * tile);  // the tiles of one paint stay, however small the budget
   EXPECT_LE(tiles.TileCount(), 4u);
+}
+
+// The overlay is laid on in the tiles where its state says it shows
+// something, laid on again only where that state changed, and left out
+// when asked for the bare grid.
+TEST(GridTiles, LayTheOverlayAgainOnlyWhereItChanged) {
+  auto scanword = MakeLatticeScanword(11, 13);
+  TGridScene scene;
+  scene.Build(*scanword);
+  const QSize size = scene.Size();
+  TGridTiles tiles;
+  tiles.Reset(&scene, size, 1);
+  QPoint mark(10, 10);  // a red square is laid there
+  int laid = 0;
+  tiles.SetOverlay({[&](const QRect& part) { return part.contains(mark) ? std::to_string(mark.x()) : std::string(); },
+                    [&](QPainter& painter, const QRect&) {
+                      ++laid;
+                      painter.fillRect(QRect(mark, QSize(4, 4)), Qt::red);
+                    }});
+  const auto show = [&](bool overlaid) {
+    QImage view = Blank(size);
+    QPainter painter(&view);
+    tiles.Paint(painter, QRect(QPoint(0, 0), size), QPoint(0, 0), overlaid);
+    return view;
+  };
+  EXPECT_EQ(show(true).pixelColor(mark), QColor(Qt::red));
+  EXPECT_EQ(laid, 1);
+  EXPECT_NE(show(false).pixelColor(mark), QColor(Qt::red));
+  show(true);
+  EXPECT_EQ(laid, 1);  // nothing changed
+  const QPoint old = mark;
+  mark = QPoint(TGridTiles::kTileSide + 20, 30);  // into the next tile
+  const QImage moved = show(true);
+  EXPECT_EQ(moved.pixelColor(mark), QColor(Qt::red));
+  EXPECT_NE(moved.pixelColor(old), QColor(Qt::red));  // the old tile shows its bare grid again
+  EXPECT_EQ(laid, 2);
 }
 
 }  // namespace
