@@ -993,9 +993,9 @@ int LongWords(const Scanword& s) {
 
 // Lower is better: clue cells, spare cells four times, three-letter words
 // five times, the longest word and each word of nine letters or more in its
-// favour, each preferred answer placed much better, letters crossed by only
-// one word a little; where two clues a cell are the aim, each cell with one
-// weighs most.
+// favour, each preferred answer placed much better (as much as eight
+// three-letter words), letters crossed by only one word a little; where two
+// clues a cell are the aim, each cell with one weighs most.
 double Score(const Scanword& s, const GeneratorOptions& options) {
   const bool twoClues = options.twoCluesEverywhere;
   std::vector<int> cover(s.letters.size(), 0);
@@ -1010,7 +1010,7 @@ double Score(const Scanword& s, const GeneratorOptions& options) {
   // twentieth 20).
   score += 100.0 * std::max(0, 4 * threeLetter - words) + std::max(0, 20 * s.SpareBlankCount() - s.width * s.height);
   score -= 2.0 * LongWords(s) + 3.0 * LongestWord(s);
-  for (const PlacedWord& w : s.words) score -= IsPreferred(options, w.entry) ? 10.0 : 0.0;
+  for (const PlacedWord& w : s.words) score -= IsPreferred(options, w.entry) ? 40.0 : 0.0;
   for (int c : cover) score += c == 1 ? 0.3 : 0.0;
   if (twoClues) {
     std::vector<int> load(s.letters.size(), 0);

@@ -1,9 +1,9 @@
 // The crosswords the program ships: each starts as a game without a message,
 // and each word has a clue that does not give its answer away (nor shares its
 // root), and an answer of the alphabet's letters. Each reads like a magazine
-// scanword: few three-letter words and long words in the large grids, few
-// blank cells without a clue, no clue twice, no picture twice. Together they
-// show every kind of scanword the game draws.
+// scanword: few three-letter words and words up to the grid's size in the
+// large grids, few blank cells without a clue, no answer, clue or picture
+// twice. Together they show every kind of scanword the game draws.
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ struct Features {
   int width = 0, height = 0, version = 0;
   bool unite = false, sparePictures = false, background = false, keyword = false, pictureClue = false;
   int blankCells = 0, clueCells = 0, twoClueCells = 0, openCells = 0;
-  int words = 0, threeLetterWords = 0, longestWord = 0, spareCells = 0;
+  int words = 0, threeLetterWords = 0, longestWord = 0, longWords = 0, spareCells = 0;
 };
 
 }  // namespace
@@ -73,7 +73,7 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
     f.sparePictures = sw.ClueStyle.EmptyOpr;
     f.background = !sw.Template().Style.Addishen.BackgroundPicture.empty();
     f.keyword = !sw.Template().KeywordCells.empty();
-    std::set<std::string> clues, pictureBytes;
+    std::set<std::string> clues, answersHere, pictureBytes;
     f.words = sw.WordCount();
     for (int i = 0; i < sw.WordCount(); ++i) {
       const std::string answer = sw.WordAnswer(i), clue = sw.WordClue(i);
@@ -83,8 +83,10 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
       ASSERT_FALSE(clue.empty());
       EXPECT_EQ(answer.find_first_not_of(alphabet), std::string::npos);
       EXPECT_TRUE(clues.insert(clue).second) << "clue twice: " << U(clue);
+      EXPECT_TRUE(answersHere.insert(answer).second) << "answer twice";
       f.threeLetterWords += answer.size() == 3;
       f.longestWord = std::max(f.longestWord, static_cast<int>(answer.size()));
+      f.longWords += answer.size() >= 9;
       answers.insert(answer);
       ++placements;
       if (clue.rfind("&I", 0) == 0) {
@@ -100,10 +102,13 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
       }
     }
     // A magazine keeps three-letter words a minority and prints words up to
-    // the size of the grid in the large ones.
+    // the size of the grid in the large ones: one as long as a row or column
+    // allows (the clue cell before it, 12 letters at most) and several of
+    // nine letters or more (one per 150 cells, at least two).
     if (f.width >= 13 && f.height >= 13) {
       EXPECT_LE(f.threeLetterWords * 4, f.words) << f.threeLetterWords << " of " << f.words;
-      EXPECT_GE(f.longestWord, 9);
+      EXPECT_GE(f.longestWord, std::min(12, std::min(f.width, f.height) - 1));
+      EXPECT_GE(f.longWords, std::max(2, f.width * f.height / 150));
     }
     // The key word shows in the shipped style: its cells are drawn numbered.
     if (!sw.Template().KeywordCells.empty()) {
