@@ -161,6 +161,12 @@ class BandPipeline {
       std::unique_lock lock(mutex_);
       // The bands before this one are encoded: their buffers are free.
       for (int b = std::max(current_, 0); b < band; ++b) drawn_[static_cast<std::size_t>(b)] = QImage();
+      // Near the end, buffers that no band will use again go too: the
+      // encoder's output grows most there.
+      for (int slot = 0; slot < ahead_; ++slot) {
+        const int next = band + (slot - band % ahead_ + ahead_) % ahead_;  // the next band of that buffer
+        if (next >= drawing_.Count()) buffers_[static_cast<std::size_t>(slot)].reset();
+      }
       front_ = band;
       changed_.notify_all();
       changed_.wait(lock, [&] { return done_[static_cast<std::size_t>(band)]; });
