@@ -4,6 +4,7 @@
 #include "crossword/CrosswordFile.h"
 
 #include <QString>
+#include <algorithm>
 
 #include "util/ConstRus.h"
 #include "util/Global.h"
@@ -30,6 +31,46 @@ std::unique_ptr<TCrossword> CreateCrossword(int kind) {
   if (kind == kKindScanword) return std::make_unique<TSkanword>();
   if (kind >= 0 && kind < kKindCount) return std::make_unique<TCrossword>(kind);
   return nullptr;
+}
+
+namespace {
+
+// The bytes of `s` from `pos` on (`count` of them at most); "" outside it.
+std::string Clipped(std::string_view s, long long pos, long long count = -1) {
+  if (pos < 0 || pos >= static_cast<long long>(s.size())) return {};
+  const auto start = static_cast<std::size_t>(pos);
+  return std::string(count < 0 ? s.substr(start) : s.substr(start, static_cast<std::size_t>(count)));
+}
+
+}  // namespace
+
+TCrosswordWord DecodeWordRecord(std::string_view r) {
+  const auto byteAt = [&](long long pos) {
+    return pos >= 0 && pos < static_cast<long long>(r.size()) ? r[static_cast<std::size_t>(pos)] : '\0';
+  };
+  const auto codeAt = [&](std::size_t pos) { return pos < r.size() ? static_cast<unsigned char>(r[pos]) - 48 : 0; };
+  const long long n = codeAt(0);
+  TCrosswordWord w;
+  w.head.x = codeAt(1);
+  w.head.y = codeAt(2);
+  if (n - 1 > 0 && r.size() > 3) w.head.path = std::string(r.substr(3, static_cast<std::size_t>(n - 1)));
+  w.filled = byteAt(n + 2) == '1';
+  w.fixed = byteAt(n + 3) == '1';
+  const char state = byteAt(n + 4);
+  w.dictionaryState = state == '\0' ? 0 : static_cast<unsigned char>(state) - 48;
+  w.hasClue = byteAt(n + 5) == '1';
+  // The length field is not read while the word is unfilled (a new word holds
+  // "0000" there), and the answer holds at most the bytes the record has.
+  const long long start = n + 10;
+  long long length = 0;
+  if (w.filled) {
+    const std::string field = Clipped(r, start - 4, 4);
+    const long long available = std::max(static_cast<long long>(r.size()) - start, 0LL);
+    if (!field.empty()) length = std::clamp<long long>(UnpackInt(field), 0, available);
+    w.answer = Clipped(r, start, length);
+  }
+  w.clue = Clipped(r, start + length);
+  return w;
 }
 
 namespace {
@@ -163,7 +204,7 @@ bool TCrossword::LoadCrossword(bool showMessages) {
 
   BlockReader body(blocks, kCrosswordHeaderSize);
   std::string dictionaryName, templateText, templateName, alphabet, options, keywordCells, pictures;
-  std::vector<std::string> records;
+  std::vector<TCrosswordWord> records;
   if (!body.Take(dictionaryLength, dictionaryName) || !body.Take(templateLength, templateText)) return fail();
   for (long long taken = 0; taken < recordArea;) {
     std::string prefix, entry;
@@ -171,7 +212,7 @@ bool TCrossword::LoadCrossword(bool showMessages) {
     const std::int32_t length = UnpackInt(prefix);
     // A negative length would keep the area from advancing.
     if (length < 0 || !body.Take(static_cast<std::size_t>(length), entry)) return fail();
-    records.push_back(prefix + entry);
+    if (!entry.empty()) records.push_back(DecodeWordRecord(entry));
     taken += 4 + static_cast<long long>(length);
   }
   if (!body.Take(templateNameLength, templateName) || !body.Take(alphabetLength, alphabet) ||

@@ -39,6 +39,18 @@ TCrosswordHeader ReadCrosswordHeader(const std::string& path);
 // code that names no class.
 std::unique_ptr<TCrossword> CreateCrossword(int kind);
 
+// A word record: one word as the file stores it, with n its cell count:
+//   [0] chr(48 + n), [1] chr(48 + x), [2] chr(48 + y), [3 .. n+1] the path,
+//   [n+2] filled "1"/"0", [n+3] fixed, [n+4] dictionary state chr(48 + s),
+//   [n+5] has clue, [n+6 .. n+9] answer length L (packed),
+//   [n+10 .. n+9+L] the answer, [n+10+L ..] the clue text.
+std::string EncodeWordRecord(const TCrosswordWord& word);
+// Reads a record (without its length prefix). Every read is clipped at the
+// end of the record, n comes from byte 0 whatever the path holds, and the
+// answer is read only when the filled flag is "1": otherwise it is empty and
+// the clue text starts at n + 10.
+TCrosswordWord DecodeWordRecord(std::string_view record);
+
 // The clue options of section 4.
 struct TCrosswordOptions {
   TFormatParameters format;        // font, size, colour, percents, flags

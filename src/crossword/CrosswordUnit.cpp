@@ -54,7 +54,7 @@ void TCrossword::BuildWordList() {
       if (!template_->IsLetterCell(x, y)) continue;
       WordsAtCell(x, y, here);
       for (const TTemplateWord& w : here)
-        if (Words.FindWord(w) < 0) Words.AddWordEntry(w.x, w.y, w.path, w.Length());
+        if (Words.FindWord(w) < 0) Words.AddWord(w);
     }
   }
 }
@@ -189,7 +189,7 @@ int TCrossword::AddWordByCells(const TCoord& cells, const std::string& answer, i
   WriteUnits(cells, answer);
   usedAnswers_.insert(answer);
   const bool current = CellWordIndexCurrent();
-  const int i = Words.AddWordEntry(cells.X(0), cells.Y(0), cells.Path(), cells.Count());
+  const int i = Words.AddWord(TTemplateWord{cells.X(0), cells.Y(0), cells.Path()});
   if (current) {
     cellWords_.generation = Words.Generation();
     AddToCellWordIndex(i, true);
@@ -202,33 +202,28 @@ int TCrossword::AddWordByCells(const TCoord& cells, const std::string& answer, i
   return kPlaceOk;
 }
 
-bool TCrossword::ApplyWordRecord(std::string_view record, std::string& answer) {
-  TCrosswordWords one;
-  one.Add(std::string(record));
-  answer = one.StoredAnswer(0);
-  const int x = one.X(0), y = one.Y(0);
-  const std::string path = one.Path(0);
+bool TCrossword::ApplyWordRecord(const TCrosswordWord& record) {
+  const int x = record.head.x, y = record.head.y;
+  const std::string& path = record.head.path;
   int i = -1;
   if (WordMode == 0) {
     i = Words.FindWord(x, y, path);
-    if (i < 0 || PlaceWord(i, answer) != kPlaceOk) return false;
+    if (i < 0 || PlaceWord(i, record.answer) != kPlaceOk) return false;
   } else {
     // The first cell is used as stored: one outside the grid does not fit.
     if (template_->OutOfRange(x, y)) return false;
-    if (AddWordByCells(TCoord::FromPath(x, y, path, width_, height_), answer, &i) != kPlaceOk) return false;
+    if (AddWordByCells(TCoord::FromPath(x, y, path, width_, height_), record.answer, &i) != kPlaceOk) return false;
   }
-  Words.SetFixed(i, one.IsFixed(0));
-  Words.SetClueFlag(i, one.HasClue(0));
-  if (one.HasClue(0)) Words.SetWordClue(i, one.StoredClue(0));
+  Words.SetFixed(i, record.fixed);
+  Words.SetClueFlag(i, record.hasClue);
+  if (record.hasClue) Words.SetWordClue(i, record.clue);
   return true;
 }
 
-bool TCrossword::ApplyWordRecords(const std::vector<std::string>& records) {
-  std::string answer;
-  for (const std::string& record : records) {
-    if (record.size() <= 4) continue;
-    if (ApplyWordRecord(std::string_view(record).substr(4), answer)) continue;
-    if (!CurrentMessages().AskError(FormatMsg(msg::kWordNotPlaced, {FromCp1251(answer)}))) return false;
+bool TCrossword::ApplyWordRecords(const std::vector<TCrosswordWord>& records) {
+  for (const TCrosswordWord& record : records) {
+    if (ApplyWordRecord(record)) continue;
+    if (!CurrentMessages().AskError(FormatMsg(msg::kWordNotPlaced, {FromCp1251(record.answer)}))) return false;
   }
   return true;
 }

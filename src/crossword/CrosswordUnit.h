@@ -30,78 +30,74 @@ inline constexpr int kPlaceMismatch = 2;    // does not fit the crossing letters
 inline constexpr int kPlaceAnswerUsed = 4;  // the answer text is already in the grid
 
 // ---------------------------------------------------------------------------
-// The word list. Each entry is a byte string (the same bytes as a word record
-// of the crossword file), with n = the word's cell count:
-//   [0] chr(48 + n), [1] chr(48 + x), [2] chr(48 + y), [3 .. n+1] the path,
-//   [n+2] filled "1"/"0", [n+3] fixed, [n+4] dictionary state chr(48 + s),
-//   [n+5] has clue, [n+6 .. n+9] answer length L (PackInt),
-//   [n+10 .. n+9+L] the answer, [n+10+L ..] the clue text.
-// Every read is clipped at the end of the entry.
+// One word of the crossword: where it lies, its answer and its clue text.
+// The answer and the clue stay stored while their flags are off, as a
+// cleared word keeps them; only the flags say whether they count.
+struct TCrosswordWord {
+  TTemplateWord head;        // first cell and path
+  bool filled = false;       // the answer counts
+  bool fixed = false;
+  int dictionaryState = 0;
+  bool hasClue = false;      // the clue text counts
+  std::string answer;
+  std::string clue;
+
+  int Cells() const { return head.Length(); }
+  bool operator==(const TCrosswordWord&) const = default;
+};
+
+// The word list, in word-number order.
 class TCrosswordWords {
  public:
-  int Count() const { return static_cast<int>(entries_.size()); }
-  const std::string& Entry(int i) const { return entries_[static_cast<std::size_t>(i)]; }
-  // Replaces entry i as a whole (the head may change).
-  void SetEntry(int i, std::string entry);
-  // Appends a raw entry and returns its index.
-  int Add(std::string entry);
-  // Appends a new unfilled entry: the head and path followed by nine "0".
-  int AddWordEntry(int x, int y, std::string_view path, int length);
+  int Count() const { return static_cast<int>(words_.size()); }
+  const TCrosswordWord& Word(int i) const { return words_[static_cast<std::size_t>(i)]; }
+  // Appends a word and returns its index.
+  int Add(TCrosswordWord word);
+  // Appends a new unfilled word without clue and returns its index.
+  int AddWord(const TTemplateWord& head);
   void Delete(int i);
   void Clear();
 
-  // Changes whenever an entry is added, deleted or replaced.
+  // Changes whenever a word is added or deleted.
   std::uint64_t Generation() const { return generation_; }
 
-  // The first entry whose first cell is (x, y) and whose path is `path`, or -1.
+  // The first word whose first cell is (x, y) and whose path is `path`, or -1.
   int FindWord(int x, int y, std::string_view path) const;
-
-  // The first entry with the word's first cell and path, or -1.
   int FindWord(const TTemplateWord& word) const { return FindWord(word.x, word.y, word.path); }
 
-  int Cells(int i) const;
-  int X(int i) const;
-  int Y(int i) const;
-  std::string Path(int i) const;
-  // The word's first cell and path.
-  TTemplateWord Head(int i) const { return {X(i), Y(i), Path(i)}; }
+  int Cells(int i) const { return Word(i).Cells(); }
+  int X(int i) const { return Word(i).head.x; }
+  int Y(int i) const { return Word(i).head.y; }
+  const std::string& Path(int i) const { return Word(i).head.path; }
+  const TTemplateWord& Head(int i) const { return Word(i).head; }
   // The word's cells with the given grid size for wrapping.
   TCoord CellsOf(int i, int width, int height) const;
 
-  bool IsFilled(int i) const { return Flag(i, 2) == '1'; }
-  bool IsFixed(int i) const { return Flag(i, 3) == '1'; }
-  bool HasClue(int i) const { return Flag(i, 5) == '1'; }
-  int DictionaryState(int i) const;
-  void SetFilled(int i, bool on) { SetFlag(i, 2, on ? '1' : '0'); }
-  void SetFixed(int i, bool on) { SetFlag(i, 3, on ? '1' : '0'); }
-  void SetDictionaryState(int i, int state) { SetFlag(i, 4, static_cast<char>(48 + state)); }
-  void SetClueFlag(int i, bool on) { SetFlag(i, 5, on ? '1' : '0'); }
+  bool IsFilled(int i) const { return Word(i).filled; }
+  bool IsFixed(int i) const { return Word(i).fixed; }
+  bool HasClue(int i) const { return Word(i).hasClue; }
+  int DictionaryState(int i) const { return Word(i).dictionaryState; }
+  void SetFilled(int i, bool on) { word(i).filled = on; }
+  void SetFixed(int i, bool on) { word(i).fixed = on; }
+  void SetDictionaryState(int i, int state) { word(i).dictionaryState = state; }
+  void SetClueFlag(int i, bool on) { word(i).hasClue = on; }
 
   // The answer when filled, else "".
-  std::string WordAnswer(int i) const;
+  std::string WordAnswer(int i) const { return IsFilled(i) ? Word(i).answer : std::string(); }
   // The clue text when the clue flag is set, else "".
-  std::string WordClue(int i) const;
-  // Non-empty s: the answer becomes s (the valid clue text is kept after it)
-  // and the word is filled. Empty s: only marks the word unfilled.
+  std::string WordClue(int i) const { return HasClue(i) ? Word(i).clue : std::string(); }
+  // Non-empty s: the answer becomes s and the word is filled; a clue kept
+  // without its flag is dropped. Empty s: only marks the word unfilled.
   void SetWordAnswer(int i, std::string_view s);
-  // Non-empty s: the clue text becomes s and the clue flag is set. Empty s:
-  // only clears the clue flag.
+  // Non-empty s: the clue text becomes s and the clue flag is set (an
+  // unfilled word drops its kept answer). Empty s: only clears the clue flag.
   void SetWordClue(int i, std::string_view s);
 
-  // Raw field reads, clipped: the answer length (0 while the word is
-  // unfilled, at most the bytes the entry holds), the answer and the clue
-  // text behind it.
-  int StoredAnswerLength(int i) const;
-  std::string StoredAnswer(int i) const;
-  std::string StoredClue(int i) const;
-
  private:
-  char Flag(int i, int offsetAfterPath) const;
-  void SetFlag(int i, int offsetAfterPath, char value);
-  void InvalidateIndex() const { indexValid_ = false; }
-  std::vector<std::string> entries_;
+  TCrosswordWord& word(int i) { return words_[static_cast<std::size_t>(i)]; }
+  std::vector<TCrosswordWord> words_;
   std::uint64_t generation_ = 0;
-  mutable std::unordered_map<std::string, int> index_;  // x, y, path -> first entry
+  mutable std::unordered_map<std::string, int> index_;  // x, y, path -> first word
   mutable bool indexValid_ = true;
 };
 
@@ -181,13 +177,13 @@ class TCrossword {
   // end of the list. Returns a result code; `newIndex` gets the index on kPlaceOk.
   int AddWordByCells(const TCoord& cells, const std::string& answer, int* newIndex);
   void DeleteWordByCells(const TCoord& cells);
-  // Applies word records (each with its 4-byte length prefix) in order; a
-  // record that fails asks "Слово %s не удалось поместить в кроссворд..." (OK
-  // goes on, Cancel skips the rest). True unless Cancel was pressed.
-  bool ApplyWordRecords(const std::vector<std::string>& records);
-  // Applies one record (without its length prefix). False when it failed;
-  // `answer` gets the record's answer.
-  bool ApplyWordRecord(std::string_view record, std::string& answer);
+  // Applies the crossword file's word records in order; a record that fails
+  // asks "Слово %s не удалось поместить в кроссворд..." (OK goes on, Cancel
+  // skips the rest). True unless Cancel was pressed.
+  bool ApplyWordRecords(const std::vector<TCrosswordWord>& records);
+  // Places one record's answer into its word (word mode 0) or adds its word
+  // (other modes), then takes its fixed flag and clue. False when it failed.
+  bool ApplyWordRecord(const TCrosswordWord& record);
   // Word mode 0: the template's words through the cell; otherwise the listed
   // words whose cells contain it.
   void WordsAtCell(int x, int y, TShablonWords& out) const;

@@ -17,6 +17,23 @@ std::string Packed(std::size_t n) { return PackInt(static_cast<std::int32_t>(n))
 
 }  // namespace
 
+std::string EncodeWordRecord(const TCrosswordWord& w) {
+  std::string r;
+  r.reserve(static_cast<std::size_t>(w.Cells()) + 9 + w.answer.size() + w.clue.size());
+  r += Digit(w.Cells());
+  r += Digit(w.head.x);
+  r += Digit(w.head.y);
+  r += w.head.path;
+  r += Flag(w.filled);
+  r += Flag(w.fixed);
+  r += Digit(w.dictionaryState);
+  r += Flag(w.hasClue);
+  r += Packed(w.answer.size());
+  r += w.answer;
+  r += w.clue;
+  return r;
+}
+
 std::string EncodeCrosswordOptions(const TCrosswordOptions& options, int version) {
   const TFormatParameters& f = options.format;
   std::string s;
@@ -87,7 +104,7 @@ TCrosswordFileParts CrosswordFileParts(const TCrossword& crossword) {
   p.dictionaryName = crossword.Dictionary.Name;
   p.templateText = t.TemplateText(0, 0, crossword.Width() - 1, crossword.Height() - 1);
   for (int i = 0; i < crossword.Words.Count(); ++i)
-    if (crossword.Words.IsFilled(i)) p.records.push_back(crossword.Words.Entry(i));
+    if (crossword.Words.IsFilled(i)) p.records.push_back(EncodeWordRecord(crossword.Words.Word(i)));
   p.templateFileName = t.FileName;
   p.alphabet = crossword.Dictionary.Alphabet;
   TCrosswordOptions options;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "crossword/CrosswordFile.h"
 #include "crossword/CrosswordFixture.h"
 #include "media/GraphCollectionUnit.h"
+#include "util/Global.h"
 
 using namespace wf;
 using namespace wf::test;
@@ -71,35 +73,61 @@ TEST(WordList, NumberedInReadingOrderAcrossBeforeDown) {
   EXPECT_EQ(heads, (std::vector<std::string>{"2,0:6", "2,0:22", "0,1:2", "0,2:666"}));
 }
 
-TEST(WordList, EntryFieldsReadClippedAndKeepTheClue) {
+TEST(WordList, AnswerAndClueKeptBehindTheirFlags) {
   auto sk = Empty({"###", "...", "..."});
   TCrosswordWords& w = sk->Words;
-  EXPECT_EQ(w.Entry(0), std::string("\x33\x30\x30") + "66" + "000000000");
   EXPECT_FALSE(w.IsFilled(0));
-  EXPECT_EQ(w.WordAnswer(0), "");  // "0000" is never read as a length while unfilled
+  EXPECT_EQ(w.WordAnswer(0), "");
   w.SetWordClue(0, "clue");
   EXPECT_TRUE(w.HasClue(0));
   w.SetWordAnswer(0, "abc");
   EXPECT_EQ(w.WordAnswer(0), "abc");
-  EXPECT_EQ(w.WordClue(0), "clue");  // the valid clue stays after the answer
-  EXPECT_EQ(w.Entry(0), std::string("\x33\x30\x30") + "66" + "1001" + PackInt(3) + "abc" + "clue");
+  EXPECT_EQ(w.WordClue(0), "clue");  // the valid clue stays with the new answer
   w.SetWordClue(0, "");
   EXPECT_FALSE(w.HasClue(0));
   EXPECT_EQ(w.WordClue(0), "");
-  EXPECT_EQ(w.StoredClue(0), "clue");
+  EXPECT_EQ(w.Word(0).clue, "clue");  // kept, but no longer valid
+  w.SetWordAnswer(0, "xyz");
+  EXPECT_EQ(w.Word(0).clue, "");  // a new answer drops the invalid clue
   w.SetWordAnswer(0, "");
   EXPECT_EQ(w.WordAnswer(0), "");
-  // A short entry reads only what is there.
-  const int i = w.Add(std::string("\x33\x30\x31") + "661001" + PackInt(10) + "ab");
-  EXPECT_TRUE(w.IsFilled(i));
-  EXPECT_EQ(w.WordAnswer(i), "ab");
-  EXPECT_EQ(w.StoredClue(i), "");
-  const int j = w.Add("\x33\x30");
-  EXPECT_EQ(w.Path(j), "");
-  EXPECT_FALSE(w.IsFilled(j));
+  EXPECT_EQ(w.Word(0).answer, "xyz");
+  const int i = w.AddWord(TTemplateWord{0, 1, "66"});
   EXPECT_EQ(w.FindWord(0, 1, "66"), i);
   EXPECT_EQ(w.FindWord(0, 0, "66"), 0);
   EXPECT_EQ(w.FindWord(0, 0, "6"), -1);
+  EXPECT_EQ(w.FindWord(-1, 0, "66"), -1);
+}
+
+TEST(WordRecord, BytesOfTheFileAndClippedReads) {
+  TCrosswordWord word;
+  word.head = TTemplateWord::Across(3, 7, 12);
+  word.filled = true;
+  word.hasClue = true;
+  word.answer = "abcdefghijkl";
+  word.clue = "clue";
+  // A 12-letter across word at (3, 7): codes 60, 51, 55 and eleven "6".
+  const std::string record = EncodeWordRecord(word);
+  EXPECT_EQ(record, std::string("\x3c\x33\x37") + std::string(11, '6') + "1001" + PackInt(12) + "abcdefghijkl" + "clue");
+  EXPECT_EQ(DecodeWordRecord(record), word);
+  // Coordinates up to 200 fit in a byte.
+  TCrosswordWord farRight;
+  farRight.head = TTemplateWord{199, 0, "2"};
+  EXPECT_EQ(DecodeWordRecord(EncodeWordRecord(farRight)).head.x, 199);
+
+  // Short or odd records read only what is there.
+  const TCrosswordWord shortAnswer = DecodeWordRecord(std::string("\x33\x30\x31") + "661001" + PackInt(10) + "ab");
+  EXPECT_TRUE(shortAnswer.filled);
+  EXPECT_EQ(shortAnswer.answer, "ab");
+  EXPECT_EQ(shortAnswer.clue, "");
+  const TCrosswordWord headOnly = DecodeWordRecord("\x33\x30");
+  EXPECT_EQ(headOnly.head.path, "");
+  EXPECT_FALSE(headOnly.filled);
+  // Unfilled: the length field is not read, and the clue starts where the answer would.
+  const TCrosswordWord unfilled = DecodeWordRecord(std::string("\x33\x30\x30") + "66" + "0001" + "0000" + "hint");
+  EXPECT_EQ(unfilled.answer, "");
+  EXPECT_TRUE(unfilled.hasClue);
+  EXPECT_EQ(unfilled.clue, "hint");
 }
 
 TEST(Placing, CodesFollowTheCrossingLetters) {

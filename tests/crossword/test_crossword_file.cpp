@@ -25,10 +25,10 @@ QString NotPlaced(const char* answer) {
 // A record: the word entry of (x, y, path) filled with `answer` and `clue`.
 std::string Record(int x, int y, const std::string& path, const std::string& answer, const std::string& clue = "") {
   TCrosswordWords w;
-  w.AddWordEntry(x, y, path, static_cast<int>(path.size()) + 1);
+  w.AddWord(TTemplateWord{x, y, path});
   w.SetWordAnswer(0, answer);
   w.SetWordClue(0, clue);
-  return w.Entry(0);
+  return EncodeWordRecord(w.Word(0));
 }
 
 }  // namespace
