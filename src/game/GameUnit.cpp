@@ -43,8 +43,6 @@ bool FileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
-std::string NewWordState() { return std::string("\x02\x00\x00", 3); }
-
 }  // namespace
 
 TCrossGame::TCrossGame() {
@@ -56,30 +54,21 @@ TCrossGame::~TCrossGame() = default;
 
 // --- Word states -------------------------------------------------------------
 
-std::uint8_t TCrossGame::AnswerState(int i) const {
-  return ValidWord(i) ? static_cast<std::uint8_t>(WordStates[static_cast<std::size_t>(i)][0]) : kNoAnswer;
-}
-bool TCrossGame::AutoFilled(int i) const { return ValidWord(i) && WordStates[static_cast<std::size_t>(i)][1] == 1; }
-std::uint8_t TCrossGame::Owner(int i) const {
-  return ValidWord(i) ? static_cast<std::uint8_t>(WordStates[static_cast<std::size_t>(i)][2]) : 0;
-}
-std::string TCrossGame::Answer(int i) const {
-  return ValidWord(i) ? WordStates[static_cast<std::size_t>(i)].substr(3) : std::string();
-}
-void TCrossGame::SetAnswerState(int i, std::uint8_t state) {
-  if (ValidWord(i)) WordStates[static_cast<std::size_t>(i)][0] = static_cast<char>(state);
+AnswerStatus TCrossGame::AnswerState(int i) const { return ValidWord(i) ? state(i).status : kNoAnswer; }
+bool TCrossGame::AutoFilled(int i) const { return ValidWord(i) && state(i).autoFilled; }
+std::uint8_t TCrossGame::Owner(int i) const { return ValidWord(i) ? state(i).owner : 0; }
+std::string TCrossGame::Answer(int i) const { return ValidWord(i) ? state(i).answer : std::string(); }
+void TCrossGame::SetAnswerState(int i, AnswerStatus status) {
+  if (ValidWord(i)) state(i).status = status;
 }
 void TCrossGame::SetAutoFilled(int i, bool on) {
-  if (ValidWord(i)) WordStates[static_cast<std::size_t>(i)][1] = on ? 1 : 0;
+  if (ValidWord(i)) state(i).autoFilled = on;
 }
 void TCrossGame::SetOwner(int i, std::uint8_t owner) {
-  if (ValidWord(i)) WordStates[static_cast<std::size_t>(i)][2] = static_cast<char>(owner);
+  if (ValidWord(i)) state(i).owner = owner;
 }
 void TCrossGame::SetAnswer(int i, const std::string& text) {
-  if (!ValidWord(i)) return;
-  std::string& s = WordStates[static_cast<std::size_t>(i)];
-  s.resize(3);
-  s += text;
+  if (ValidWord(i)) state(i).answer = text;
 }
 
 const std::vector<int>& TCrossGame::WordCells(int i) const {
@@ -113,18 +102,17 @@ void TCrossGame::FillLetterGrids(char* certain, char* doubtful, int skipWord) co
     std::fill_n(doubtful + GridIndex(x, 0), height, ' ');
   }
   for (int i = 0; i < WordCount(); ++i) {
-    const std::string& state = WordStates[static_cast<std::size_t>(i)];
-    const char answerState = state[0];
-    if (answerState == kNoAnswer || i == skipWord) continue;
+    const WordState& word = state(i);
+    if (word.status == kNoAnswer || i == skipWord) continue;
     // A certain letter meets the certain grid first, a doubtful one the
     // doubtful grid; a different letter already there sends it to the other.
-    char* own = answerState == kAnswerCertain ? certain : doubtful;
-    char* other = answerState == kAnswerCertain ? doubtful : certain;
+    char* own = word.status == kAnswerCertain ? certain : doubtful;
+    char* other = word.status == kAnswerCertain ? doubtful : certain;
     const std::vector<int>& cells = WordCells(i);
-    const std::size_t letters = std::min(cells.size(), state.size() - 3);
+    const std::size_t letters = std::min(cells.size(), word.answer.size());
     for (std::size_t k = 0; k < letters; ++k) {
       const auto cell = static_cast<std::size_t>(cells[k]);
-      const char letter = state[3 + k];
+      const char letter = word.answer[k];
       if (own[cell] != ' ' && own[cell] != letter)
         other[cell] = letter;
       else
@@ -137,7 +125,7 @@ void TCrossGame::RebuildLetterGrids() { FillLetterGrids(CertainLetters.data(), D
 
 CompletedWord TCrossGame::FindCompletedWord() const {
   for (int i = 0; i < WordCount(); ++i) {
-    if (WordStates[static_cast<std::size_t>(i)][0] != kNoAnswer) continue;
+    if (state(i).status != kNoAnswer) continue;
     const std::vector<int>& cells = WordCells(i);
     std::string letters;
     letters.reserve(cells.size());
@@ -159,13 +147,13 @@ CompletedWord TCrossGame::FindCompletedWord() const {
   return {};
 }
 
-void TCrossGame::PlaceAnswer(int i, const std::string& answer, bool autoFilled, std::uint8_t state) {
+void TCrossGame::PlaceAnswer(int i, const std::string& answer, bool autoFilled, AnswerStatus status) {
   if (!ValidWord(i)) return;
   int word = i;
   std::string letters = answer;
   bool automatic = autoFilled;
   for (;;) {
-    SetAnswerState(word, state);
+    SetAnswerState(word, status);
     SetAnswer(word, letters);
     SetAutoFilled(word, automatic);
     SetOwner(word, CurrentPlayer);
@@ -190,7 +178,7 @@ void TCrossGame::ResetAnswers() {
   // The clue texts are laid out once; the picture is drawn where it is shown.
   if (Crossword) GridScene.Build(*Crossword);
   BuildWordCells();
-  WordStates.assign(wordCells_.size(), NewWordState());
+  WordStates.assign(wordCells_.size(), WordState{});
   RebuildLetterGrids();
 }
 
@@ -351,7 +339,7 @@ bool TCrossGame::LoadGame(const TGraphCollection& pictures) {
   for (int i = 0; i < WordCount(); ++i) {
     const SavedWord& w = g.words[static_cast<std::size_t>(i)];
     SetAnswer(i, w.answer);
-    SetAnswerState(i, w.state);
+    SetAnswerState(i, static_cast<AnswerStatus>(w.state));  // the reader allows 0 to 2
     SetAutoFilled(i, w.autoFilled);
     if (TwoPlayerMode == 1) SetOwner(i, w.owner);
   }

@@ -17,6 +17,7 @@
 #include "game/ComputerPlan.h"
 #include "game/Player.h"
 #include "game/Scoring.h"
+#include "game/WordState.h"
 #include "platform/Picture.h"
 #include "render/GridScene.h"
 #include "template/ShablonUnit.h"
@@ -37,11 +38,6 @@ enum MaskKind : std::uint8_t {
   mkDoubtful = 2,  // only a doubtful letter
   mkConflict = 3,  // the grids hold different letters
 };
-
-// Answer states of a word (position 1 of its state string).
-inline constexpr std::uint8_t kAnswerCertain = 0;
-inline constexpr std::uint8_t kAnswerDoubtful = 1;
-inline constexpr std::uint8_t kNoAnswer = 2;
 
 inline constexpr int kGridSide = 200;
 inline constexpr std::size_t kGridCells = static_cast<std::size_t>(kGridSide) * kGridSide;
@@ -89,21 +85,21 @@ class TCrossGame {
   // Writers do nothing for such an index.
 
   int WordCount() const { return static_cast<int>(WordStates.size()); }
-  std::uint8_t AnswerState(int i) const;
+  AnswerStatus AnswerState(int i) const;
   bool AutoFilled(int i) const;
   std::uint8_t Owner(int i) const;
   std::string Answer(int i) const;
-  void SetAnswerState(int i, std::uint8_t state);
+  void SetAnswerState(int i, AnswerStatus state);
   void SetAutoFilled(int i, bool on);
   void SetOwner(int i, std::uint8_t owner);
-  // Keeps the three state bytes and replaces the answer.
+  // Keeps the state, AutoFilled and owner and replaces the answer.
   void SetAnswer(int i, const std::string& text);
 
   // The one way an answer is entered: sets the word's state, answer and
   // AutoFilled, the owner to CurrentPlayer, rebuilds the grids and then
   // completes, one after another, every unanswered word whose cells all hold
   // letters, with the same state and owner and AutoFilled set.
-  void PlaceAnswer(int i, const std::string& answer, bool autoFilled, std::uint8_t state);
+  void PlaceAnswer(int i, const std::string& answer, bool autoFilled, AnswerStatus state);
   // Removes a word's answer: state 2, owner 0, no answer; AutoFilled stays,
   // and nothing is completed.
   void ClearAnswer(int i);
@@ -193,7 +189,7 @@ class TCrossGame {
 
   std::int32_t SavedSeconds = 0;            // seconds of play before this run
   std::unique_ptr<TSkanword> Crossword;     // none until a game is started
-  std::vector<std::string> WordStates;      // per word: state, AutoFilled, owner, answer
+  std::vector<WordState> WordStates;        // per word, in word-number order
   std::array<char, kGridCells> CertainLetters;   // [x * 200 + y], ' ' = no letter
   std::array<char, kGridCells> DoubtfulLetters;
   TCoordList ClueAreas;                     // merged clue areas
@@ -222,6 +218,8 @@ class TCrossGame {
   std::string MaskOf(int i, const char* certain, const char* doubtful) const;
   void BuildWordCells();
   bool ValidWord(int i) const { return i >= 0 && i < WordCount(); }
+  WordState& state(int i) { return WordStates[static_cast<std::size_t>(i)]; }
+  const WordState& state(int i) const { return WordStates[static_cast<std::size_t>(i)]; }
 
   std::vector<std::vector<int>> wordCells_;
 };

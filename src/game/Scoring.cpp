@@ -27,7 +27,7 @@ QString CountWithShare(const char* tabs, int count, int words) {
 
 }  // namespace
 
-WordClass ClassifyWord(std::uint8_t answerState, std::string_view answer, std::string_view correct) {
+WordClass ClassifyWord(AnswerStatus answerState, std::string_view answer, std::string_view correct) {
   switch (answerState) {
     case 0:
       return answer == correct ? WordClass::CertainRight : WordClass::CertainWrong;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/RichText.h"
+#include "game/WordState.h"
 
 namespace wf {
 
@@ -18,7 +19,7 @@ enum class WordClass { CertainRight, DoubtfulRight, CertainWrong, DoubtfulWrong,
 
 // The class of an answer in `answerState` (0 certain, 1 doubtful, 2 none),
 // compared byte for byte with the correct answer.
-WordClass ClassifyWord(std::uint8_t answerState, std::string_view answer, std::string_view correct);
+WordClass ClassifyWord(AnswerStatus answerState, std::string_view answer, std::string_view correct);
 // "certainRight", "doubtfulRight", "certainWrong", "doubtfulWrong" or "none".
 const char* WordClassName(WordClass c);
 

@@ -36,7 +36,7 @@ TEST_F(GameTest, NewGameHasNoAnswers) {
   EXPECT_EQ(game.CurrentPlayer, 0);
   EXPECT_TRUE(game.TimedGame);
   for (int i = 0; i < game.WordCount(); ++i) {
-    EXPECT_EQ(game.WordStates[static_cast<std::size_t>(i)], std::string("\2\0\0", 3)) << i;
+    EXPECT_EQ(game.WordStates[static_cast<std::size_t>(i)], WordState{}) << i;
     std::string blank;
     for (std::size_t k = 0; k < game.WordCells(i).size(); ++k) blank += std::string("\0 ", 2);
     EXPECT_EQ(game.Mask(i), blank) << i;
@@ -58,15 +58,15 @@ TEST_F(GameTest, IndexesOutsideTheListReadAsNoAnswerAndWriteNothing) {
   Start(game);
   const auto before = game.WordStates;
   for (int i : {-1, 8, 1000}) {
-    EXPECT_EQ(game.AnswerState(i), 2);
+    EXPECT_EQ(game.AnswerState(i), kNoAnswer);
     EXPECT_FALSE(game.AutoFilled(i));
     EXPECT_EQ(game.Owner(i), 0);
     EXPECT_EQ(game.Answer(i), "");
-    game.SetAnswerState(i, 0);
+    game.SetAnswerState(i, kAnswerCertain);
     game.SetAutoFilled(i, true);
     game.SetOwner(i, 1);
     game.SetAnswer(i, "x");
-    game.PlaceAnswer(i, "x", false, 0);
+    game.PlaceAnswer(i, "x", false, kAnswerCertain);
   }
   EXPECT_EQ(game.WordStates, before);
 }

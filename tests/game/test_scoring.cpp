@@ -25,11 +25,11 @@ std::vector<WordClass> Classes(int certainRight, int certainWrong, int doubtfulR
 const QColor kBlack(0, 0, 0), kBlue(0, 0, 255), kRed(255, 0, 0), kLime(0, 140, 0);
 
 TEST(Scoring, ClassifiesByStateAndExactBytes) {
-  EXPECT_EQ(ClassifyWord(0, W("кот"), W("кот")), WordClass::CertainRight);
-  EXPECT_EQ(ClassifyWord(0, W("Кот"), W("кот")), WordClass::CertainWrong);  // no case folding
-  EXPECT_EQ(ClassifyWord(1, W("кот"), W("кот")), WordClass::DoubtfulRight);
-  EXPECT_EQ(ClassifyWord(1, W("кит"), W("кот")), WordClass::DoubtfulWrong);
-  EXPECT_EQ(ClassifyWord(2, W("кот"), W("кот")), WordClass::None);
+  EXPECT_EQ(ClassifyWord(kAnswerCertain, W("кот"), W("кот")), WordClass::CertainRight);
+  EXPECT_EQ(ClassifyWord(kAnswerCertain, W("Кот"), W("кот")), WordClass::CertainWrong);  // no case folding
+  EXPECT_EQ(ClassifyWord(kAnswerDoubtful, W("кот"), W("кот")), WordClass::DoubtfulRight);
+  EXPECT_EQ(ClassifyWord(kAnswerDoubtful, W("кит"), W("кот")), WordClass::DoubtfulWrong);
+  EXPECT_EQ(ClassifyWord(kNoAnswer, W("кот"), W("кот")), WordClass::None);
 }
 
 TEST(Scoring, OnePlayerTotalsAndShare) {

@@ -201,7 +201,7 @@ bool TfmSetWord::ValidateEntry(std::string& word) {
   return true;
 }
 
-bool TfmSetWord::PlaceTypedAnswer(std::uint8_t state) {
+bool TfmSetWord::PlaceTypedAnswer(AnswerStatus state) {
   std::string word;
   if (!ValidateEntry(word)) return false;
   game_->PlaceAnswer(shownWord_, word, false, state);

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/WordState.h"
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -120,7 +122,7 @@ class TfmSetWord : public QDialog {
   void pbMaskPaint(QPainter& painter);
   void pbPlayerPictPaint(QPainter& painter);
   // True when the answer was placed.
-  bool PlaceTypedAnswer(std::uint8_t state);
+  bool PlaceTypedAnswer(AnswerStatus state);
   bool TwoPlayer() const;
   bool HasShownWord() const;
 
