@@ -1,6 +1,5 @@
 #include "game/ComputerPlan.h"
 
-#include <charconv>
 #include <utility>
 
 #include "util/Cp1251.h"
@@ -12,17 +11,6 @@ namespace {
 constexpr int kPlanSwaps = 501;
 constexpr double kMistakeChance = 0.15;
 
-// The word index of an entry; -1 when the rest after the first character is
-// not a decimal number.
-int EntryWord(const std::string& entry) {
-  if (entry.size() < 2) return -1;
-  int n = -1;
-  const char* first = entry.data() + 1;
-  const char* last = entry.data() + entry.size();
-  const auto [end, ec] = std::from_chars(first, last, n);
-  return ec == std::errc() && end == last ? n : -1;
-}
-
 }  // namespace
 
 ComputerPlan BuildComputerPlan(int level, int wordCount) {
@@ -30,18 +18,17 @@ ComputerPlan BuildComputerPlan(int level, int wordCount) {
   if (level < 1 || level > 3) return plan;
   for (int n = 0; n < wordCount; ++n) {
     const double x = static_cast<float>(RandomReal());
-    const std::string index = std::to_string(n);
     switch (level) {
       case 1:
-        if (x < 0.65) plan.push_back("0" + index);
-        else if (x < 0.8) plan.push_back("1" + index);
+        if (x < 0.65) plan.push_back({n, false});
+        else if (x < 0.8) plan.push_back({n, true});
         break;
       case 2:
-        if (x < 0.85) plan.push_back("0" + index);
-        else if (x < 0.95) plan.push_back("1" + index);
+        if (x < 0.85) plan.push_back({n, false});
+        else if (x < 0.95) plan.push_back({n, true});
         break;
       default:
-        plan.push_back("0" + index);
+        plan.push_back({n, false});
         break;
     }
   }
@@ -57,10 +44,9 @@ ComputerPlan BuildComputerPlan(int level, int wordCount) {
 }
 
 ComputerMove ChooseComputerMove(const ComputerPlan& plan, int wordCount, const std::function<int(int)>& ownerOf) {
-  for (const std::string& entry : plan) {
-    const int n = EntryWord(entry);
-    if (n < 0 || n >= wordCount || ownerOf(n) != 0) continue;
-    return ComputerMove{n, entry[0] == '1'};
+  for (const ComputerMove& entry : plan) {
+    if (entry.word < 0 || entry.word >= wordCount || ownerOf(entry.word) != 0) continue;
+    return entry;
   }
   return {};
 }

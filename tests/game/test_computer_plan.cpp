@@ -15,17 +15,20 @@ namespace {
 
 using test::W;
 
-// Counts the entries by their first character and checks that every word
-// appears at most once.
+// Counts the entries as certain ('0') and doubtful ('1') and checks that
+// every word appears at most once.
 std::map<char, int> Kinds(const ComputerPlan& plan) {
   std::map<char, int> kinds;
-  std::set<std::string> words;
-  for (const std::string& e : plan) {
-    ++kinds[e[0]];
-    EXPECT_TRUE(words.insert(e.substr(1)).second) << e;
+  std::set<int> words;
+  for (const ComputerMove& e : plan) {
+    ++kinds[e.doubtful ? '1' : '0'];
+    EXPECT_TRUE(words.insert(e.word).second) << e.word;
   }
   return kinds;
 }
+
+constexpr bool C = false;  // certain
+constexpr bool D = true;   // doubtful
 
 TEST(ComputerPlan, LevelsKeepWordsWithTheirChances) {
   SeedRandom(11);
@@ -46,9 +49,9 @@ TEST(ComputerPlan, LevelsKeepWordsWithTheirChances) {
 TEST(ComputerPlan, GoldenPlansOfEachLevelWithSeed24) {
   // With seed 24 the ten draws are 0.960, 0.700, 0.9999, 0.220, 0.361, 0.740, 0.996, 0.316, 0.137, 0.384.
   const std::map<int, ComputerPlan> golden = {
-      {1, {"07", "09", "08", "15", "11", "03", "04"}},
-      {2, {"07", "09", "08", "05", "01", "03", "04"}},
-      {3, {"04", "00", "01", "08", "09", "05", "06", "02", "07", "03"}},
+      {1, {{7, C}, {9, C}, {8, C}, {5, D}, {1, D}, {3, C}, {4, C}}},
+      {2, {{7, C}, {9, C}, {8, C}, {5, C}, {1, C}, {3, C}, {4, C}}},
+      {3, {{4, C}, {0, C}, {1, C}, {8, C}, {9, C}, {5, C}, {6, C}, {2, C}, {7, C}, {3, C}}},
   };
   for (const auto& [level, plan] : golden) {
     SeedRandom(24);
@@ -89,10 +92,10 @@ TEST(ComputerPlan, DrawsOneNumberPerWordAnd501SwapsFromTwoEntries) {
 }
 
 TEST(ComputerPlan, ChoosesTheFirstFreeValidEntry) {
-  const ComputerPlan plan = {"0x", "1", "05", "12", "07", "13"};
+  const ComputerPlan plan = {{-1, C}, {-1, D}, {5, C}, {2, D}, {7, C}, {3, D}};
   std::map<int, int> owners = {{2, 1}};
   const auto owner = [&](int w) { return owners.count(w) ? owners[w] : 0; };
-  // "05" is out of range for 5 words; "12" is owned; "07" out of range.
+  // Word 5 is out of range for 5 words; word 2 is owned; word 7 out of range.
   ComputerMove m = ChooseComputerMove(plan, 5, owner);
   EXPECT_EQ(m.word, 3);
   EXPECT_TRUE(m.doubtful);

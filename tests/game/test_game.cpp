@@ -262,7 +262,7 @@ TEST_F(GameTest, StrongComputerAnswersFreeWordsTurnByTurnThenPasses) {
   QTime turnStart = Now();
 
   // The person takes the computer's first planned word.
-  const int first = std::stoi(game.Plan[0].substr(1));
+  const int first = game.Plan[0].word;
   game.PlaceAnswer(first, game.CorrectAnswer(first), false, kAnswerCertain);
   clock.AddSeconds(10);
   game.PassTurn(turnStart);

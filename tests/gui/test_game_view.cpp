@@ -739,7 +739,7 @@ class TestGameView : public QObject {
     QCOMPARE(g.Player1.TimeUsed, 10);
     QCOMPARE(g.CurrentPlayer, 2);
 
-    const int planned = std::stoi(g.Plan.front().substr(1));
+    const int planned = g.Plan.front().word;
     f.clock.AddSeconds(3);
     f.Tick();
     QCOMPARE(g.Owner(planned), 2);

@@ -380,7 +380,7 @@ class TestPlayFlow : public QObject {
     w.miChangePlayer->trigger();
     QCOMPARE(w.TurnPanel->FullText(), T("Ход: Маша (компьютер, сильный)"));
 
-    const int planned = std::stoi(g.Plan.front().substr(1));
+    const int planned = g.Plan.front().word;
     f.Tick();
     QCOMPARE(w.CurrentSelectedWord(), planned);
     QCOMPARE(w.lbWords->CurrentRow(), planned);
