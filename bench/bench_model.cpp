@@ -118,7 +118,8 @@ void BM_UniteClueAreasLargeScanword(benchmark::State& state) {
     return;
   }
   auto& t = static_cast<wf::TSkanwordShablon&>(crossword->Template());
-  wf::TCoordList clues, blocks;
+  wf::TCoordList clues;
+  wf::TClueBlocks blocks;
   for (auto _ : state) {
     t.NormaliseArrows();
     t.ClueCellWords(clues);
@@ -131,7 +132,8 @@ BENCHMARK(BM_UniteClueAreasLargeScanword)->Unit(benchmark::kMillisecond);
 
 // The clue blocks of the template, computed once per iteration.
 void UniteEachIteration(benchmark::State& state, const wf::TSkanwordShablon& t) {
-  wf::TCoordList clues, blocks;
+  wf::TCoordList clues;
+  wf::TClueBlocks blocks;
   t.ClueCellWords(clues);
   for (auto _ : state) {
     t.UniteClueAreas(0, 0, blocks, clues, t.Height(), t.Width());

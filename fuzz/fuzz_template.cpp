@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)t.BoundingBox();
   (void)t.TemplateText(0, 0, s.Width() - 1, s.Height() - 1);
   s.BuildWordList();
-  wf::TCoordList clues, blocks;
+  wf::TCoordList clues;
+  wf::TClueBlocks blocks;
   t.ClueCellWords(clues);
   t.UniteClueAreas(0, 0, blocks, clues, s.Height(), s.Width());
   std::vector<int> order;

@@ -453,11 +453,9 @@ void CrosswordView::ScrollToWord(int i) {
   // A word is reached from its clue: bring the clue's block into view too.
   const int clue = game_->ClueCells.FindNear(x, y, words.Path(i));
   if (clue >= 0) {
-    const int area = game_->ClueAreas.Find(game_->ClueCells.X(clue), game_->ClueCells.Y(clue));
-    if (area >= 0 && !game_->ClueAreas.Strings(area).empty()) {
-      const TClueBlock block = DecodeClueBlock(game_->ClueAreas.Strings(area).front());
-      x = std::min(x, block.x);
-      y = std::min(y, block.y);
+    if (const TClueBlock* block = game_->ClueAreas.ClueBlockAt(game_->ClueCells.X(clue), game_->ClueCells.Y(clue))) {
+      x = std::min(x, block->x);
+      y = std::min(y, block->y);
     }
   }
   const float cell = ViewCellSize();
@@ -575,11 +573,10 @@ int CrosswordView::LowerClueWord(int col, int row) const {
 }
 
 int CrosswordView::WordOfClueBlock(int col, int row) const {
-  const TCoordList& areas = game_->ClueAreas;
+  const TClueBlocks& areas = game_->ClueAreas;
   for (int i = 0; i < areas.Count(); ++i)
-    for (const std::string& s : areas.Strings(i)) {
-      const TClueBlock b = DecodeClueBlock(s);
-      if (col < b.x || col >= b.x + b.w || row < b.y || row >= b.y + b.h) continue;
+    for (const TClueBlock& b : areas.Blocks(i)) {
+      if (!b.Contains(col, row)) continue;
       // Spare blocks are filed under cells that are no clue cells.
       const int clue = game_->ClueCells.Find(areas.X(i), areas.Y(i));
       if (clue < 0 || game_->ClueCells.Strings(clue).empty()) continue;

@@ -192,7 +192,7 @@ class TCrossGame {
   std::vector<WordState> WordStates;        // per word, in word-number order
   std::array<char, kGridCells> CertainLetters;   // [x * 200 + y], ' ' = no letter
   std::array<char, kGridCells> DoubtfulLetters;
-  TCoordList ClueAreas;                     // merged clue areas
+  TClueBlocks ClueAreas;                    // merged clue areas
   TCoordList ClueCells;                     // clue cells with the words they define
   std::uint8_t HintsTaken = 0;              // one-player hints
   std::string CrosswordFile;                // exactly as passed to StartGame

@@ -84,11 +84,7 @@ class ClueCommandBuilder {
   void OneWord(int x, int y, const std::string& word) {
     Area area = BlockArea(x, y, 1, 1);
     if (canUnite_) {
-      const int b = blocks_.Find(x, y);
-      if (b >= 0 && !blocks_.Strings(b).empty()) {
-        const TClueBlock block = DecodeClueBlock(blocks_.Strings(b).front());
-        if (!block.spare) area = BlockArea(block.x, block.y, block.w, block.h);
-      }
+      if (const TClueBlock* block = blocks_.ClueBlockAt(x, y)) area = BlockArea(block->x, block->y, block->w, block->h);
     }
     AddWord(area, word);
   }
@@ -141,8 +137,7 @@ class ClueCommandBuilder {
     if (canUnite_) {
       std::size_t next = 1;  // rotation over the second name onwards
       for (int b = 0; b < blocks_.Count(); ++b)
-        for (const std::string& s : blocks_.Strings(b)) {
-          const TClueBlock block = DecodeClueBlock(s);
+        for (const TClueBlock& block : blocks_.Blocks(b)) {
           if (!block.spare) continue;
           std::string name = names[0];
           if ((block.w > 1 || block.h > 1) && names.size() >= 2) {
@@ -167,7 +162,8 @@ class ClueCommandBuilder {
   int cell_, pw_;
   bool canUnite_;
   std::vector<int> numbers_;  // clue number of each word, 0 when it has none
-  TCoordList clues_, blocks_;
+  TCoordList clues_;
+  TClueBlocks blocks_;
 };
 
 }  // namespace

@@ -208,13 +208,13 @@ void BuildTemplateCommands(TShablon& shablon, TComExport& out) {
   auto* scanword = dynamic_cast<TSkanwordShablon*>(&shablon);
   if (!scanword) return;
   if (s.Addishen.CanUnite) {
-    TCoordList clues, blocks;
+    TCoordList clues;
+    TClueBlocks blocks;
     scanword->ClueCellWords(clues);
     scanword->UniteClueAreas(box.MinX, box.MinY, blocks, clues, box.MaxY1, box.MaxX1);
     out.AddCaption(Cp1251(msg::kCdrExportTemplate));
     for (int b = 0; b < blocks.Count(); ++b)
-      for (const std::string& s5 : blocks.Strings(b)) {
-        const TClueBlock block = DecodeClueBlock(s5);
+      for (const TClueBlock& block : blocks.Blocks(b)) {
         const Corner at = CellCorner(shablon, box, block.x, block.y);
         out.AddBlock(at.x, at.y, kStyleBlank, block.w, block.h);
       }

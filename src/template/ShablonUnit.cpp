@@ -84,24 +84,6 @@ std::string TCoord::Path() const {
 
 // --- TCoordList --------------------------------------------------------------
 
-void TCoordList::Add(int x, int y, const std::string& s) {
-  int i = Find(x, y);
-  if (i < 0) {
-    if (index_.empty()) index_.assign(static_cast<std::size_t>(kMaxGridSize) * kMaxGridSize, 0);
-    entries_.push_back(Entry{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), {}});
-    i = Count() - 1;
-    if (x >= 0 && y >= 0 && x < kMaxGridSize && y < kMaxGridSize)
-      index_[static_cast<std::size_t>(x) * kMaxGridSize + static_cast<std::size_t>(y)] = i + 1;
-  }
-  auto& strings = entries_[static_cast<std::size_t>(i)].strings;
-  if (std::find(strings.begin(), strings.end(), s) == strings.end()) strings.push_back(s);
-}
-
-int TCoordList::Find(int x, int y) const {
-  if (index_.empty() || x < 0 || y < 0 || x >= kMaxGridSize || y >= kMaxGridSize) return -1;
-  return index_[static_cast<std::size_t>(x) * kMaxGridSize + static_cast<std::size_t>(y)] - 1;
-}
-
 int TCoordList::FindNear(int x, int y, std::string_view s) const {
   std::string key;
   key += static_cast<char>(x);
@@ -110,21 +92,9 @@ int TCoordList::FindNear(int x, int y, std::string_view s) const {
   for (int i = 0; i < Count(); ++i) {
     const Entry& e = At(i);
     if (std::abs(e.x - x) > 1 || std::abs(e.y - y) > 1) continue;
-    if (std::find(e.strings.begin(), e.strings.end(), key) != e.strings.end()) return i;
+    if (std::find(e.items.begin(), e.items.end(), key) != e.items.end()) return i;
   }
   return -1;
-}
-
-void TCoordList::Delete(int i) {
-  entries_.erase(entries_.begin() + i);
-  std::fill(index_.begin(), index_.end(), 0);
-  for (int j = 0; j < Count(); ++j)
-    index_[static_cast<std::size_t>(At(j).x) * kMaxGridSize + At(j).y] = j + 1;
-}
-
-void TCoordList::Clear() {
-  entries_.clear();
-  index_.clear();
 }
 
 // --- TShablon ----------------------------------------------------------------

@@ -7,6 +7,7 @@
 // to bottom). The cell store is a fixed 200 x 200 array; cells outside the
 // current width and height are ignored.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -100,34 +101,64 @@ class TCoord {
   int height_ = 1;
 };
 
-// A list of cells, each carrying an attached list of strings. Order of entries
-// is the order of first filing.
-class TCoordList {
+// Items filed under grid cells: one entry per cell, in order of first filing,
+// each holding its items in order of filing; an item is filed once per cell.
+template <typename Item>
+class TCellFiling {
  public:
   struct Entry {
     std::uint8_t x = 0, y = 0;
-    std::vector<std::string> strings;
+    std::vector<Item> items;
   };
 
   int Count() const { return static_cast<int>(entries_.size()); }
   const Entry& At(int i) const { return entries_[static_cast<std::size_t>(i)]; }
   int X(int i) const { return At(i).x; }
   int Y(int i) const { return At(i).y; }
-  const std::vector<std::string>& Strings(int i) const { return At(i).strings; }
-  // Files s under (x, y): creates the entry when absent; s is appended unless
-  // the entry already holds it.
-  void Add(int x, int y, const std::string& s);
+  // Files the item under (x, y): creates the entry when absent; the item is
+  // appended unless the entry holds it already.
+  void Add(int x, int y, const Item& item) {
+    int i = Find(x, y);
+    if (i < 0) {
+      if (index_.empty()) index_.assign(kCells, 0);
+      entries_.push_back(Entry{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), {}});
+      i = Count() - 1;
+      if (InStore(x, y)) index_[Slot(x, y)] = i + 1;
+    }
+    std::vector<Item>& items = entries_[static_cast<std::size_t>(i)].items;
+    if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+  }
   // Index of the entry for (x, y), or -1.
-  int Find(int x, int y) const;
+  int Find(int x, int y) const { return index_.empty() || !InStore(x, y) ? -1 : index_[Slot(x, y)] - 1; }
+  void Delete(int i) {
+    entries_.erase(entries_.begin() + i);
+    std::fill(index_.begin(), index_.end(), 0);
+    for (int j = 0; j < Count(); ++j)
+      if (InStore(X(j), Y(j))) index_[Slot(X(j), Y(j))] = j + 1;
+  }
+  void Clear() {
+    entries_.clear();
+    index_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kCells = static_cast<std::size_t>(kMaxGridSize) * kMaxGridSize;
+  static bool InStore(int x, int y) { return x >= 0 && y >= 0 && x < kMaxGridSize && y < kMaxGridSize; }
+  static std::size_t Slot(int x, int y) {
+    return static_cast<std::size_t>(x) * kMaxGridSize + static_cast<std::size_t>(y);
+  }
+
+  std::vector<Entry> entries_;
+  std::vector<int> index_;  // 200 x 200 cell -> entry + 1; empty until the first Add
+};
+
+// A list of cells, each carrying an attached list of strings.
+class TCoordList : public TCellFiling<std::string> {
+ public:
+  const std::vector<std::string>& Strings(int i) const { return At(i).items; }
   // The first entry within one cell of (x, y) in both directions whose strings
   // hold chr(x) + chr(y) + s, or -1.
   int FindNear(int x, int y, std::string_view s) const;
-  void Delete(int i);
-  void Clear();
-
- private:
-  std::vector<Entry> entries_;
-  std::vector<int> index_;  // 200 x 200 cell -> entry + 1; empty until the first Add
 };
 
 // The smallest rectangle of used cells: [MinX, MaxX1) x [MinY, MaxY1).
@@ -251,15 +282,24 @@ inline std::uint32_t ArrowBits(int downKind, int acrossKind) {
   return static_cast<std::uint32_t>(downKind) + 8u * static_cast<std::uint32_t>(acrossKind);
 }
 
-// One block of UniteClueAreas: a rectangle of cells and whether it is spare.
-// In the TCoordList form each block is a five-byte string x, y, w, h, marker
-// (0 = belongs to the clue cell it is filed under, 0xFF = spare).
+// One block of UniteClueAreas: a rectangle of cells (top-left x, y, w x h)
+// that a clue takes, or a spare block of blank cells no clue uses.
 struct TClueBlock {
   int x = 0, y = 0, w = 1, h = 1;
   bool spare = false;
+  bool operator==(const TClueBlock&) const = default;
+  bool Contains(int cx, int cy) const { return cx >= x && cx < x + w && cy >= y && cy < y + h; }
 };
-TClueBlock DecodeClueBlock(std::string_view s);
-std::string EncodeClueBlock(const TClueBlock& block);
+
+// The blocks of UniteClueAreas by the cell each is filed under, in order of
+// first filing: a clue's block under its clue cell, a spare block under its
+// own top-left cell (several spare blocks may share that cell).
+class TClueBlocks : public TCellFiling<TClueBlock> {
+ public:
+  const std::vector<TClueBlock>& Blocks(int i) const { return At(i).items; }
+  // The block of the clue cell (x, y), or nullptr when none is filed there.
+  const TClueBlock* ClueBlockAt(int x, int y) const;
+};
 
 class TSkanwordShablon : public TShablon {
  public:
@@ -291,10 +331,10 @@ class TSkanwordShablon : public TShablon {
   // `out` is cleared first.
   void ClueCellWords(TCoordList& out) const;
   // Lets each clue of `clues` (a ClueCellWords list) grow into a block of free
-  // blank cells inside [x0, xLimit) x [y0, yLimit); fills `blocks` (cleared
-  // first) with one entry per block (EncodeClueBlock strings). The template is
-  // not changed.
-  void UniteClueAreas(int x0, int y0, TCoordList& blocks, const TCoordList& clues, int yLimit, int xLimit) const;
+  // blank cells inside [x0, xLimit) x [y0, yLimit) and files the blank cells
+  // left over as spare blocks; `blocks` is cleared first. The template is not
+  // changed.
+  void UniteClueAreas(int x0, int y0, TClueBlocks& blocks, const TCoordList& clues, int yLimit, int xLimit) const;
 };
 
 // The template of a crossword kind, 1 x 1: a TSkanwordShablon for kind 2, a

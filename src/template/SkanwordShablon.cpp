@@ -18,19 +18,11 @@ std::pair<int, int> AcrossClueOffset(int kind) {
   return kind >= 1 && kind <= 7 ? kAcrossOffsets[kind] : std::pair{0, 0};
 }
 
-TClueBlock DecodeClueBlock(std::string_view s) {
-  auto at = [&](std::size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; };
-  return TClueBlock{at(0), at(1), at(2), at(3), at(4) == 0xFF};
-}
-
-std::string EncodeClueBlock(const TClueBlock& b) {
-  std::string s(5, '\0');
-  s[0] = static_cast<char>(b.x);
-  s[1] = static_cast<char>(b.y);
-  s[2] = static_cast<char>(b.w);
-  s[3] = static_cast<char>(b.h);
-  s[4] = static_cast<char>(b.spare ? 0xFF : 0);
-  return s;
+const TClueBlock* TClueBlocks::ClueBlockAt(int x, int y) const {
+  const int i = Find(x, y);
+  if (i < 0) return nullptr;
+  const TClueBlock& first = Blocks(i).front();
+  return first.spare ? nullptr : &first;
 }
 
 TSkanwordShablon::TSkanwordShablon(int width, int height) : TShablon(width, kTemplateScanword, height) {

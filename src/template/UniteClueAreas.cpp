@@ -578,7 +578,7 @@ bool OnGrid(int x, int y) { return x >= 0 && y >= 0 && x < kMaxGridSize && y < k
 
 }  // namespace
 
-void TSkanwordShablon::UniteClueAreas(int x0, int y0, TCoordList& blocks, const TCoordList& clues, int yLimit,
+void TSkanwordShablon::UniteClueAreas(int x0, int y0, TClueBlocks& blocks, const TCoordList& clues, int yLimit,
                                       int xLimit) const {
   blocks.Clear();
   AreaSearch search(*this, x0, y0, xLimit, yLimit);
@@ -587,7 +587,7 @@ void TSkanwordShablon::UniteClueAreas(int x0, int y0, TCoordList& blocks, const 
   for (int i = 0; i < clues.Count(); ++i) {
     const int x = clues.X(i), y = clues.Y(i);
     if (clues.Strings(i).size() >= 2) {
-      blocks.Add(x, y, EncodeClueBlock({x, y, 1, 1, false}));
+      blocks.Add(x, y, {x, y, 1, 1, false});
       continue;
     }
     Candidate c{x, y, {}};
@@ -630,7 +630,7 @@ void TSkanwordShablon::UniteClueAreas(int x0, int y0, TCoordList& blocks, const 
     return candidates[i].rect;
   };
   auto file = [&](int x, int y, const Rect& r, bool spare) {
-    blocks.Add(x, y, EncodeClueBlock({r.x, r.y, r.w, r.h, spare}));
+    blocks.Add(x, y, {r.x, r.y, r.w, r.h, spare});
   };
   // Files candidate i with rectangle r, taking its cells.
   auto settle = [&](std::size_t i, const Rect& r) {

@@ -131,8 +131,7 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
     std::set<std::pair<int, int>> clueCellSet, spareSet;
     for (int c = 0; c < clueCells.Count(); ++c) clueCellSet.emplace(clueCells.X(c), clueCells.Y(c));
     for (int a = 0; a < game.ClueAreas.Count(); ++a)
-      for (const std::string& s : game.ClueAreas.Strings(a)) {
-        const wf::TClueBlock block = wf::DecodeClueBlock(s);
+      for (const wf::TClueBlock& block : game.ClueAreas.Blocks(a)) {
         if (!block.spare) continue;
         for (int dy = 0; dy < block.h; ++dy)
           for (int dx = 0; dx < block.w; ++dx) spareSet.emplace(block.x + dx, block.y + dy);

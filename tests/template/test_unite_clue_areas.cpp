@@ -15,10 +15,10 @@ struct Filed {
   TClueBlock block;
 };
 
-std::vector<Filed> Flatten(const TCoordList& blocks) {
+std::vector<Filed> Flatten(const TClueBlocks& blocks) {
   std::vector<Filed> out;
   for (int i = 0; i < blocks.Count(); ++i)
-    for (const std::string& s : blocks.Strings(i)) out.push_back({blocks.X(i), blocks.Y(i), DecodeClueBlock(s)});
+    for (const TClueBlock& b : blocks.Blocks(i)) out.push_back({blocks.X(i), blocks.Y(i), b});
   return out;
 }
 
@@ -102,9 +102,9 @@ class LiteralUnite {
         if (Free(x, y)) taken_[x * 200 + y] = true;
   }
 
-  void Run(const TCoordList& clues, TCoordList& blocks) {
+  void Run(const TCoordList& clues, TClueBlocks& blocks) {
     blocks.Clear();
-    auto file = [&](int x, int y, const R& r, bool spare) { blocks.Add(x, y, EncodeClueBlock({r.x, r.y, r.w, r.h, spare})); };
+    auto file = [&](int x, int y, const R& r, bool spare) { blocks.Add(x, y, {r.x, r.y, r.w, r.h, spare}); };
     std::vector<std::pair<int, int>> cands;
     for (int i = 0; i < clues.Count(); ++i) {
       if (clues.Strings(i).size() >= 2)
@@ -196,7 +196,8 @@ class LiteralUnite {
 
 std::vector<Filed> Unite(TSkanwordShablon& t) {
   t.NormaliseArrows();
-  TCoordList clues, blocks;
+  TCoordList clues;
+  TClueBlocks blocks;
   t.ClueCellWords(clues);
   t.UniteClueAreas(0, 0, blocks, clues, t.Height(), t.Width());
   return Flatten(blocks);
@@ -249,7 +250,8 @@ TEST(UniteClueAreas, TheTemplateIsLeftAsItWas) {
   auto t = MakeGrid({"....", "....", "####"});
   t->SetArrows(0, 2, ArrowBits(0, 1));
   Unite(*t);
-  TCoordList clues, blocks;
+  TCoordList clues;
+  TClueBlocks blocks;
   t->ClueCellWords(clues);
   t->UniteClueAreas(0, 0, blocks, clues, t->Height(), t->Width());  // a second run gives the same
   EXPECT_EQ(Show(Flatten(blocks)), "(0,1)->0,0 4x2; ");
@@ -289,7 +291,8 @@ TEST(UniteClueAreas, MatchesTheLiteralRulesOnRandomGrids) {
         t->SetArrows(x, y, ArrowBits(v, a));
       }
     t->NormaliseArrows();
-    TCoordList clues, fast, literal;
+    TCoordList clues;
+    TClueBlocks fast, literal;
     t->ClueCellWords(clues);
     const int x0 = round % 3 == 0 ? static_cast<int>(random() % 2) : 0;
     const int y0 = round % 3 == 0 ? static_cast<int>(random() % 2) : 0;

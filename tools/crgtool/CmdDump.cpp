@@ -68,11 +68,10 @@ QJsonArray ClueCells(const wf::TCoordList& clues) {
   return cells;
 }
 
-QJsonArray ClueAreas(const wf::TCoordList& blocks) {
+QJsonArray ClueAreas(const wf::TClueBlocks& blocks) {
   QJsonArray areas;
   for (int i = 0; i < blocks.Count(); ++i)
-    for (const std::string& s : blocks.Strings(i)) {
-      const wf::TClueBlock b = wf::DecodeClueBlock(s);
+    for (const wf::TClueBlock& b : blocks.Blocks(i)) {
       areas.append(QJsonObject{{"at", Cell(blocks.X(i), blocks.Y(i))},
                                {"x", b.x},
                                {"y", b.y},
@@ -93,7 +92,8 @@ QJsonObject Model(wf::TCrossword& c) {
   out["grid"] = GridRows(t);
   out["arrows"] = Arrows(t);
   out["words"] = Words(c);
-  wf::TCoordList clues, blocks;
+  wf::TCoordList clues;
+  wf::TClueBlocks blocks;
   if (auto* scanword = dynamic_cast<wf::TSkanwordShablon*>(&t)) {
     scanword->ClueCellWords(clues);
     if (t.Style.Addishen.CanUnite) scanword->UniteClueAreas(0, 0, blocks, clues, t.Height(), t.Width());
