@@ -218,7 +218,10 @@ void CrosswordView::RenderView() {
     viewBitmap_ = QImage(pixels, QImage::Format_RGB32);
     viewBitmap_.setDevicePixelRatio(density);
   }
-  viewBitmap_.fill(palette().color(QPalette::Button));
+  // The background shows only where the view reaches past the picture: the
+  // tiles are opaque and cover the rest.
+  const bool covered = ShowsGrid() && game_ && QRect(QPoint(0, 0), pictureSize_).contains(QRect(scroll, pbShow->size()));
+  if (!covered) viewBitmap_.fill(palette().color(QPalette::Button));
   QPainter painter(&viewBitmap_);
   if (ShowsGrid()) {
     DrawGame(painter, QRect(QPoint(0, 0), pbShow->size()));
