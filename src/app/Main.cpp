@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -59,7 +58,6 @@ constexpr int kOprHeight = 180;
 constexpr int kOprInfoWidth = 163;
 constexpr int kOprInfoHeight = 165;
 constexpr int kWordListGap = 20;  // pnWords height - pnOpr height - lbWords height
-constexpr int kStatusWidths[4] = {100, 150, 50, 100};
 constexpr int kTimerInterval = 125;  // ms
 constexpr int kAutoSaveInterval = 60 * 1000;  // ms
 
@@ -206,39 +204,10 @@ void TfmMain::BuildWordColumn() {
 }
 
 void TfmMain::BuildStatusBar() {
-  StatusBar = new QStatusBar(pnGameArea);
-  StatusBar->setSizeGripEnabled(false);
-  for (int i = 0; i < 4; ++i) {
-    // Plain text (panel 3 shows answers from the file), cut with "…" where
-    // the window is too narrow for it, the whole text in the tooltip.
-    StatusPanels[i] = new ElidedLabel(StatusBar);
-    StatusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    // As in every status bar of the desktop the program comes from, the last
-    // panel reaches to the right edge, so the long texts of panel 3 fit.
-    if (i < 3) {
-      StatusPanels[i]->setFixedWidth(kStatusWidths[i]);
-      StatusBar->addWidget(StatusPanels[i]);
-      if (i == 1) {
-        TimeLeftPanel = new QLabel(StatusBar);
-        MakePlainLabel(*TimeLeftPanel);
-        TimeLeftPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        TimeLeftPanel->setFixedWidth(kStatusWidths[1]);
-        TimeLeftPanel->hide();
-        StatusBar->addWidget(TimeLeftPanel);
-      }
-      if (i == 2) {
-        TurnPanel = new ElidedLabel(StatusBar);  // plain text: the player's own name
-        TurnPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        // As wide as its text where there is room; in a timed two-player game
-        // it gives way to the points panel after it and cuts its text.
-        TurnPanel->hide();
-        StatusBar->addWidget(TurnPanel);
-      }
-    } else {
-      StatusPanels[i]->setMinimumWidth(kStatusWidths[i]);
-      StatusBar->addWidget(StatusPanels[i], 1);
-    }
-  }
+  StatusBar = new GameStatusBar(session_, pnGameArea);
+  std::copy(std::begin(StatusBar->StatusPanels), std::end(StatusBar->StatusPanels), StatusPanels);
+  TimeLeftPanel = StatusBar->TimeLeftPanel;
+  TurnPanel = StatusBar->TurnPanel;
 }
 
 // ---- Window events ----
@@ -373,10 +342,7 @@ void TfmMain::SetMode(TMode mode) {
     RememberEntryPlace();
     fmSetWord->hide();
   }
-  if (mode != mdPlaying) {
-    TimeLeftPanel->hide();
-    TurnPanel->hide();
-  }
+  if (mode != mdPlaying) StatusBar->HidePlayPanels();
   Mode = mode;
   if (mode != mdPlaying) session_.StopPlaying();
   if (mode != mdNoGame) pnCrossword->SetMode(mode);
@@ -429,10 +395,7 @@ void TfmMain::UpdateMenu() {
   miScaleNormal->setEnabled(e.scaleNormal);
   miTimerGame->setEnabled(e.timerGame);
   miJPGExport->setEnabled(e.jpgExport);
-  if (Mode == mdNoGame) {
-    SetStatusText(1, QString());
-    SetStatusText(2, QString());
-  }
+  if (Mode == mdNoGame) StatusBar->ClearClockAndScale();
 }
 
 bool TfmMain::IsTwoPlayerGame() const {
@@ -545,7 +508,7 @@ void TfmMain::SetScale(int percent) {
   // The menu keeps the scale in range; a saved game's player scale may not.
   percent = std::clamp(percent, kMinViewScale, kMaxViewScale);
   ViewScale = percent;
-  SetStatusText(2, FormatMsg(msg::kStatusScale, {static_cast<long long>(percent)}));
+  StatusBar->ShowScale(percent);
   session_.KeepPlayerScale(percent);
   pnCrossword->SetScale(percent);
   UpdateMenu();

@@ -14,6 +14,7 @@
 
 #include "app/CrosswordView.h"
 #include "app/GameSession.h"
+#include "app/GameStatusBar.h"
 #include "app/MainRules.h"
 #include "game/dialogs/ResultCheck.h"
 #include "game/dialogs/SetWord.h"
@@ -24,7 +25,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QScrollBar;
-class QStatusBar;
 class QTimer;
 
 namespace wf {
@@ -133,12 +133,9 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   PaintBox* pbShow = nullptr;            // the view's parts: its paint box and scroll bars
   QScrollBar* sbHor = nullptr;
   QScrollBar* sbVer = nullptr;
-  QStatusBar* StatusBar = nullptr;
+  GameStatusBar* StatusBar = nullptr;   // its panels: StatusPanels, TimeLeftPanel, TurnPanel
   ElidedLabel* StatusPanels[4] = {};
-  // A timed game's time left (red once it is over), beside the clock; shown
-  // only while a timed game is played.
   QLabel* TimeLeftPanel = nullptr;
-  // Whose turn it is, in a two-player game only: "Ход: Маша (компьютер, сильный)".
   ElidedLabel* TurnPanel = nullptr;
   QTimer* Timer = nullptr;
   // The word entry dialog: created hidden with the window, shown while a game
@@ -225,11 +222,9 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void SyncWordList(int i);
   void pbOprInfoPaint(QPainter& painter);
   void pnWordsResize();
+  // The status bar's word counts and points, and the question whether to
+  // finish a full crossword.
   void UpdateStatus();
-  void SetStatusText(int panel, const QString& text);
-  // The time left of a timed game after `used` seconds of the player on turn.
-  void ShowTimeLeft(int used);
-
 
   // Timer and menu commands.
   void TimerTimer();
@@ -238,8 +233,6 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void TurnPassed();
   // Selects the word a computer chose, in the view and the word list.
   void ShowComputerWord(int word);
-  // The turn panel's text for the player on turn; hidden outside two-player play.
-  void ShowTurn();
   void miNewCrosswordClick();
   void miTwoPlayerGameClick();
   void miNewScanwordClick();

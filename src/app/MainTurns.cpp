@@ -1,33 +1,19 @@
 // The main window's turn flow: taking over a started game, the 125 ms timer
 // (intro animation, clock, the computer's turns) and passing the turn.
 
-#include <QLabel>
-#include <QStatusBar>
-#include <cstdlib>
 #include <QScrollBar>
 
 #include "app/Main.h"
 #include "app/WordListModel.h"
 #include "game/GameUnit.h"
-#include "game/Scoring.h"
 #include "game/dialogs/SetWord.h"
 #include "platform/PaintBox.h"
-#include "util/ConstRus.h"
-#include "util/Cp1251.h"
 
 namespace wf {
 namespace {
 
 constexpr int kIntroFrames = 150;  // one intro cycle: 150 ticks, 18.75 seconds
 constexpr int kGameStartScale = 50;
-
-const char* StrengthName(int kind) {
-  switch (kind) {
-    case kWeakComputer: return msg::kStrengthWeak;
-    case kNormalComputer: return msg::kStrengthNormal;
-    default: return msg::kStrengthStrong;
-  }
-}
 
 }  // namespace
 
@@ -53,8 +39,8 @@ void TfmMain::BeginGame(std::unique_ptr<TCrossGame> game) {
     fmSetWord->show();
     pbShow->setFocus(Qt::OtherFocusReason);  // arrow keys and Tab work at once
   }
-  SetStatusText(1, QString());
-  ShowTurn();
+  StatusBar->ClearClock();
+  StatusBar->ShowTurn(Mode);
   pnCrossword->RebuildView();
   UpdateMenu();
 }
@@ -72,19 +58,7 @@ void TfmMain::TurnPassed() {
   const int scale = session_.ScaleOnTurn();
   if (scale != ViewScale) SetScale(scale);
   fmSetWord->ShowWord(fmSetWord->ShownWord());
-  ShowTurn();
-}
-
-void TfmMain::ShowTurn() {
-  const bool shown = Mode == mdPlaying && session_.IsTwoPlayer();
-  TurnPanel->setVisible(shown);
-  if (!shown) return;
-  const TPlayer& player = session_.Game()->PlayerOnTurn();
-  const QString name = FromCp1251(player.Name);
-  const QString turn = player.IsComputer()
-                           ? FormatMsg(msg::kStatusTurnComputer, {name, QString::fromUtf8(StrengthName(player.Kind))})
-                           : FormatMsg(msg::kStatusTurn, {name});
-  TurnPanel->SetFullText(turn);
+  StatusBar->ShowTurn(Mode);
 }
 
 void TfmMain::TimerTimer() {
@@ -93,24 +67,9 @@ void TfmMain::TimerTimer() {
     return;
   }
   if (Mode != mdPlaying || !session_.Game()) return;
-  const int t = session_.TickClock();
-  SetStatusText(1, FormatMsg(msg::kStatusElapsed, {static_cast<long long>(t / 60), static_cast<long long>(t % 60)}));
-  ShowTimeLeft(t);
+  StatusBar->ShowClock(session_.TickClock());
   // A computer chooses its word on the first tick of its turn.
   session_.PlayComputerTurn();
-}
-
-void TfmMain::ShowTimeLeft(int used) {
-  // The whole crossword's allowance, for the one player or for each of two.
-  const TCrossGame& game = *session_.Game();
-  const int left = kSecondsPerWord * game.WordCount() - used;
-  const int shown = std::abs(left);
-  TimeLeftPanel->setText(FormatMsg(left >= 0 ? msg::kStatusTimeLeft : msg::kStatusTimeOver,
-                                   {static_cast<long long>(shown / 60), static_cast<long long>(shown % 60)}));
-  QPalette palette = TimeLeftPanel->palette();
-  palette.setColor(QPalette::WindowText, left >= 0 ? StatusBar->palette().color(QPalette::WindowText) : QColor(Qt::red));
-  TimeLeftPanel->setPalette(palette);
-  TimeLeftPanel->setVisible(game.TimedGame);
 }
 
 void TfmMain::ShowComputerWord(int word) {

@@ -3,7 +3,6 @@
 // word goes through, the clue panel, and the status bar with the question
 // that offers to finish a full crossword.
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -13,7 +12,6 @@
 #include "game/GameUnit.h"
 #include "game/dialogs/SetWord.h"
 #include "platform/PaintBox.h"
-#include "platform/PlainText.h"
 #include "render/CrosswordDraw.h"
 #include "util/ConstRus.h"
 #include "util/Cp1251.h"
@@ -67,19 +65,11 @@ void TfmMain::pbOprInfoPaint(QPainter& painter) {
 }
 
 void TfmMain::UpdateStatus() {
-  SetStatusText(0, QString());
-  SetStatusText(3, QString());
+  StatusBar->ShowWords(Mode);
   const TCrossGame* game = session_.Game();
-  if ((Mode != mdPlaying && Mode != mdFinished) || !game) return;
+  if (!AskWhenFull || Mode != mdPlaying || !game) return;
   const AnswerCountsResult counts = game->AnswerCounts();
-  SetStatusText(0, FormatMsg(msg::kStatusWords, {static_cast<long long>(counts.certain),
-                                                 static_cast<long long>(counts.doubtful),
-                                                 static_cast<long long>(counts.words)}));
-  if (Mode == mdPlaying)
-    SetStatusText(3, FormatMsg(msg::kStatusExpected, {static_cast<long long>(game->ExpectedPoints())}));
-  else if (session_.SelectedWord() >= 0)
-    SetStatusText(3, FormatMsg(msg::kSetWordRightAnswerIs, {FromCp1251(game->CorrectAnswer(session_.SelectedWord()))}));
-  if (AskWhenFull && Mode == mdPlaying && counts.certain + counts.doubtful == counts.words) {
+  if (counts.certain + counts.doubtful == counts.words) {
     // Cleared before asking: timer ticks keep arriving while the question is
     // open, and a refresh among them must not ask a second time.
     AskWhenFull = false;
@@ -87,8 +77,6 @@ void TfmMain::UpdateStatus() {
   }
 }
 
-void TfmMain::SetStatusText(int panel, const QString& text) { StatusPanels[panel]->SetFullText(text); }
-
-QString TfmMain::StatusText(int panel) const { return StatusPanels[panel]->FullText(); }
+QString TfmMain::StatusText(int panel) const { return StatusBar->PanelText(panel); }
 
 }  // namespace wf
