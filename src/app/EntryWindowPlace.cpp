@@ -1,5 +1,8 @@
 #include "app/EntryWindowPlace.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 #include "util/IniFile.h"
@@ -51,6 +54,28 @@ std::optional<QPoint> ReadEntryWindowPlace(const IniFile& settings) {
 void RecordEntryWindowPlace(SharedIniFile& settings, const QPoint& place) {
   settings.WriteInteger(kSection, "LEFT", place.x());
   settings.WriteInteger(kSection, "TOP", place.y());
+}
+
+void EntryWindowPlacer::Read(const IniFile& settings) { kept_ = ReadEntryWindowPlace(settings); }
+
+void EntryWindowPlacer::Record(SharedIniFile& settings) const {
+  if (kept_) RecordEntryWindowPlace(settings, *kept_);
+}
+
+void EntryWindowPlacer::Place(QWidget& entry, const QWidget& main) {
+  QScreen* display = kept_ ? QGuiApplication::screenAt(*kept_) : nullptr;
+  if (!display) display = main.screen();
+  const QRect area = display ? display->availableGeometry() : QRect(QPoint(0, 0), QSize(1 << 14, 1 << 14));
+  // Before it is first shown its frame is not known yet: the main window's
+  // frame is the best guess for it.
+  const QSize frame = entry.size() + (main.frameGeometry().size() - main.geometry().size());
+  entry.move(kept_ ? KeptOnScreen(*kept_, frame, area)
+                   : DefaultEntryWindowPlace(main.frameGeometry(), main.geometry(), frame, area));
+  placedAt_ = entry.pos();
+}
+
+void EntryWindowPlacer::Remember(const QWidget& entry) {
+  if (entry.isVisible() && entry.pos() != placedAt_) kept_ = entry.pos();
 }
 
 }  // namespace wf

@@ -11,10 +11,33 @@
 #include <optional>
 #include <string>
 
+class QWidget;
+
 namespace wf {
 
 class IniFile;
 class SharedIniFile;
+
+// The entry window's place through a run, wired in one place: the window
+// that owns the entry window reads it at start-up, puts the entry window with
+// it each time play starts, has it remember the player's move each time play
+// stops, and records it at the end.
+class EntryWindowPlacer {
+ public:
+  // Where the player left the window in an earlier run, if anywhere.
+  void Read(const IniFile& settings);
+  // Writes it back, once the player has moved the window (now or earlier).
+  void Record(SharedIniFile& settings) const;
+  // Puts `entry`, before it is shown, where the player left it (kept on
+  // screen) or else by DefaultEntryWindowPlace beside `main`.
+  void Place(QWidget& entry, const QWidget& main);
+  // Before `entry` is hidden: where the player moved it, when they did.
+  void Remember(const QWidget& entry);
+
+ private:
+  std::optional<QPoint> kept_;  // where the player left the window
+  QPoint placedAt_;             // where it was last put
+};
 
 // The entry window's top left corner (of its frame) by default. `mainFrame`:
 // the main window with its frame; `mainClient`: its client area; `entry`: the

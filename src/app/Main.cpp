@@ -50,14 +50,6 @@ constexpr int kWindowWidth = 648;
 constexpr int kWindowHeight = 500;
 constexpr int kWindowMinSize = 500;
 constexpr int kBannerHeight = 65;
-constexpr int kWordsWidth = 180;
-constexpr int kWordsMargin = 8;
-constexpr int kWordListWidth = 165;
-constexpr int kWordRowHeight = 13;
-constexpr int kOprHeight = 180;
-constexpr int kOprInfoWidth = 163;
-constexpr int kOprInfoHeight = 165;
-constexpr int kWordListGap = 20;  // pnWords height - pnOpr height - lbWords height
 constexpr int kTimerInterval = 125;  // ms
 constexpr int kAutoSaveInterval = 60 * 1000;  // ms
 
@@ -183,24 +175,12 @@ void TfmMain::BuildCrosswordPanel() {
 }
 
 void TfmMain::BuildWordColumn() {
-  pnWords = new Panel(pnGameArea, Panel::Bevel::Raised);
-  pnWords->setFixedWidth(kWordsWidth);
-  lbWords = new WordList(kWordRowHeight, pnWords);
-  wordRows_ = new WordListModel(this);
-  lbWords->SetWords(wordRows_);
-  lbWords->setGeometry(kWordsMargin, kWordsMargin, kWordListWidth, kWordRowHeight);
-  lbWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QPalette faces = lbWords->palette();
-  faces.setColor(QPalette::Base, faces.color(QPalette::Button));
-  lbWords->setPalette(faces);
-  lbWords->onChoose = [this] { lbWordsClick(); };
-  pnOpr = new Panel(pnWords);
-  pnOprInfo = new Panel(pnOpr, Panel::Bevel::Lowered);
-  pnOprInfo->setGeometry(kWordsMargin, kWordsMargin, kOprInfoWidth, kOprInfoHeight);
-  pbOprInfo = new PaintBox(pnOprInfo);
-  pbOprInfo->setGeometry(pnOprInfo->contentsRect());
-  pbOprInfo->onPaint = [this](QPainter& p) { pbOprInfoPaint(p); };
-  pnWords->onResize = [this] { pnWordsResize(); };
+  pnWords = new WordColumn(session_, pnGameArea);
+  lbWords = pnWords->lbWords;
+  pnOpr = pnWords->pnOpr;
+  pnOprInfo = pnWords->pnOprInfo;
+  pbOprInfo = pnWords->pbOprInfo;
+  connect(pnWords, &WordColumn::WordChosen, this, &TfmMain::WordListChosen);
 }
 
 void TfmMain::BuildStatusBar() {
@@ -213,7 +193,6 @@ void TfmMain::BuildStatusBar() {
 // ---- Window events ----
 
 void TfmMain::FormCreate() {
-  ListSyncing = false;
   SeedRandomFromClock();
   InitProgramFolders();
   OpenDialog = Dialog(msg::kDlgNewCrossword, msg::kFilterCrosswords, "cmg");
@@ -274,7 +253,7 @@ void TfmMain::FormShow() {
   if (!LoadPictureCollection(*Pictures, folder)) dataUsable = false;
   miTimerGame->setChecked(Settings->Values().ReadBool("MAIN", "TIMERGAME", true));
   ReadPlayerProfiles(Settings->Values(), *Player1Settings, *Player2Settings);
-  entryPlace_ = ReadEntryWindowPlace(Settings->Values());
+  entryPlace_.Read(Settings->Values());
   // From the first start on the user's file holds the profiles (a failure
   // here is reported when the window writes them at the end).
   RecordPlayerProfiles(*Settings, *Player1Settings, *Player2Settings);
@@ -316,7 +295,7 @@ void TfmMain::FormDestroy() {
   // shown would overwrite them with the defaults.
   if (Settings) {
     RecordPlayerProfiles(*Settings, *Player1Settings, *Player2Settings);
-    if (entryPlace_) RecordEntryWindowPlace(*Settings, *entryPlace_);
+    entryPlace_.Record(*Settings);
     SaveSettings(*Settings);
   }
   Timer->stop();
@@ -339,7 +318,7 @@ void TfmMain::SetMode(TMode mode) {
   pnCrossword->Invalidate();
   if (mode == Mode) return;
   if (Mode == mdPlaying) {
-    RememberEntryPlace();
+    entryPlace_.Remember(*fmSetWord);
     fmSetWord->hide();
   }
   if (mode != mdPlaying) StatusBar->HidePlayPanels();
@@ -367,12 +346,12 @@ void TfmMain::SetMode(TMode mode) {
       // What shows the game lets go of it first.
       fmSetWord->SetGame(nullptr, nullptr);
       pnCrossword->SetMode(mdNoGame);
-      wordRows_->SetGame(nullptr);
+      pnWords->SetGame(nullptr);
       session_.End();
       AutoSaves->Discard();
       RefreshAll();
       Timer->start();
-      pbOprInfo->update();
+      pnWords->ClueChanged();
       break;
   }
 }
@@ -380,7 +359,7 @@ void TfmMain::SetMode(TMode mode) {
 void TfmMain::RefreshAll() {
   pbShow->update();
   UpdateStatus();
-  wordRows_->WordsChanged();
+  pnWords->WordsChanged();
   UpdateMenu();
 }
 
@@ -414,36 +393,18 @@ bool TfmMain::AskCloseGame() {
   return true;
 }
 
-// ---- Word entry window ----
-
-void TfmMain::PlaceEntryWindow() {
-  QScreen* display = entryPlace_ ? QGuiApplication::screenAt(*entryPlace_) : nullptr;
-  if (!display) display = screen();
-  const QRect area = display ? display->availableGeometry() : QRect(QPoint(0, 0), QSize(1 << 14, 1 << 14));
-  // Before it is first shown its frame is not known yet: the main window's
-  // frame is the best guess for it.
-  const QSize frame = fmSetWord->size() + (frameGeometry().size() - geometry().size());
-  fmSetWord->move(entryPlace_ ? KeptOnScreen(*entryPlace_, frame, area)
-                              : DefaultEntryWindowPlace(frameGeometry(), geometry(), frame, area));
-  entryPlacedAt_ = fmSetWord->pos();
-}
-
-void TfmMain::RememberEntryPlace() {
-  if (fmSetWord->isVisible() && fmSetWord->pos() != entryPlacedAt_) entryPlace_ = fmSetWord->pos();
-}
-
 // ---- Crossword view ----
 
 const QImage& TfmMain::RenderedView() { return pnCrossword->RenderedView(); }
 
 void TfmMain::ViewWordChosen(int w) {
   SelectWord(w);
-  SyncWordList(w);
+  pnWords->ShowWord(w);
 }
 
 void TfmMain::ViewCellMoved(int w) {
   SelectWord(w, false);
-  SyncWordList(w);
+  pnWords->ShowWord(w);
 }
 
 void TfmMain::ViewAnswerRequested(const QString& text) {
@@ -459,7 +420,7 @@ void TfmMain::ChooseNextWord(bool backwards) {
   const int next = session_.NextUnansweredWord(backwards);
   if (next < 0) return;
   SelectWord(next);
-  SyncWordList(next);
+  pnWords->ShowWord(next);
   pnCrossword->ScrollToWord(next);
 }
 
@@ -517,12 +478,5 @@ void TfmMain::SetScale(int percent) {
 void TfmMain::miScalePlusClick() { SetScale(ViewScale + kViewScaleStep); }
 void TfmMain::miScaleMinusClick() { SetScale(ViewScale - kViewScaleStep); }
 void TfmMain::miScaleNormalClick() { SetScale(kMaxViewScale); }
-
-// ---- Word list, clue panel and status bar ----
-
-void TfmMain::pnWordsResize() {
-  lbWords->resize(kWordListWidth, std::max(kWordRowHeight, pnWords->height() - kOprHeight - kWordListGap));
-  pnOpr->setGeometry(0, pnWords->height() - kOprHeight, pnWords->width(), kOprHeight);
-}
 
 }  // namespace wf

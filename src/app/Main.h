@@ -14,7 +14,9 @@
 
 #include "app/CrosswordView.h"
 #include "app/GameSession.h"
+#include "app/EntryWindowPlace.h"
 #include "app/GameStatusBar.h"
+#include "app/WordColumn.h"
 #include "app/MainRules.h"
 #include "game/dialogs/ResultCheck.h"
 #include "game/dialogs/SetWord.h"
@@ -39,7 +41,6 @@ class TPlayer;
 class TReklama;
 class SharedIniFile;
 class WordList;
-class WordListModel;
 
 class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   Q_OBJECT
@@ -124,8 +125,8 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // Controls, outermost first.
   BannerPanel* pnReklama = nullptr;  // the banner strip with its paint box pbReklama
   Panel* pnGameArea = nullptr;
-  Panel* pnWords = nullptr;
-  WordList* lbWords = nullptr;          // its rows: wordRows_
+  WordColumn* pnWords = nullptr;  // the word column; its parts lbWords, pnOpr, pnOprInfo, pbOprInfo
+  WordList* lbWords = nullptr;
   Panel* pnOpr = nullptr;
   Panel* pnOprInfo = nullptr;
   PaintBox* pbOprInfo = nullptr;
@@ -203,11 +204,6 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void BuildWordColumn();
   void BuildStatusBar();
 
-  // The word entry window: put where it hides no crossword, or where the
-  // player left it; and remembered once the player moved it.
-  void PlaceEntryWindow();
-  void RememberEntryPlace();
-
   // Crossword view: what its clicks ask for.
   void ViewWordChosen(int w);
   void ViewCellMoved(int w);
@@ -217,11 +213,8 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void miScaleMinusClick();
   void miScaleNormalClick();
 
-  // Word list, clue panel and status bar.
-  void lbWordsClick();
-  void SyncWordList(int i);
-  void pbOprInfoPaint(QPainter& painter);
-  void pnWordsResize();
+  // Word list and status bar.
+  void WordListChosen(int i);
   // The status bar's word counts and points, and the question whether to
   // finish a full crossword.
   void UpdateStatus();
@@ -275,11 +268,8 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   GameSession session_;
   int ViewScale = kMaxViewScale;  // percent
   bool AskWhenFull = false;       // the question whether to finish a full crossword may be asked
-  bool ListSyncing = false;       // the program itself selects a row of lbWords
-  WordListModel* wordRows_ = nullptr;  // the current game's words, the rows of lbWords
   bool shown_ = false;            // FormShow has run
-  std::optional<QPoint> entryPlace_;  // where the player left the entry window
-  QPoint entryPlacedAt_;              // where the program last put it
+  EntryWindowPlacer entryPlace_;  // where the entry window stands
   QString startFile_;             // named on the command line, opened after FormShow
 
   // The user's files (MainUserFiles.cpp).

@@ -27,15 +27,13 @@ void TfmMain::BeginGame(std::unique_ptr<TCrossGame> game) {
   fmSetWord->SetTwoPlayerLayout(session_.IsTwoPlayer());
   SetMode(mdPlaying);
   // The rows choose nothing while they are filled.
-  ListSyncing = true;
-  wordRows_->SetGame(current);
-  ListSyncing = false;
+  pnWords->SetGame(current);
   SetScale(kGameStartScale);
   SelectWord(-1);
   // A resumed game whose words all have answers asks at once whether to
   // finish; once finished, the entry dialog stays hidden.
   if (Mode == mdPlaying) {
-    PlaceEntryWindow();
+    entryPlace_.Place(*fmSetWord, *this);
     fmSetWord->show();
     pbShow->setFocus(Qt::OtherFocusReason);  // arrow keys and Tab work at once
   }
@@ -74,7 +72,7 @@ void TfmMain::TimerTimer() {
 
 void TfmMain::ShowComputerWord(int word) {
   SelectWord(word);
-  SyncWordList(word);
+  pnWords->ShowWord(word);
   pnCrossword->ScrollToWord(word);
 }
 

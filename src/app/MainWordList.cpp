@@ -1,37 +1,20 @@
-// The main window's word column and status bar: choosing a word from the
-// word list, the one operation every choice of a
-// word goes through, the clue panel, and the status bar with the question
-// that offers to finish a full crossword.
+// The main window and the selected word: a row chosen in the word column,
+// the one operation every choice of a word goes through, and the status bar
+// refresh with the question that offers to finish a full crossword.
 
 #include <QLineEdit>
-#include <QPainter>
 
 #include "app/Main.h"
-#include "app/WordList.h"
-#include "app/WordListModel.h"
 #include "game/GameUnit.h"
 #include "game/dialogs/SetWord.h"
-#include "platform/PaintBox.h"
-#include "render/CrosswordDraw.h"
 #include "util/ConstRus.h"
-#include "util/Cp1251.h"
 #include "util/Messages.h"
 
 namespace wf {
-void TfmMain::lbWordsClick() {
-  if (ListSyncing) return;
-  const int i = lbWords->CurrentWord();
+
+void TfmMain::WordListChosen(int i) {
   SelectWord(i);
   pnCrossword->ScrollToWord(i);
-}
-
-void TfmMain::SyncWordList(int i) {
-  const int row = wordRows_->RowOfWord(i);
-  if (row < 0) return;  // the list keeps its highlighted row
-  ListSyncing = true;
-  lbWords->SetCurrentRow(row);
-  lbWords->scrollTo(wordRows_->index(row));
-  ListSyncing = false;
 }
 
 void TfmMain::SelectWord(int i, bool focusAnswer) {
@@ -39,7 +22,7 @@ void TfmMain::SelectWord(int i, bool focusAnswer) {
   // enabled at once.
   session_.SetSelectedWord(i);
   pnCrossword->SetSelectedWord(i);
-  pbOprInfo->update();
+  pnWords->ClueChanged();
   RefreshAll();
   // The word entry dialog follows the selection while a game is played, and
   // takes the typing at once.
@@ -50,18 +33,6 @@ void TfmMain::SelectWord(int i, bool focusAnswer) {
       fmSetWord->edWord->setFocus();
     }
   }
-}
-
-void TfmMain::pbOprInfoPaint(QPainter& painter) {
-  painter.fillRect(pbOprInfo->rect(), palette().color(QPalette::Button));
-  const int selected = session_.SelectedWord();
-  const TCrossGame* game = session_.Game();
-  if (selected < 0 || Mode == mdNoGame || !game || !game->Crossword) return;
-  const TSkanword& crossword = *game->Crossword;
-  if (selected >= crossword.WordCount() || !crossword.Words.HasClue(selected)) return;
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-  double size = 0;
-  DrawSingleClue(painter, pbOprInfo->rect(), size, crossword, crossword.WordClue(selected), true, 1, 1);
 }
 
 void TfmMain::UpdateStatus() {
