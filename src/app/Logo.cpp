@@ -22,8 +22,6 @@ constexpr int kInnerBorder = 3;
 const QColor kNavy(0, 0, 128);
 const QColor kLinkBlue(0, 0, 255);
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QFont ArialPixels(int pixels) {
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(pixels);

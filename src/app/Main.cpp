@@ -53,8 +53,6 @@ constexpr int kBannerHeight = 65;
 constexpr int kTimerInterval = 125;  // ms
 constexpr int kAutoSaveInterval = 60 * 1000;  // ms
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QAction* AddItem(QMenu* menu, const char* caption, const QKeySequence& shortcut, QObject* owner) {
   auto* action = new QAction(Text(caption), owner);
   action->setShortcut(shortcut);

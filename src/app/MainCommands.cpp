@@ -20,8 +20,6 @@
 namespace wf {
 namespace {
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // What a crossword dialog hands back, when it names a file that is there.
 bool IsExistingFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 

@@ -14,14 +14,10 @@
 #include <QVBoxLayout>
 
 #include "util/Messages.h"
+#include "util/ConstRus.h"
 #include "util/Random.h"
 
 namespace wf {
-namespace {
-
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
 
 TfmNewScanword::TfmNewScanword(const QString& wordListPath, const QString& outputFolder, QWidget* parent)
     : QDialog(parent), wordListPath_(wordListPath), outputFolder_(outputFolder) {

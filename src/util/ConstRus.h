@@ -14,6 +14,8 @@ QString FormatMsg(const char* format, std::initializer_list<QString> args = {});
 QString FormatMsg(const char* format, std::initializer_list<long long> args);
 // "%f" as the program prints it: two decimals.
 QString FormatPoints(double value);
+// A text of the table (or any UTF-8 literal) as the widgets take it.
+inline QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 namespace msg {
 

@@ -226,8 +226,8 @@ class GameResultTest : public QObject {
     TfmGameResult window;
     window.ShowTwoPlayerPage();
     window.show();
-    QCOMPARE(window.Image1->toolTip(), T(product::kWebSite));
-    QTest::mouseClick(window.Image1, Qt::LeftButton);
+    QCOMPARE(window.pbLogo->toolTip(), T(product::kWebSite));
+    QTest::mouseClick(window.pbLogo, Qt::LeftButton);
     QCOMPARE(shell.opened, QStringList{T(product::kWebSite)});
     SetShell(nullptr);
   }

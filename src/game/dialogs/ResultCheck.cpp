@@ -41,8 +41,6 @@ constexpr int kValueHeight = 14;
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QTextEdit* MakeRichEdit(QWidget* page, const QRect& place, bool wrap) {
   auto* edit = new QTextEdit(page);
   edit->setGeometry(place);
@@ -111,14 +109,14 @@ TfmGameResult::~TfmGameResult() = default;
 
 void TfmGameResult::BuildTwoPlayerPage() {
   QWidget* page = tsTwoPlayers;
-  Image1 = new PaintBox(page);
-  Image1->setGeometry(-8, 12, 172, 50);
-  Image1->setAttribute(Qt::WA_OpaquePaintEvent, false);
-  Image1->setCursor(Qt::PointingHandCursor);
-  Image1->setToolTip(Text(product::kWebSite));
+  pbLogo = new PaintBox(page);
+  pbLogo->setGeometry(-8, 12, 172, 50);
+  pbLogo->setAttribute(Qt::WA_OpaquePaintEvent, false);
+  pbLogo->setCursor(Qt::PointingHandCursor);
+  pbLogo->setToolTip(Text(product::kWebSite));
   const QPixmap logo = ProductLogo(156, 50);
-  Image1->onPaint = [logo](QPainter& p) { p.drawPixmap(QPoint(8, 0), logo); };
-  Image1->onClick = [this] { Image1Click(); };
+  pbLogo->onPaint = [logo](QPainter& p) { p.drawPixmap(QPoint(8, 0), logo); };
+  pbLogo->onClick = [this] { pbLogoClick(); };
 
   for (int k = 0; k < 2; ++k) {
     auto* frame = new Panel(page, Panel::Bevel::Lowered);
@@ -246,6 +244,6 @@ void TfmGameResult::FormClose() {
   deleteLater();
 }
 
-void TfmGameResult::Image1Click() { OpenAddress(Text(product::kWebSite)); }
+void TfmGameResult::pbLogoClick() { OpenAddress(Text(product::kWebSite)); }
 
 }  // namespace wf

@@ -79,7 +79,7 @@ class TfmGameResult : public QDialog {
   QWidget* tsAnswer = nullptr;
   QTextEdit* reResults = nullptr;
   QTextEdit* reAnswers = nullptr;
-  PaintBox* Image1 = nullptr;
+  PaintBox* pbLogo = nullptr;  // the product logo on the two-player page; opens the web site
   PaintBox* pbPlayerPict1 = nullptr;
   PaintBox* pbPlayerPict2 = nullptr;
   // Value labels, [0] first player, [1] second player.
@@ -101,7 +101,7 @@ class TfmGameResult : public QDialog {
   void BuildTwoPlayerPage();
   void ShowOnlyResultPage(QWidget* shown, QWidget* hidden);
   void FormClose();
-  void Image1Click();
+  void pbLogoClick();
 
   GameResultHost* host_ = nullptr;
   TwoPlayerResult record_;

@@ -33,8 +33,6 @@ constexpr int kHintQuestionCost = -kHintCost;  // the question names the cost as
 // The letters an answer may hold; everything else typed is dropped.
 constexpr const char* kAnswerLetters = "абвгдеёжзийклмнопрстуфхчцшщъыьюяэ";
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QPushButton* MakeButton(QWidget* parent, const QIcon& icon, const char* hint, int x, int y) {
   auto* button = new QPushButton(parent);
   button->setGeometry(x, y, kButtonSide, kButtonSide);
@@ -75,32 +73,32 @@ TfmSetWord::TfmSetWord(QWidget* parent) : QDialog(parent) {
   lbPlayerName->setAutoFillBackground(true);
   SetNavyText(*lbPlayerName);
 
-  Panel1 = new Panel(this, Panel::Bevel::None);
-  Bevel1 = new QFrame(Panel1);
-  Bevel1->setGeometry(4, 4, 172, 81);
-  Bevel1->setFrameShape(QFrame::Box);
-  Bevel1->setFrameShadow(QFrame::Sunken);
-  Label1 = new QLabel(Text(msg::kSetWordMask), Panel1);
-  Label1->move(12, 16);
-  pbMask = new PaintBox(Panel1);
+  pnAnswer = new Panel(this, Panel::Bevel::None);
+  bvAnswer = new QFrame(pnAnswer);
+  bvAnswer->setGeometry(4, 4, 172, 81);
+  bvAnswer->setFrameShape(QFrame::Box);
+  bvAnswer->setFrameShadow(QFrame::Sunken);
+  lbMaskCaption = new QLabel(Text(msg::kSetWordMask), pnAnswer);
+  lbMaskCaption->move(12, 16);
+  pbMask = new PaintBox(pnAnswer);
   pbMask->setGeometry(48, 16, 121, 13);
   pbMask->onPaint = [this](QPainter& p) { pbMaskPaint(p); };
-  edWord = new QLineEdit(Panel1);
+  edWord = new QLineEdit(pnAnswer);
   edWord->setGeometry(12, 36, 157, 22);
   edWord->setToolTip(Text(msg::kSetWordWord));
   edWord->setPlaceholderText(Text(msg::kSetWordWord));
-  Label2 = new QLabel(Text(msg::kSetWordLength), Panel1);
-  Label2->move(12, 63);
-  lbWordLen = new QLabel(QStringLiteral("0"), Panel1);
+  lbLengthCaption = new QLabel(Text(msg::kSetWordLength), pnAnswer);
+  lbLengthCaption->move(12, 63);
+  lbWordLen = new QLabel(QStringLiteral("0"), pnAnswer);
   lbWordLen->setGeometry(148, 63, 20, 14);
   lbWordLen->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   SetNavyText(*lbWordLen);
 
-  btOk = MakeButton(Panel1, CertainIcon(), msg::kSetWordCertain, 180, 4);
+  btOk = MakeButton(pnAnswer, CertainIcon(), msg::kSetWordCertain, 180, 4);
   btOk->setDefault(true);
-  btOk2 = MakeButton(Panel1, DoubtfulIcon(), msg::kSetWordDoubtful, 220, 4);
-  btHint = MakeButton(Panel1, HintIcon(), msg::kSetWordHint, 180, 45);
-  btClear = MakeButton(Panel1, ClearIcon(), msg::kSetWordClear, 220, 45);
+  btOk2 = MakeButton(pnAnswer, DoubtfulIcon(), msg::kSetWordDoubtful, 220, 4);
+  btHint = MakeButton(pnAnswer, HintIcon(), msg::kSetWordHint, 180, 45);
+  btClear = MakeButton(pnAnswer, ClearIcon(), msg::kSetWordClear, 220, 45);
   connect(btOk, &QPushButton::clicked, this, [this] { btOkClick(); });
   connect(btOk2, &QPushButton::clicked, this, [this] { btOk2Click(); });
   connect(btHint, &QPushButton::clicked, this, [this] { btHintClick(); });
@@ -125,7 +123,7 @@ void TfmSetWord::SetGame(TCrossGame* game, SetWordHost* host) {
 void TfmSetWord::SetTwoPlayerLayout(bool twoPlayer) {
   const int width = twoPlayer ? kTwoPlayerWidth : kOnePlayerWidth;
   setFixedSize(width, kClientHeight);
-  Panel1->setGeometry(width - kRightPanelWidth, 0, kRightPanelWidth, kClientHeight);
+  pnAnswer->setGeometry(width - kRightPanelWidth, 0, kRightPanelWidth, kClientHeight);
   pnPlayer->setGeometry(0, 0, std::max(0, width - kRightPanelWidth), kClientHeight);
   pnPlayer->setVisible(twoPlayer);
 }

@@ -95,12 +95,12 @@ class TfmSetWord : public QDialog {
   Panel* pnPlayer = nullptr;
   PaintBox* pbPlayerPict = nullptr;
   QLabel* lbPlayerName = nullptr;
-  Panel* Panel1 = nullptr;
-  QFrame* Bevel1 = nullptr;
-  QLabel* Label1 = nullptr;
+  Panel* pnAnswer = nullptr;        // the answer's controls, right of pnPlayer
+  QFrame* bvAnswer = nullptr;       // the sunken box round the mask, the edit and the length
+  QLabel* lbMaskCaption = nullptr;  // "Маска:"
   PaintBox* pbMask = nullptr;
   QLineEdit* edWord = nullptr;
-  QLabel* Label2 = nullptr;
+  QLabel* lbLengthCaption = nullptr;  // "Количество букв в слове:"
   QLabel* lbWordLen = nullptr;
   QPushButton* btOk = nullptr;
   QPushButton* btOk2 = nullptr;

@@ -28,8 +28,6 @@ constexpr int kClientHeight = 227;
 constexpr int kColumnWidth = 109;
 constexpr int kColumnHeight = 161;
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // Items of the colour lists: each one filled with its player colour.
 class ColourItemDelegate : public QStyledItemDelegate {
  public:
