@@ -129,6 +129,9 @@ wait_for_active "Новый кроссворд"
 type_text "$crossword"
 key Return
 wait_for_active "$main_caption"
+# The main window is active as soon as the open dialog closes, but a loaded
+# machine may still be starting the game: a Tab sent then is lost.
+pause 1.5
 key Tab
 wait_for_active "$entry_caption"
 entry_window=$(xdotool getactivewindow)
