@@ -1,6 +1,7 @@
 #include "platform/ElidedLabel.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "platform/PlainText.h"
 
@@ -15,18 +16,20 @@ void ElidedLabel::SetFullText(const QString& text) {
   updateGeometry();
 }
 
-QSize ElidedLabel::sizeHint() const {
+// Frame, contents margins, margin and indent on both sides of the text.
+int ElidedLabel::Border() const {
   const QMargins m = contentsMargins();
-  const QFontMetrics metrics(font());
-  return QSize(metrics.horizontalAdvance(fullText_) + 2 * margin() + m.left() + m.right() + 2 * indent(),
-               QLabel::sizeHint().height());
+  return 2 * frameWidth() + m.left() + m.right() + 2 * margin() + 2 * std::max(indent(), 0);
+}
+
+QSize ElidedLabel::sizeHint() const {
+  return QSize(QFontMetrics(font()).horizontalAdvance(fullText_) + Border(), QLabel::sizeHint().height());
 }
 
 // Room for the ellipsis and a letter or two.
 QSize ElidedLabel::minimumSizeHint() const {
-  const QMargins m = contentsMargins();
-  const QFontMetrics metrics(font());
-  return QSize(metrics.horizontalAdvance(QStringLiteral("W…")) + m.left() + m.right(), QLabel::minimumSizeHint().height());
+  return QSize(QFontMetrics(font()).horizontalAdvance(QStringLiteral("W…")) + Border(),
+               QLabel::minimumSizeHint().height());
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent* event) {
@@ -35,7 +38,7 @@ void ElidedLabel::resizeEvent(QResizeEvent* event) {
 }
 
 void ElidedLabel::ShowElided() {
-  const int room = contentsRect().width() - 2 * margin() - 2 * std::max(indent(), 0);
+  const int room = width() - Border();
   setText(QFontMetrics(font()).elidedText(fullText_, Qt::ElideRight, std::max(room, 0)));
 }
 

@@ -21,6 +21,7 @@ class ElidedLabel : public QLabel {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  int Border() const;
   void ShowElided();
 
   QString fullText_;

@@ -27,6 +27,14 @@ QImage Blank(QSize size) {
   return image;
 }
 
+// The view's render hints and its white ground, drawn as the view draws it.
+void StartOnWhite(QPainter& painter, QSize size) {
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+  QImage white(size, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  painter.drawImage(0, 0, white);
+}
+
 // The whole recorded picture stretched to `size`, as the view drew it before
 // it drew in parts.
 QImage WholePicture(TSkanword& scanword, QSize size) {
@@ -34,10 +42,7 @@ QImage WholePicture(TSkanword& scanword, QSize size) {
   DrawCrossword(scanword, picture);
   QImage image = Blank(size);
   QPainter painter(&image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-  QImage white(size, QImage::Format_RGB32);
-  white.fill(Qt::white);
-  painter.drawImage(0, 0, white);
+  StartOnWhite(painter, size);
   picture.Draw(painter, QRectF(QPointF(0, 0), size));
   return image;
 }
@@ -75,10 +80,7 @@ TEST(GridTiles, ShowWhatTheWholePictureShowsAtEveryScale) {
     {
       QImage direct = Blank(size);
       QPainter p(&direct);
-      p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-      QImage white(size, QImage::Format_RGB32);
-      white.fill(Qt::white);
-      p.drawImage(0, 0, white);
+      StartOnWhite(p, size);
       p.scale(double(size.width()) / scene.Size().width(), double(size.height()) / scene.Size().height());
       scene.ReplayAll(p);
       p.end();
