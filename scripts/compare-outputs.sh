@@ -47,10 +47,15 @@ build() {
 }
 
 echo "compare-outputs: base $(git -C "$repo" log -1 --format='%h %s' "$base" | cut -c1-80)"
-if [ -e "$work/base-src/.git" ]; then
+# The kept base tree is reused only if it is still a worktree of this
+# repository: a checkout removed and cloned again at the same path leaves one
+# whose git folder is gone.
+common_dir() { git -C "$1" rev-parse --path-format=absolute --git-common-dir 2> /dev/null; }
+if [ -e "$work/base-src/.git" ] && [ "$(common_dir "$work/base-src")" = "$(common_dir "$repo")" ]; then
   git -C "$work/base-src" checkout --quiet --detach "$base"
 else
   rm -rf "$work/base-src"
+  git -C "$repo" worktree prune
   git -C "$repo" worktree add --quiet --detach "$work/base-src" "$base"
 fi
 build "$work/base-src" "$work/base-build" crgtool wf_program_data
