@@ -123,7 +123,7 @@ CrosswordView::CrosswordView(QWidget* parent) : QWidget(parent) {
 void CrosswordView::SetMode(TMode mode) {
   dirty_ = true;
   mode_ = mode;
-  pbShow->setToolTip(ShowsGrid() ? QString::fromUtf8(msg::kViewClickHint) : QString());
+  pbShow->setToolTip(ShowsGrid() ? Text(msg::kViewClickHint) : QString());
   if (mode == mdNoGame) {
     game_ = nullptr;
     selected_ = -1;

@@ -32,8 +32,8 @@ int NextWantedWord(int count, int from, bool backwards, const std::function<bool
 }
 
 CloseGameAnswer AskCloseRunningGame(Messages& messages, bool changed) {
-  if (!messages.AskWarning(QString::fromUtf8(msg::kCloseCurrentGame))) return CloseGameAnswer::Keep;
-  if (changed && messages.AskWarning(QString::fromUtf8(msg::kSaveCurrentGame))) return CloseGameAnswer::SaveAndClose;
+  if (!messages.AskWarning(Text(msg::kCloseCurrentGame))) return CloseGameAnswer::Keep;
+  if (changed && messages.AskWarning(Text(msg::kSaveCurrentGame))) return CloseGameAnswer::SaveAndClose;
   return CloseGameAnswer::Close;
 }
 

@@ -55,7 +55,7 @@ void TfmMain::OpenStartFile() {
 
 void TfmMain::OfferInterruptedGame() {
   if (Mode != mdNoGame || !AutoSaves->ClaimInterrupted()) return;
-  if (!CurrentMessages().AskWarning(QString::fromUtf8(msg::kResumeInterruptedGame))) {
+  if (!CurrentMessages().AskWarning(Text(msg::kResumeInterruptedGame))) {
     AutoSaves->Discard();
     return;
   }

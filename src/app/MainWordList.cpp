@@ -44,7 +44,7 @@ void TfmMain::UpdateStatus() {
     // Cleared before asking: timer ticks keep arriving while the question is
     // open, and a refresh among them must not ask a second time.
     AskWhenFull = false;
-    if (CurrentMessages().AskWarning(QString::fromUtf8(msg::kCrosswordFull))) FinishGame(false);
+    if (CurrentMessages().AskWarning(Text(msg::kCrosswordFull))) FinishGame(false);
   }
 }
 

@@ -21,21 +21,23 @@ namespace wf {
 
 TfmNewScanword::TfmNewScanword(const QString& wordListPath, const QString& outputFolder, QWidget* parent)
     : QDialog(parent), wordListPath_(wordListPath), outputFolder_(outputFolder) {
-  setWindowTitle(Text("Новый сканворд"));
+  setWindowTitle(Text(msg::kNewScanwordCaption));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   cbSize = new QComboBox(this);
   for (gen::FreshSize size : {gen::FreshSize::kSmall, gen::FreshSize::kMedium, gen::FreshSize::kLarge}) {
-    const char* name = size == gen::FreshSize::kSmall ? "Маленький" : size == gen::FreshSize::kMedium ? "Средний" : "Большой";
-    const int side = gen::FreshSide(size);
-    cbSize->addItem(Text(name) + Text(", %1 × %2").arg(side).arg(side), static_cast<int>(size));
+    const char* name = size == gen::FreshSize::kSmall    ? msg::kSizeSmall
+                       : size == gen::FreshSize::kMedium ? msg::kSizeMedium
+                                                         : msg::kSizeLarge;
+    const QString side = QString::number(gen::FreshSide(size));
+    cbSize->addItem(FormatMsg(msg::kSizeItem, {Text(name), side, side}), static_cast<int>(size));
   }
   cbDifficulty = new QComboBox(this);
-  cbDifficulty->addItem(Text("Лёгкая"), 1);
-  cbDifficulty->addItem(Text("Средняя"), 2);
-  cbDifficulty->addItem(Text("Высокая"), 3);
-  form->addRow(Text("&Размер:"), cbSize);
-  form->addRow(Text("&Сложность:"), cbDifficulty);
+  cbDifficulty->addItem(Text(msg::kDifficultyEasy), 1);
+  cbDifficulty->addItem(Text(msg::kDifficultyMedium), 2);
+  cbDifficulty->addItem(Text(msg::kDifficultyHard), 3);
+  form->addRow(Text(msg::kSizeCaption), cbSize);
+  form->addRow(Text(msg::kDifficultyCaption), cbDifficulty);
   layout->addLayout(form);
   lbState = new QLabel(this);
   lbState->setTextFormat(Qt::PlainText);
@@ -47,9 +49,9 @@ TfmNewScanword::TfmNewScanword(const QString& wordListPath, const QString& outpu
   layout->addWidget(pbProgress);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  btMake = new QPushButton(Text("Сост&авить"), this);
+  btMake = new QPushButton(Text(msg::kMakeScanword), this);
   btMake->setDefault(true);
-  btCancel = new QPushButton(Text("Отмена"), this);
+  btCancel = new QPushButton(Text(msg::kCancel), this);
   buttons->addWidget(btMake);
   buttons->addWidget(btCancel);
   layout->addLayout(buttons);
@@ -77,11 +79,11 @@ void TfmNewScanword::btMakeClick() {
   if (worker_) return;
   std::vector<gen::WordEntry> words;
   if (!gen::ReadWordList(wordListPath_.toStdString(), words) || words.empty()) {
-    CurrentMessages().ShowMessage(Text("Не могу прочитать список слов %1").arg(wordListPath_));
+    CurrentMessages().ShowMessage(FormatMsg(msg::kCannotReadWordList, {wordListPath_}));
     return;
   }
   if (!QDir().mkpath(outputFolder_)) {
-    CurrentMessages().ShowMessage(Text("Не могу создать папку %1").arg(outputFolder_));
+    CurrentMessages().ShowMessage(FormatMsg(msg::kCannotMakeFolder, {outputFolder_}));
     return;
   }
   gen::FreshRequest request;
@@ -94,7 +96,7 @@ void TfmNewScanword::btMakeClick() {
   btMake->setEnabled(false);
   pbProgress->setValue(0);
   pbProgress->setVisible(true);
-  lbState->setText(Text("Составляю сканворд..."));
+  lbState->setText(Text(msg::kMakingScanword));
   stop_ = false;
   worker_ = QThread::create([this, words = std::move(words), request, path] {
     // Runs on the worker: only the flags and the result are shared, and the
@@ -141,7 +143,7 @@ void TfmNewScanword::reject() {
   // A running generation is asked to stop; the dialog closes once it has.
   if (worker_) {
     stop_ = true;
-    lbState->setText(Text("Останавливаю..."));
+    lbState->setText(Text(msg::kStoppingScanword));
     btCancel->setEnabled(false);
     return;
   }

@@ -16,20 +16,19 @@
 int main(int argc, char** argv) {
   wf::PrepareRussianDates();
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QString::fromUtf8(wf::msg::kAppTitle));
+  QApplication::setApplicationName(wf::Text(wf::msg::kAppTitle));
   QApplication::setApplicationVersion(QStringLiteral(WF_VERSION));
   // The window's identity for the desktop: its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(WF_DESKTOP_ID));
   wf::InstallQtTranslation();
 
   QCommandLineParser arguments;
-  arguments.setApplicationDescription(QString::fromUtf8("Словофиеста: сканворды для одного и двух игроков."));
+  arguments.setApplicationDescription(wf::Text(wf::msg::kCommandLineAbout));
   arguments.addHelpOption();
   arguments.addVersionOption();
   arguments.addPositionalArgument(
-      QString::fromUtf8("файл"),
-      QString::fromUtf8("кроссворд (.crg), на котором начать игру, или записанная игра (.sve), которую продолжить"),
-      QString::fromUtf8("[файл]"));
+      wf::Text(wf::msg::kCommandLineFile), wf::Text(wf::msg::kCommandLineFileHelp),
+      wf::Text(wf::msg::kCommandLineFileSyntax));
   arguments.process(app);
   wf::InstallFontSubstitutions();
   QApplication::setFont(wf::WindowFont());

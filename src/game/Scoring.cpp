@@ -80,32 +80,32 @@ void WriteResultReport(const OnePlayerScore& s, RichTextSink& sink) {
   const auto blue = [&](const QString& t) { sink.Append(t, kBlue); };
   const auto red = [&](const QString& t) { sink.Append(t, kRed); };
 
-  black(QString::fromUtf8(msg::kTotalPointsSp));
+  black(Text(msg::kTotalPointsSp));
   blue(QStringLiteral("\t\t\t") + Num(s.total));
   blue(FormatMsg(" (%f%%)", {FormatPoints(s.share)}));
-  black(Separator() + QString::fromUtf8(msg::kRightWordsSp));
+  black(Separator() + Text(msg::kRightWordsSp));
   blue(CountWithShare("\t", s.Right(), n));
-  black(QString::fromUtf8(msg::kReportOfThemCertain));
+  black(Text(msg::kReportOfThemCertain));
   blue(CountWithShare("\t\t", s.certainRight, n));
-  black(QString::fromUtf8(msg::kReportWithDoubt));
+  black(Text(msg::kReportWithDoubt));
   blue(CountWithShare("\t\t\t", s.doubtfulRight, n));
-  black(Separator() + QString::fromUtf8(msg::kWrongWordsSp));
+  black(Separator() + Text(msg::kWrongWordsSp));
   red(CountWithShare("\t", s.Wrong(), n));
-  black(QString::fromUtf8(msg::kReportNotDoubted));
+  black(Text(msg::kReportNotDoubted));
   red(CountWithShare("\t", s.certainWrong, n));
-  black(QString::fromUtf8(msg::kReportWereDoubtful));
+  black(Text(msg::kReportWereDoubtful));
   red(CountWithShare("\t\t", s.doubtfulWrong, n));
-  black(Separator() + QString::fromUtf8(msg::kBonusTwoThirdsSp));
+  black(Separator() + Text(msg::kBonusTwoThirdsSp));
   blue(QStringLiteral("\t\t") + Num(s.twoThirdsBonus));
-  black(QString::fromUtf8(msg::kReportBonusWhole));
+  black(Text(msg::kReportBonusWhole));
   blue(QStringLiteral("\t") + Num(s.wholeBonus));
-  black(QString::fromUtf8(msg::kReportHintsTaken));
+  black(Text(msg::kReportHintsTaken));
   red(QStringLiteral("\t\t\t") + Num(s.hints));
-  black(Separator() + QString::fromUtf8(msg::kTimeSpentSp));
+  black(Separator() + Text(msg::kTimeSpentSp));
   const QColor timeColour = s.seconds <= s.AllowedSeconds() ? kBlue : kRed;
   sink.Append(FormatMsg(msg::kTabMinSec, {s.seconds / 60, s.seconds % 60}), timeColour);
   if (s.timed) {
-    black(QString::fromUtf8(msg::kReportTimePenalty));
+    black(Text(msg::kReportTimePenalty));
     sink.Append(FormatMsg(msg::kTabPoints, {static_cast<long long>(s.penalty)}), timeColour);
   }
   sink.MoveCaretToStart();

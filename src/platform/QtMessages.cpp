@@ -12,7 +12,7 @@ namespace {
 // Texts of the message table break lines with "\r\n"; Qt wants "\n".
 QString Plain(const QString& text) { return QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")); }
 
-QString Title() { return QString::fromUtf8(msg::kMainCaption); }
+QString Title() { return Text(msg::kMainCaption); }
 
 // Shows `box` above every window of the program, then gives the focus back.
 // Messages carry file names and answers: never taken for rich text.

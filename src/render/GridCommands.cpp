@@ -151,7 +151,7 @@ void BuildArrowCommands(const TSkanwordShablon& shablon, const TGridBox& box, TC
       }
     }
   } catch (const std::exception&) {
-    CurrentMessages().ShowMessage(QString::fromUtf8(msg::kOleError));
+    CurrentMessages().ShowMessage(Text(msg::kOleError));
   }
 }
 

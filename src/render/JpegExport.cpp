@@ -276,7 +276,7 @@ ExportResult ExportCrosswordJpeg(const std::string& crgPath, double pixelsPerMm,
   }
   if (ok) return ExportResult::Ok;
   jpeg.clear();
-  CurrentMessages().ShowMessage(QString::fromUtf8(msg::kExportError));
+  CurrentMessages().ShowMessage(Text(msg::kExportError));
   return ExportResult::Failed;
 }
 

@@ -23,6 +23,13 @@ namespace msg {
 inline constexpr const char* kAppTitle = "WordFiesta";
 inline constexpr const char* kMainCaption = "Словофиеста";
 
+// Command line ("--help")
+inline constexpr const char* kCommandLineAbout = "Словофиеста: сканворды для одного и двух игроков.";
+inline constexpr const char* kCommandLineFile = "файл";
+inline constexpr const char* kCommandLineFileHelp =
+    "кроссворд (.crg), на котором начать игру, или записанная игра (.sve), которую продолжить";
+inline constexpr const char* kCommandLineFileSyntax = "[файл]";
+
 // File routines
 inline constexpr const char* kFileReadError = "Ошибка чтения файла %s";
 inline constexpr const char* kFileWriteError = "Ошибка записи в файл %s";
@@ -114,6 +121,25 @@ inline constexpr const char* kStatusTurnComputer = "Ход: %s (компьюте
 inline constexpr const char* kStrengthWeak = "слабый";
 inline constexpr const char* kStrengthNormal = "средний";
 inline constexpr const char* kStrengthStrong = "сильный";
+
+// New scanword dialog
+inline constexpr const char* kNewScanwordCaption = "Новый сканворд";
+inline constexpr const char* kSizeSmall = "Маленький";
+inline constexpr const char* kSizeMedium = "Средний";
+inline constexpr const char* kSizeLarge = "Большой";
+// A size in the size list: its name and the grid's side, "Средний, 15 × 15".
+inline constexpr const char* kSizeItem = "%s, %d × %d";
+inline constexpr const char* kDifficultyEasy = "Лёгкая";
+inline constexpr const char* kDifficultyMedium = "Средняя";
+inline constexpr const char* kDifficultyHard = "Высокая";
+inline constexpr const char* kSizeCaption = "&Размер:";
+inline constexpr const char* kDifficultyCaption = "&Сложность:";
+inline constexpr const char* kMakeScanword = "Сост&авить";
+inline constexpr const char* kCancel = "Отмена";
+inline constexpr const char* kCannotReadWordList = "Не могу прочитать список слов %s";
+inline constexpr const char* kCannotMakeFolder = "Не могу создать папку %s";
+inline constexpr const char* kMakingScanword = "Составляю сканворд...";
+inline constexpr const char* kStoppingScanword = "Останавливаю...";
 
 // Word entry dialog
 inline constexpr const char* kSetWordCaption = "Установка слов";

@@ -172,7 +172,7 @@ class TwoPlayerSetupTest : public QObject {
     QVERIFY(CountPixels(s.dialog->pbPict1->grab().toImage(), Qt::red) > 1000);
     // A cancelled choice for the second column changes nothing.
     const std::string before = s.second.PictureFile;
-    s.dialog->Panel4Click();
+    QTest::mouseClick(s.dialog->pbPict2, Qt::LeftButton);
     QCOMPARE(s.second.PictureFile, before);
     s.dialog->reject();
     QCOMPARE(s.first.PictureFile, std::string("red.bmp"));

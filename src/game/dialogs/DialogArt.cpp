@@ -157,7 +157,7 @@ QPixmap ProductLogo(int width, int height) {
   p.setPen(QPen(QColor(160, 80, 10), 1.5));
   p.drawRoundedRect(box, 9, 9);
   // The first letter stands in a crossword cell, the rest follows it.
-  const QString name = QString::fromUtf8(msg::kMainCaption);
+  const QString name = Text(msg::kMainCaption);
   const double cell = height * 0.56;
   const QRectF cellBox(7, (height - cell) / 2, cell, cell);
   p.setBrush(Qt::white);

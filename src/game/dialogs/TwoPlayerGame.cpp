@@ -115,26 +115,26 @@ TfmTwoPlayerGame::TfmTwoPlayerGame(QWidget* parent) : QDialog(parent) {
       DrawPlayerImage(p, col.picture->rect(), palette().color(QPalette::Button),
                       col.profile ? col.profile->Picture : QImage());
     };
-    picture->onClick = [this, index] { index == 0 ? Panel2Click() : Panel4Click(); };
+    picture->onClick = [this, index] { ChoosePicture(columns_[index]); };
     return std::tuple{header, column, colourLabel};
   };
-  std::tie(Label1, Panel1, Label2) = makeColumn(0, 4, 8);
-  std::tie(Label4, Panel3, Label3) = makeColumn(1, 120, 184);
-  Panel2 = columns_[0].photo;
+  std::tie(lbHeader1, pnColumn1, lbColour1) = makeColumn(0, 4, 8);
+  std::tie(lbHeader2, pnColumn2, lbColour2) = makeColumn(1, 120, 184);
+  pnPhoto1 = columns_[0].photo;
   pbPict1 = columns_[0].picture;
   edName1 = columns_[0].name;
   cbType1 = columns_[0].kind;
   cbColor1 = columns_[0].colour;
-  Panel4 = columns_[1].photo;
+  pnPhoto2 = columns_[1].photo;
   pbPict2 = columns_[1].picture;
   edName2 = columns_[1].name;
   cbType2 = columns_[1].kind;
   cbColor2 = columns_[1].colour;
   const std::pair<QObject*, const char*> names[] = {
-      {Label1, "Label1"}, {Panel1, "Panel1"}, {Panel2, "Panel2"}, {pbPict1, "pbPict1"}, {edName1, "edName1"},
-      {cbType1, "cbType1"}, {Label2, "Label2"}, {cbColor1, "cbColor1"}, {Label4, "Label4"}, {Panel3, "Panel3"},
-      {Panel4, "Panel4"}, {pbPict2, "pbPict2"}, {edName2, "edName2"}, {cbType2, "cbType2"}, {Label3, "Label3"},
-      {cbColor2, "cbColor2"}};
+      {lbHeader1, "lbHeader1"}, {pnColumn1, "pnColumn1"}, {pnPhoto1, "pnPhoto1"}, {pbPict1, "pbPict1"},
+      {edName1, "edName1"},     {cbType1, "cbType1"},     {lbColour1, "lbColour1"}, {cbColor1, "cbColor1"},
+      {lbHeader2, "lbHeader2"}, {pnColumn2, "pnColumn2"}, {pnPhoto2, "pnPhoto2"}, {pbPict2, "pbPict2"},
+      {edName2, "edName2"},     {cbType2, "cbType2"},     {lbColour2, "lbColour2"}, {cbColor2, "cbColor2"}};
   for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
 
   btOk = new QPushButton(Text(msg::kStart), this);
@@ -182,10 +182,6 @@ void TfmTwoPlayerGame::ChoosePicture(Column& column) {
   column.profile->SetPicture(file.toStdString());
   column.picture->update();
 }
-
-void TfmTwoPlayerGame::Panel2Click() { ChoosePicture(columns_[0]); }
-
-void TfmTwoPlayerGame::Panel4Click() { ChoosePicture(columns_[1]); }
 
 void TfmTwoPlayerGame::SpaceOpenDialogSelectionChange() { SpaceOpenDialog->pbPaintBox->update(); }
 

@@ -36,28 +36,25 @@ class TfmTwoPlayerGame : public QDialog {
   // control to correct when they fail), copies them into both profiles and
   // accepts the dialog.
   void btOkClick();
-  // A click on a column's picture: choose a picture file and give it to the
-  // column's profile at once.
-  void Panel2Click();
-  void Panel4Click();
-
-  // Controls: player 1 column, player 2 column, then the rest.
-  QLabel* Label1 = nullptr;
-  Panel* Panel1 = nullptr;
-  Panel* Panel2 = nullptr;
+  // Controls: player 1 column, player 2 column, then the rest. Each column:
+  // its header ("Игрок 1"), its raised panel, the sunken photo frame around
+  // the picture, the name, the kind, the "Цвет" caption and the colour list.
+  QLabel* lbHeader1 = nullptr;
+  Panel* pnColumn1 = nullptr;
+  Panel* pnPhoto1 = nullptr;
   PaintBox* pbPict1 = nullptr;
   QLineEdit* edName1 = nullptr;
   QComboBox* cbType1 = nullptr;
-  QLabel* Label2 = nullptr;
+  QLabel* lbColour1 = nullptr;
   QComboBox* cbColor1 = nullptr;
 
-  QLabel* Label4 = nullptr;
-  Panel* Panel3 = nullptr;
-  Panel* Panel4 = nullptr;
+  QLabel* lbHeader2 = nullptr;
+  Panel* pnColumn2 = nullptr;
+  Panel* pnPhoto2 = nullptr;
   PaintBox* pbPict2 = nullptr;
   QLineEdit* edName2 = nullptr;
   QComboBox* cbType2 = nullptr;
-  QLabel* Label3 = nullptr;
+  QLabel* lbColour2 = nullptr;
   QComboBox* cbColor2 = nullptr;
 
   QPushButton* btOk = nullptr;
@@ -73,6 +70,8 @@ class TfmTwoPlayerGame : public QDialog {
     TPlayer* profile;
   };
   void Bind(Column& column, TPlayer& profile);
+  // A click on a column's picture: choose a picture file and give it to the
+  // column's profile at once.
   void ChoosePicture(Column& column);
   void SpaceOpenDialogSelectionChange();
 
