@@ -37,7 +37,7 @@ const std::vector<std::string>& Endings() {
 const std::vector<std::string>& Suffixes() {
   static const auto list = WordsLongestFirst(
       "очк ечк ушк юшк ичк еньк оньк ишк к енок онок ята ата ушка юшка ышко ишко очка ечка ичка ник чик щик ист ство ость ение ание ние тель ица ец "
-      "ок ек ик ка ов ев ин ян ан ен ск овик иц");
+      "ок ек ик ка ов ев ин ян ан ен ск овик иц ун н б ств");
   return list;
 }
 
@@ -53,7 +53,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& Alternation
   static const std::vector<std::pair<std::string, std::vector<std::string>>> list = {
       {Cp1251("ч"), {Cp1251("к"), Cp1251("ц"), Cp1251("т")}},
       {Cp1251("ж"), {Cp1251("г"), Cp1251("д"), Cp1251("з")}},
-      {Cp1251("ш"), {Cp1251("х"), Cp1251("с")}},
+      {Cp1251("ш"), {Cp1251("х"), Cp1251("с"), Cp1251("т")}},
       {Cp1251("щ"), {Cp1251("ск"), Cp1251("ст")}},
   };
   return list;
@@ -94,7 +94,7 @@ bool FairByChance(const std::string& answer, const std::string& word) {
   static const std::vector<std::pair<std::string, std::string>> pairs = [] {
     static constexpr std::pair<const char*, const char*> kFair[] = {
         {"час", "част"},   {"лес", "лестн"},  {"пар", "парус"}, {"рак", "ракет"},
-        {"кот", "котел"},  {"сон", "сонат"},  {"сом", "сомн"},
+        {"кот", "котел"},  {"сон", "сонат"},  {"сом", "сомн"},  {"верх", "совершен"},
     };
     std::vector<std::pair<std::string, std::string>> p;
     for (const auto& [a, w] : kFair) p.emplace_back(Cp1251(a), Cp1251(w));
@@ -120,6 +120,35 @@ std::string CutEnding(const std::string& word, const std::vector<std::string>& l
   return {};
 }
 
+bool IsConsonant(char c) {
+  static const std::string consonants = Cp1251("бвгджзклмнпрстфхцчшщ");
+  return consonants.find(c) != std::string::npos;
+}
+
+// The roots of a compound joined by "о" or "е" (самолет: сам, лет; бронепоезд:
+// брон, поезд), each of three letters or more, the second beginning with a
+// consonant.
+std::vector<std::string> CompoundParts(const std::string& word) {
+  std::vector<std::string> parts;
+  const char o = Cp1251("о")[0], e = Cp1251("е")[0];
+  for (std::size_t i = 3; i + 4 <= word.size(); ++i) {
+    if ((word[i] != o && word[i] != e) || !IsConsonant(word[i - 1]) || !IsConsonant(word[i + 1])) continue;
+    parts.push_back(word.substr(0, i));
+    parts.push_back(word.substr(i + 1));
+  }
+  return parts;
+}
+
+// A stem with its fleeting vowel dropped, as in the other forms of the word
+// (котел, котла; огонь, огня); empty when it has none.
+std::string WithoutFleetingVowel(const std::string& stem) {
+  const char o = Cp1251("о")[0], e = Cp1251("е")[0];
+  const std::size_t n = stem.size();
+  if (n < 4 || (stem[n - 2] != o && stem[n - 2] != e) || !IsConsonant(stem[n - 1]) || !IsConsonant(stem[n - 3]))
+    return {};
+  return stem.substr(0, n - 2) + stem.back();
+}
+
 std::set<std::string> Stems(const std::string& word) {
   std::vector<std::string> bases{word};
   for (const std::string& p : Prefixes())
@@ -136,12 +165,24 @@ std::set<std::string> Stems(const std::string& word) {
       stems.insert(root);
       cut.push_back(root);
     }
+    for (std::size_t i = 0, n = cut.size(); i < n; ++i)
+      if (const std::string tight = WithoutFleetingVowel(cut[i]); tight.size() >= 3) {
+        stems.insert(tight);
+        cut.push_back(tight);
+      }
     // собачий and собака, медвежонок and медведь.
     for (const std::string& stem : cut)
       for (const auto& [from, tos] : Alternations())
         if (stem.ends_with(from))
           for (const std::string& to : tos) stems.insert(stem.substr(0, stem.size() - from.size()) + to);
   }
+  return stems;
+}
+
+// The stems of the roots of a compound (CompoundParts).
+std::set<std::string> PartStems(const std::string& word) {
+  std::set<std::string> stems;
+  for (const std::string& part : CompoundParts(word)) stems.merge(Stems(part));
   return stems;
 }
 
@@ -188,11 +229,18 @@ bool ClueSharesRoot(std::string_view answer, std::string_view clue) {
   const std::string folded = FoldCase(answer);
   const std::string head = folded.size() <= 4 ? folded : folded.substr(0, std::max<std::size_t>(4, folded.size() - 2));
   const std::set<std::string> answerStems = Stems(FoldForStems(answer));
+  const std::set<std::string> answerParts = PartStems(FoldForStems(answer));
   for (const std::string& word : FoldedWords(clue)) {
     if (FairByChance(folded, word)) continue;
     if (BeginsAsForm(word, head)) return true;
     // Words of three letters (под, для, без) are too short to carry a root.
-    if (word.size() > 3 && StemsMatch(answerStems, Stems(FoldForStems(word)))) return true;
+    if (word.size() <= 3) continue;
+    // A root of a compound is matched against whole words only: two
+    // compounds may share a part that is a mere suffix (смелость, храбрость).
+    const std::set<std::string> wordStems = Stems(FoldForStems(word));
+    if (StemsMatch(answerStems, wordStems) || StemsMatch(answerParts, wordStems) ||
+        StemsMatch(answerStems, PartStems(FoldForStems(word))))
+      return true;
   }
   return false;
 }

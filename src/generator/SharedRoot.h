@@ -22,12 +22,15 @@ std::vector<std::string> FoldedWords(std::string_view text);
 // (case, "ё" as "е", "й" as "и"), then each word is cut to its stems: the word
 // with a leading prefix (по-, при-, о-, с-, ...) or not, less one inflectional
 // ending, less then one suffix (-енок, -ник, -ость, -к, ...), a final "ч", "ж",
-// "ш" or "щ" of the stem also read as the consonant it alternates with. Two
-// stems match when equal (3 letters or more), when a short table names them
-// as one root (паук, паутина), or when the shorter, of 4 letters or more,
-// begins the longer as a form of it would: a beginning that ends in a vowel
-// only before a vowel or "й" (колея, колеи; not колесо), as for the answer's
-// beginning above.
+// "ш" or "щ" of the stem also read as the consonant it alternates with (кошка,
+// кот; ручной, рука), a fleeting "о" or "е" before its last consonant also
+// dropped (котел, котла). The roots of a compound joined by "о" or "е"
+// (самолет: сам, лет; пароход: пар, ход) are matched against the other
+// side's whole words. Two stems match when equal (3 letters or more), when a
+// short table names them as one root (паук, паутина), or when the shorter, of
+// 4 letters or more, begins the longer as a form of it would: a beginning that
+// ends in a vowel only before a vowel or "й" (колея, колеи; not колесо), as
+// for the answer's beginning above.
 bool ClueSharesRoot(std::string_view answer, std::string_view clue);
 
 }  // namespace wf::gen

@@ -110,6 +110,27 @@ TEST(WordList, RootCheckSeesInflectedPrefixedAndRelatedForms) {
       {"колея", "След колеса", false},           // коле- goes on with a consonant
       {"колея", "Колеи на дороге", true},
       {"колено", "Спица колеса", false},
+      // The second root of a compound, either way round.
+      {"бронепоезд", "Военный поезд", true},
+      {"самолет", "Умеет летать", true},
+      {"пароход", "Ход на пару", true},
+      {"летчик", "Водит самолет", true},
+      {"поезд", "Бронепоезд", true},
+      {"слива", "Из нее чернослив", true},
+      {"смелость", "Храбрость", false},  // a shared suffix is no root
+      {"подосиновик", "Красноголовик", false},
+      {"человек", "Венец творения", false},
+      // Alternations in roots and fleeting vowels.
+      {"кот", "Отец кошки", true},
+      {"бег", "Умение бежать", true},
+      {"бегун", "Быстро бежит", true},
+      {"друг", "Узы дружбы", true},
+      {"рука", "Ручной труд", true},
+      {"нога", "Ножной насос", true},
+      {"котел", "Котлы и кастрюли", true},
+      {"огонь", "Огненный", true},
+      {"песочница", "Двор с песком", true},
+      {"верх", "... совершенства", false},  // one root long ago, not to a solver
   };
   for (const Case& c : cases)
     EXPECT_EQ(gen::ClueSharesRoot(W(c.answer), W(c.clue)), c.shares) << c.answer << " | " << c.clue;
