@@ -59,6 +59,23 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& Alternation
   return list;
 }
 
+// Two forms of the beginning of one root: the Church Slavonic one and the
+// Russian one with its extra vowel (врата, ворота), and a vowel that changes
+// within the root (растение, рост).
+const std::vector<std::pair<std::string, std::string>>& RootForms() {
+  static const std::vector<std::pair<std::string, std::string>> list = [] {
+    static constexpr std::pair<const char*, const char*> kForms[] = {
+        {"врат", "ворот"}, {"град", "город"}, {"злат", "золот"}, {"млад", "молод"}, {"брег", "берег"},
+        {"хлад", "холод"}, {"влас", "волос"}, {"страж", "сторож"}, {"древ", "дерев"}, {"вран", "ворон"},
+        {"раст", "рост"},
+    };
+    std::vector<std::pair<std::string, std::string>> p;
+    for (const auto& [a, b] : kForms) p.emplace_back(Cp1251(a), Cp1251(b));
+    return p;
+  }();
+  return list;
+}
+
 // Stems of one root that no rule here relates (паук and паутина).
 bool KinStems(const std::string& a, const std::string& b) {
   static const std::vector<std::pair<std::string, std::string>> pairs = [] {
@@ -176,6 +193,12 @@ std::set<std::string> Stems(const std::string& word) {
         if (stem.ends_with(from))
           for (const std::string& to : tos) stems.insert(stem.substr(0, stem.size() - from.size()) + to);
   }
+  // вратарь and ворота, расти and рост: the other form of a root's beginning.
+  for (const std::string& stem : std::set<std::string>(stems))
+    for (const auto& [a, b] : RootForms()) {
+      if (stem.starts_with(a)) stems.insert(b + stem.substr(a.size()));
+      if (stem.starts_with(b)) stems.insert(a + stem.substr(b.size()));
+    }
   return stems;
 }
 

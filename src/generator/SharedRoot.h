@@ -24,7 +24,8 @@ std::vector<std::string> FoldedWords(std::string_view text);
 // ending, less then one suffix (-енок, -ник, -ость, -к, ...), a final "ч", "ж",
 // "ш" or "щ" of the stem also read as the consonant it alternates with (кошка,
 // кот; ручной, рука), a fleeting "о" or "е" before its last consonant also
-// dropped (котел, котла). The roots of a compound joined by "о" or "е"
+// dropped (котел, котла), a root's other form from a short table also tried
+// (врата, ворота; расти, рост). The roots of a compound joined by "о" or "е"
 // (самолет: сам, лет; пароход: пар, ход) are matched against the other
 // side's whole words. Two stems match when equal (3 letters or more), when a
 // short table names them as one root (паук, паутина), or when the shorter, of

@@ -131,6 +131,9 @@ TEST(WordList, RootCheckSeesInflectedPrefixedAndRelatedForms) {
       {"огонь", "Огненный", true},
       {"песочница", "Двор с песком", true},
       {"верх", "... совершенства", false},  // one root long ago, not to a solver
+      {"вратарь", "Стоит в воротах", true},  // two forms of one root
+      {"город", "Град", true},
+      {"растение", "Рост из семени", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(gen::ClueSharesRoot(W(c.answer), W(c.clue)), c.shares) << c.answer << " | " << c.clue;
