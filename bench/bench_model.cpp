@@ -91,7 +91,7 @@ const LargeScanword& Fixture() {
 std::unique_ptr<wf::TCrossword> Load(const std::string& path) {
   auto crossword = wf::CreateCrossword(wf::ReadCrosswordHeader(path).kind);
   crossword->FileName = path;
-  if (!crossword->LoadCrossword(false)) return nullptr;
+  if (!crossword->LoadCrossword(false, wf::AskUnplacedWord(wf::CurrentMessages()))) return nullptr;
   return crossword;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Picture.h"
 #include "render/CrosswordDraw.h"
 #include "render/JpegExport.h"
+#include "util/Messages.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ void BM_Export20x30(benchmark::State& state) {
   for (auto _ : state) {
     std::string jpeg;
     QSize pixels;
-    if (wf::ExportCrosswordJpeg(path, wf::kDefaultPixelsPerMm, jpeg, pixels) != wf::ExportResult::Ok) {
+    if (wf::ExportCrosswordJpeg(path, wf::kDefaultPixelsPerMm, jpeg, pixels, wf::AskUnplacedWord(wf::CurrentMessages())) !=
+        wf::ExportResult::Ok) {
       state.SkipWithError("export failed");
       return;
     }

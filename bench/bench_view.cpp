@@ -64,7 +64,7 @@ void UseProgramFolder() { wf::SetProgramFolder(WF_BENCH_PROGRAM_DIR); }
 
 std::unique_ptr<wf::TCrossGame> StartedGame(Size size) {
   auto game = std::make_unique<wf::TCrossGame>();
-  if (!game->StartGame(CrosswordFile(size), wf::TGraphCollection())) return nullptr;
+  if (!game->StartGame(CrosswordFile(size), wf::TGraphCollection(), wf::AskUnplacedWord(wf::CurrentMessages()))) return nullptr;
   return game;
 }
 

@@ -8,10 +8,12 @@
 
 #include "FuzzSupport.h"
 #include "PictureFixtures.h"
+#include "crossword/CrosswordFile.h"
 #include "game/GameUnit.h"
 #include "media/GraphCollectionUnit.h"
 #include "platform/ProgramFolders.h"
 #include "render/CrosswordDraw.h"
+#include "util/Messages.h"
 
 namespace {
 wf::TGraphCollection* advertising = nullptr;
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = wf::fuzz::ScratchFolder() + "input.crg";
   if (!wf::WriteStringToFile(path, wf::fuzz::Bytes(data, size))) return 0;
   wf::TCrossGame game;
-  if (!game.StartGame(path, *advertising)) return 0;
+  if (!game.StartGame(path, *advertising, wf::AskUnplacedWord(wf::CurrentMessages()))) return 0;
   wf::TPicture grid;
   wf::DrawCrossword(*game.Crossword, grid);
   wf::fuzz::PaintSmall([&](QPainter& painter) {

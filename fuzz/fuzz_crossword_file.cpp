@@ -8,7 +8,9 @@
 
 #include "FuzzSupport.h"
 #include "PictureFixtures.h"
+#include "crossword/CrosswordFile.h"
 #include "media/GraphCollectionUnit.h"
+#include "util/Messages.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   wf::fuzz::StartQt(argc, argv);
@@ -34,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::unique_ptr<wf::TCrossword> crossword = wf::CreateCrossword(header.kind);
   if (!crossword) return 0;
   crossword->FileName = path;
-  if (!crossword->LoadCrossword(true)) return 0;
+  if (!crossword->LoadCrossword(true, wf::AskUnplacedWord(wf::CurrentMessages()))) return 0;
   std::vector<int> order;
   crossword->ClueOrder(order, 0);
   for (int i = 0; i < crossword->WordCount(); ++i) {

@@ -8,10 +8,12 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
+#include "crossword/CrosswordFile.h"
 #include "game/GameUnit.h"
 #include "game/SavedGameFile.h"
 #include "media/GraphCollectionUnit.h"
 #include "platform/ProgramFolders.h"
+#include "util/Messages.h"
 
 namespace {
 const std::string kCrosswordFolder = "/tmp/wf-fuzz-saved-game/";
@@ -54,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!wf::WriteStringToFile(path, wf::fuzz::Bytes(data, size))) return 0;
   wf::TCrossGame game;
   game.SaveFile = path;
-  if (!game.LoadGame(*advertising)) return 0;
+  if (!game.LoadGame(*advertising, wf::AskUnplacedWord(wf::CurrentMessages()))) return 0;
   wf::fuzz::PaintSmall([&](QPainter& painter) { game.PaintLetters(painter, QRectF(0, 0, 48, 48), 1); });
   (void)game.AnswerCounts();
   (void)game.SavedGameBytes();

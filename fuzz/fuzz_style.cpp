@@ -6,10 +6,12 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
+#include "crossword/CrosswordFile.h"
 #include "platform/Picture.h"
 #include "render/CrosswordDraw.h"
 #include "render/StyleFile.h"
 #include "util/IniFile.h"
+#include "util/Messages.h"
 
 namespace {
 std::string crosswordPath;
@@ -31,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.FileName = crosswordPath;
   wf::ApplyTemplateStyle(s.Template(), ini);
   wf::ApplyCrosswordStyle(s, ini);
-  if (!s.LoadCrossword(true)) return 0;
+  if (!s.LoadCrossword(true, wf::AskUnplacedWord(wf::CurrentMessages()))) return 0;
   wf::TPicture picture;
   wf::DrawCrossword(s, picture);
   wf::fuzz::PaintSmall([&](QPainter& painter) {

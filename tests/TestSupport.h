@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "crossword/CrosswordFile.h"
 #include "util/Cp1251.h"
 #include "util/Messages.h"
 
@@ -77,6 +78,13 @@ class CapturedMessages {
   ScriptedMessages messages_;
   ScopedMessages scope_;
 };
+
+// The loader's question about a word record that does not fit, asked as the
+// program asks it: through the message seam installed when the loader asks
+// (a CapturedMessages records it and answers it).
+inline UnplacedWordQuestion AskThroughMessages() {
+  return [](const std::string& answer) { return AskUnplacedWord(CurrentMessages())(answer); };
+}
 
 // Limits the size of files this process may write, so a write fails part-way
 // even for root (permissions do not stop root). Restores the limit on exit.

@@ -1,9 +1,11 @@
 #include "app/GameSession.h"
 
 #include "app/MainRules.h"
+#include "crossword/CrosswordFile.h"
 #include "game/GameUnit.h"
 #include "game/Player.h"
 #include "platform/Clock.h"
+#include "util/Messages.h"
 
 namespace wf {
 
@@ -128,14 +130,14 @@ std::unique_ptr<TCrossGame> StartGameOnCrossword(const std::string& path, const 
     game->Player2.ResetForGame();
     game->CurrentPlayer = 1;
   }
-  if (!game->StartGame(path, pictures)) return nullptr;
+  if (!game->StartGame(path, pictures, AskUnplacedWord(CurrentMessages()))) return nullptr;
   return game;
 }
 
 std::unique_ptr<TCrossGame> ResumeSavedGame(const std::string& path, const TGraphCollection& pictures) {
   auto game = std::make_unique<TCrossGame>();
   game->SaveFile = path;
-  if (!game->LoadGame(pictures)) return nullptr;
+  if (!game->LoadGame(pictures, AskUnplacedWord(CurrentMessages()))) return nullptr;
   return game;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/Logo.h"
 #include "app/Main.h"
+#include "crossword/CrosswordFile.h"
 #include "game/GameUnit.h"
 #include "game/dialogs/ResultCheck.h"
 #include "game/dialogs/TwoPlayerGame.h"
@@ -151,7 +152,8 @@ void TfmMain::miJPGExportClick() {
   std::string jpeg;
   QSize pixels;
   // Reading, drawing and encoding report their own failures.
-  if (ExportCrosswordJpeg(chosen.toStdString(), DisplayPixelsPerMm(), jpeg, pixels) != ExportResult::Ok) return;
+  if (ExportCrosswordJpeg(chosen.toStdString(), DisplayPixelsPerMm(), jpeg, pixels,
+                          AskUnplacedWord(CurrentMessages())) != ExportResult::Ok) return;
   const QString target = CurrentFileDialogs().SaveFile(SaveDialog);
   if (target.isEmpty()) return;
   // Written beside the target and put in place when complete, so a failed

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "util/ConstRus.h"
+#include "util/Cp1251.h"
 #include "util/Global.h"
 #include "util/Messages.h"
 
@@ -25,6 +26,12 @@ TCrosswordHeader ReadCrosswordHeader(const std::string& path) {
   header.height = digit(2);
   header.ok = header.width <= kMaxGridSize && header.height <= kMaxGridSize;
   return header;
+}
+
+UnplacedWordQuestion AskUnplacedWord(Messages& messages) {
+  return [&messages](const std::string& answer) {
+    return messages.AskError(FormatMsg(msg::kWordNotPlaced, {FromCp1251(answer)}));
+  };
 }
 
 std::unique_ptr<TCrossword> CreateCrossword(int kind) {
@@ -165,7 +172,7 @@ static void ApplyOptions(TCrossword& crossword, std::string_view bytes, int vers
   crossword.ClueStyle.Italic = (f.Style & kFontItalic) != 0;
 }
 
-bool TCrossword::LoadCrossword(bool showMessages) {
+bool TCrossword::LoadCrossword(bool showMessages, const UnplacedWordQuestion& askUnplaced) {
   std::vector<std::string> blocks;
   if (!ReadFileBlocks(FileName, blocks)) return false;
   if (!blocks.empty() && blocks[0].compare(0, 9, kCrosswordMagic) != 0) return false;
@@ -230,7 +237,7 @@ bool TCrossword::LoadCrossword(bool showMessages) {
   template_->Normalise();
   BuildWordList();
   template_->FileName = templateName;
-  ApplyWordRecords(records);
+  ApplyWordRecords(records, askUnplaced);
   template_->KeywordCells = keywordCells;
   if (picturesLength != 0) LoadPictures(pictures);
   return true;

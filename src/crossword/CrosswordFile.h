@@ -20,6 +20,8 @@
 
 namespace wf {
 
+class Messages;
+
 inline constexpr std::size_t kCrosswordHeaderSize = 64;
 inline constexpr const char* kCrosswordMagic = "CROSSWORD";
 
@@ -34,6 +36,12 @@ struct TCrosswordHeader {
 // file, a wrong magic, a file too short for the size bytes, or a width or
 // height above 200 (bytes below "0" wrap to values of 208 and more).
 TCrosswordHeader ReadCrosswordHeader(const std::string& path);
+
+// The loader's question about a word record that does not fit, put as the
+// error question "Слово %s не удалось поместить в кроссворд.\r\nПродолжить со
+// следующим словом?" to `messages` (OK goes on with the next record).
+// `messages` must outlive the question.
+UnplacedWordQuestion AskUnplacedWord(Messages& messages);
 
 // An empty crossword of the kind code's class (TSkanword for 2); nullptr for a
 // code that names no class.

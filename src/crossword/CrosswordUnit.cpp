@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "media/GraphCollectionUnit.h"
-#include "util/ConstRus.h"
-#include "util/Cp1251.h"
-#include "util/Messages.h"
 
 namespace wf {
 
@@ -220,10 +217,11 @@ bool TCrossword::ApplyWordRecord(const TCrosswordWord& record) {
   return true;
 }
 
-bool TCrossword::ApplyWordRecords(const std::vector<TCrosswordWord>& records) {
+bool TCrossword::ApplyWordRecords(const std::vector<TCrosswordWord>& records,
+                                  const UnplacedWordQuestion& askUnplaced) {
   for (const TCrosswordWord& record : records) {
     if (ApplyWordRecord(record)) continue;
-    if (!CurrentMessages().AskError(FormatMsg(msg::kWordNotPlaced, {FromCp1251(record.answer)}))) return false;
+    if (!askUnplaced || !askUnplaced(record.answer)) return false;
   }
   return true;
 }

@@ -6,6 +6,7 @@
 // Text is Windows-1251 bytes. Word indexes are 0-based positions in the word
 // list; they are the word numbers the game and its saved games use.
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,6 +24,13 @@ namespace wf {
 inline constexpr int kKindClassic = 0;
 inline constexpr int kKindScanword = 2;
 inline constexpr int kKindCount = 13;  // codes 0..12 name a crossword class
+
+// What the loader asks its caller when a word record of the file does not fit
+// the grid (no such word, a clash with the letters in place, an answer placed
+// twice), given the record's answer (Windows-1251): true goes on with the next
+// record, false skips the rest. The load goes on either way. An empty question
+// skips the rest, as a question nobody answers is answered Cancel.
+using UnplacedWordQuestion = std::function<bool(const std::string& answer)>;
 
 // Result codes of PlaceWord and AddWordByCells.
 inline constexpr int kPlaceOk = 0;
@@ -160,8 +168,9 @@ class TCrossword {
   virtual void LoadPictures(std::string_view section);
   // Reads the file named by FileName (see CrosswordFile.h for the layout).
   // True when it was read; false after reporting (messages only when
-  // `showMessages`, except the reader's I/O errors and the record dialog).
-  bool LoadCrossword(bool showMessages);
+  // `showMessages`, except the reader's I/O errors). A word record that does
+  // not fit is put to `askUnplaced`.
+  bool LoadCrossword(bool showMessages, const UnplacedWordQuestion& askUnplaced);
   // Word indexes in clue order (mode 0); the base kind lists none.
   virtual void ClueOrder(std::vector<int>& out, int mode) const;
   // Mask data of word i: a cell's letter counts only while a filled crossing
@@ -178,9 +187,9 @@ class TCrossword {
   int AddWordByCells(const TCoord& cells, const std::string& answer, int* newIndex);
   void DeleteWordByCells(const TCoord& cells);
   // Applies the crossword file's word records in order; a record that fails
-  // asks "Слово %s не удалось поместить в кроссворд..." (OK goes on, Cancel
-  // skips the rest). True unless Cancel was pressed.
-  bool ApplyWordRecords(const std::vector<TCrosswordWord>& records);
+  // is put to `askUnplaced` (true goes on, false skips the rest). True unless
+  // the rest was skipped.
+  bool ApplyWordRecords(const std::vector<TCrosswordWord>& records, const UnplacedWordQuestion& askUnplaced);
   // Places one record's answer into its word (word mode 0) or adds its word
   // (other modes), then takes its fixed flag and clue. False when it failed.
   bool ApplyWordRecord(const TCrosswordWord& record);

@@ -222,7 +222,8 @@ std::string TCrossGame::MaskWithoutOwnAnswer(int i) const {
 
 // --- Starting, saving, resuming -------------------------------------------------
 
-bool TCrossGame::StartGame(const std::string& path, const TGraphCollection& pictures) {
+bool TCrossGame::StartGame(const std::string& path, const TGraphCollection& pictures,
+                           const UnplacedWordQuestion& askUnplaced) {
   if (!FileExists(path)) {
     ShowFileMessage(msg::kCannotOpenFile, path);
     return false;
@@ -248,7 +249,7 @@ bool TCrossGame::StartGame(const std::string& path, const TGraphCollection& pict
 
   // The loader keeps quiet about a damaged body; the player still learns why
   // the game does not start.
-  const bool loaded = Crossword->LoadCrossword(false);
+  const bool loaded = Crossword->LoadCrossword(false, askUnplaced);
   if (!loaded) ShowFileMessage(msg::kFileFormatError, path);
 
   Crossword->ClueStyle.EmptyOpr = true;
@@ -299,7 +300,7 @@ std::string TCrossGame::SavedGameBytes() const {
 // replaces the file only when the new one is complete).
 bool TCrossGame::SaveGame() const { return WriteStringToFile(SaveFile, SavedGameBytes()); }
 
-bool TCrossGame::LoadGame(const TGraphCollection& pictures) {
+bool TCrossGame::LoadGame(const TGraphCollection& pictures, const UnplacedWordQuestion& askUnplaced) {
   std::string data;
   if (SaveFile.empty() || !ReadFileToString(SaveFile, data)) return false;
   const auto formatError = [&] {
@@ -309,7 +310,7 @@ bool TCrossGame::LoadGame(const TGraphCollection& pictures) {
 
   SavedGameReader reader(data);
   SavedGame g;
-  if (!reader.ReadStart(g) || !StartGame(LocateSavedCrossword(g.crosswordFile, SaveFile, CrossFolder()), pictures))
+  if (!reader.ReadStart(g) || !StartGame(LocateSavedCrossword(g.crosswordFile, SaveFile, CrossFolder()), pictures, askUnplaced))
     return formatError();
   CrosswordFile = g.crosswordFile;  // saved again as it was stored
   HintsTaken = g.hints;

@@ -69,11 +69,12 @@ class TCrossGame {
   // answers. False after a message for a missing file ("Не могу открыть файл
   // %s!"), a file that is not a crossword or fails to load ("Ошибка формата
   // файла %s") or a crossword of another kind; the caller then discards the game.
-  bool StartGame(const std::string& path, const TGraphCollection& pictures);
+  // A word of the file that does not fit is put to `askUnplaced`.
+  bool StartGame(const std::string& path, const TGraphCollection& pictures, const UnplacedWordQuestion& askUnplaced);
   // Resumes the game stored in SaveFile. False after a message ("Ошибка
   // формата файла %s" for a damaged file or a crossword that cannot be started;
   // the file routine's read error); the caller then discards the game.
-  bool LoadGame(const TGraphCollection& pictures);
+  bool LoadGame(const TGraphCollection& pictures, const UnplacedWordQuestion& askUnplaced);
   // Writes the game to SaveFile. The new file is written beside the old one and
   // replaces it only when complete. False after "Ошибка записи в файл %s".
   bool SaveGame() const;

@@ -9,7 +9,6 @@
 #include "template/ShablonUnit.h"
 #include "util/ConstRus.h"
 #include "util/Cp1251.h"
-#include "util/Messages.h"
 
 namespace wf {
 
@@ -126,32 +125,28 @@ struct ArrowWord {
 std::vector<std::string> OutlinePaths(const TShablon& shablon) { return OutlineTracer(shablon).Paths(); }
 
 void BuildArrowCommands(const TSkanwordShablon& shablon, const TGridBox& box, TComExport& out) {
-  try {
-    TCoordList clues;
-    shablon.ClueCellWords(clues);
-    const std::int32_t quarter = shablon.CellWidth() * 1000 / 4;
-    for (int c = 0; c < clues.Count(); ++c) {
-      std::vector<ArrowWord> words;
-      for (const std::string& s : clues.Strings(c)) {
-        if (s.size() < 3) continue;
-        const int x = static_cast<unsigned char>(s[0]), y = static_cast<unsigned char>(s[1]);
-        if (shablon.OutOfRange(x, y) || !shablon.HasArrows(x, y)) continue;
-        const bool down = s[2] == kStepDown;
-        const int data = static_cast<int>(shablon.ArrowData(x, y));
-        words.push_back({x, y, down, down ? (data & 0x07) : (data & 0xF8)});
-      }
-      for (std::size_t k = 0; k < words.size(); ++k) {
-        const ArrowWord& w = words[k];
-        Corner at = CellCorner(shablon, box, w.x, w.y);
-        if (words.size() == 2 && IsSideArrow(w.down, w.Kind())) {
-          const ArrowWord& other = words[1 - k];
-          at.y += OtherPointsUp(other.down, other.Kind()) ? -quarter : quarter;
-        }
-        out.AddArrows(at.x, at.y, w.bits);
-      }
+  TCoordList clues;
+  shablon.ClueCellWords(clues);
+  const std::int32_t quarter = shablon.CellWidth() * 1000 / 4;
+  for (int c = 0; c < clues.Count(); ++c) {
+    std::vector<ArrowWord> words;
+    for (const std::string& s : clues.Strings(c)) {
+      if (s.size() < 3) continue;
+      const int x = static_cast<unsigned char>(s[0]), y = static_cast<unsigned char>(s[1]);
+      if (shablon.OutOfRange(x, y) || !shablon.HasArrows(x, y)) continue;
+      const bool down = s[2] == kStepDown;
+      const int data = static_cast<int>(shablon.ArrowData(x, y));
+      words.push_back({x, y, down, down ? (data & 0x07) : (data & 0xF8)});
     }
-  } catch (const std::exception&) {
-    CurrentMessages().ShowMessage(Text(msg::kOleError));
+    for (std::size_t k = 0; k < words.size(); ++k) {
+      const ArrowWord& w = words[k];
+      Corner at = CellCorner(shablon, box, w.x, w.y);
+      if (words.size() == 2 && IsSideArrow(w.down, w.Kind())) {
+        const ArrowWord& other = words[1 - k];
+        at.y += OtherPointsUp(other.down, other.Kind()) ? -quarter : quarter;
+      }
+      out.AddArrows(at.x, at.y, w.bits);
+    }
   }
 }
 

@@ -26,7 +26,8 @@ std::vector<std::string> OutlinePaths(const TShablon& shablon);
 
 // The arrow commands of a scanword (kind 11), one per word of each clue cell;
 // in a clue cell of two words a side arrow moves a quarter cell towards its
-// own clue. Shows "OLE-ошибка!" when building them fails.
+// own clue. Words whose first letter cell lies outside the grid or has no
+// arrow get none; nothing else can fail.
 void BuildArrowCommands(const TSkanwordShablon& shablon, const TGridBox& box, TComExport& out);
 
 }  // namespace wf

@@ -234,11 +234,12 @@ int DrawingThreads(int bands) {
   return std::clamp(std::min(cores, kMaxDrawingThreads), 1, std::max(bands, 1));
 }
 
-bool DrawAndEncode(const std::string& crgPath, int kind, double pixelsPerMm, std::string& jpeg, QSize& pixels) {
+bool DrawAndEncode(const std::string& crgPath, int kind, double pixelsPerMm, std::string& jpeg, QSize& pixels,
+                   const UnplacedWordQuestion& askUnplaced) {
   std::unique_ptr<TCrossword> crossword = CreateCrossword(kind);
   if (!crossword) return false;
   crossword->FileName = crgPath;
-  if (!crossword->LoadCrossword(true)) return false;
+  if (!crossword->LoadCrossword(true, askUnplaced)) return false;
   crossword->LetterStyle.NoPaint = true;
   crossword->ClueStyle.NoPaint = false;
   TGridScene scene;
@@ -264,13 +265,14 @@ QSize ExportPixelSize(QSize units, double pixelsPerMm) {
   return QSize(2 * w, 2 * h);
 }
 
-ExportResult ExportCrosswordJpeg(const std::string& crgPath, double pixelsPerMm, std::string& jpeg, QSize& pixels) {
+ExportResult ExportCrosswordJpeg(const std::string& crgPath, double pixelsPerMm, std::string& jpeg, QSize& pixels,
+                                 const UnplacedWordQuestion& askUnplaced) {
   jpeg.clear();
   const TCrosswordHeader header = ReadCrosswordHeader(crgPath);
   if (!header.ok) return ExportResult::NotExported;
   bool ok = false;
   try {
-    ok = pixelsPerMm > 0 && DrawAndEncode(crgPath, header.kind, pixelsPerMm, jpeg, pixels);
+    ok = pixelsPerMm > 0 && DrawAndEncode(crgPath, header.kind, pixelsPerMm, jpeg, pixels, askUnplaced);
   } catch (const std::exception&) {
     ok = false;
   }

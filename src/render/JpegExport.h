@@ -6,6 +6,8 @@
 #include <QSize>
 #include <string>
 
+#include "crossword/CrosswordUnit.h"
+
 namespace wf {
 
 inline constexpr int kExportJpegQuality = 60;
@@ -20,8 +22,10 @@ enum class ExportResult {
 
 // Reads and draws the crossword file and encodes the picture. On Ok `jpeg`
 // holds the file's bytes and `pixels` the image size. The crossword loader
-// reports its own errors before "Ошибка экспорта!".
-ExportResult ExportCrosswordJpeg(const std::string& crgPath, double pixelsPerMm, std::string& jpeg, QSize& pixels);
+// reports its own errors before "Ошибка экспорта!" and puts a word that does
+// not fit to `askUnplaced`.
+ExportResult ExportCrosswordJpeg(const std::string& crgPath, double pixelsPerMm, std::string& jpeg, QSize& pixels,
+                                 const UnplacedWordQuestion& askUnplaced);
 
 // The exported image size of a picture of `units` drawing units: 0.1 mm per
 // unit at pixelsPerMm, rounded, doubled.

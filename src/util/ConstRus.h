@@ -50,7 +50,6 @@ inline constexpr const char* kTemplateKindError = "Несовместимый т
 inline constexpr const char* kTemplateReadError = "Ошибка чтения шаблона кроссворда!";
 inline constexpr const char* kWordNotPlaced = "Слово %s не удалось поместить в кроссворд.\r\nПродолжить со следующим словом?";
 inline constexpr const char* kStyleReadError = "Ошибка чтения файла стилей %s";
-inline constexpr const char* kOleError = "OLE-ошибка!";
 inline constexpr const char* kExportError = "Ошибка экспорта!";
 inline constexpr const char* kCdrExportTemplate = "Экспорт в формате CDR. Шаблон...";
 

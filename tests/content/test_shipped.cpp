@@ -59,7 +59,7 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
     SCOPED_TRACE(path);
     wf::test::CapturedMessages messages;
     wf::TCrossGame game;
-    ASSERT_TRUE(game.StartGame(path, pictures));
+    ASSERT_TRUE(game.StartGame(path, pictures, wf::test::AskThroughMessages()));
     EXPECT_TRUE(messages->Texts().isEmpty()) << messages->Texts().join("\n").toStdString();
     const wf::TSkanword& sw = *game.Crossword;
     ASSERT_GT(sw.WordCount(), 0);

@@ -44,8 +44,10 @@ inline ScanwordSource SmallSource() {
 }
 
 // Writes the bytes and loads them as the game does; nullptr when the header
-// check or the loader refuses the file.
-inline std::unique_ptr<TCrossword> LoadFile(const TempFolder& folder, const std::string& bytes, bool showMessages = true) {
+// check or the loader refuses the file. A word that does not fit is asked
+// about through the installed messages unless `askUnplaced` is given.
+inline std::unique_ptr<TCrossword> LoadFile(const TempFolder& folder, const std::string& bytes, bool showMessages = true,
+                                            const UnplacedWordQuestion& askUnplaced = AskThroughMessages()) {
   const std::string path = folder.Path("test.crg");
   EXPECT_TRUE(WriteStringToFile(path, bytes));
   const TCrosswordHeader header = ReadCrosswordHeader(path);
@@ -53,7 +55,7 @@ inline std::unique_ptr<TCrossword> LoadFile(const TempFolder& folder, const std:
   auto crossword = CreateCrossword(header.kind);
   if (!crossword) return nullptr;
   crossword->FileName = path;
-  if (!crossword->LoadCrossword(showMessages)) return nullptr;
+  if (!crossword->LoadCrossword(showMessages, askUnplaced)) return nullptr;
   return crossword;
 }
 

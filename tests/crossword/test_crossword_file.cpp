@@ -116,13 +116,13 @@ TEST(CrosswordFile, StructuralErrorsAreFormatErrors) {
     ASSERT_TRUE(WriteStringToFile(path, c.bytes));
     TSkanword sk;
     sk.FileName = path;
-    EXPECT_FALSE(sk.LoadCrossword(true)) << c.what;
+    EXPECT_FALSE(sk.LoadCrossword(true, AskThroughMessages())) << c.what;
     EXPECT_EQ(messages->Texts(), QStringList{FormatError(folder)}) << c.what;
     EXPECT_EQ(sk.Width(), 1) << c.what;
     EXPECT_EQ(sk.Height(), 1) << c.what;
     // Without messages the same failure is silent.
     messages->Clear();
-    EXPECT_FALSE(sk.LoadCrossword(false)) << c.what;
+    EXPECT_FALSE(sk.LoadCrossword(false, AskThroughMessages())) << c.what;
     EXPECT_TRUE(messages->Texts().isEmpty()) << c.what;
   }
 }
@@ -132,15 +132,15 @@ TEST(CrosswordFile, UnreadableStartsFailWithoutTheFormatMessage) {
   CapturedMessages messages;
   TSkanword sk;
   sk.FileName = folder.Path("missing.crg");
-  EXPECT_FALSE(sk.LoadCrossword(true));
+  EXPECT_FALSE(sk.LoadCrossword(true, AskThroughMessages()));
   ASSERT_TRUE(WriteStringToFile(folder.Path("test.crg"), "NOTACROSSWORD and more"));
   sk.FileName = folder.Path("test.crg");
   sk.SetWidth(5);
-  EXPECT_FALSE(sk.LoadCrossword(true));
+  EXPECT_FALSE(sk.LoadCrossword(true, AskThroughMessages()));
   EXPECT_EQ(sk.Width(), 5);  // a wrong magic leaves the crossword unchanged
   EXPECT_TRUE(messages->Texts().isEmpty());
   ASSERT_TRUE(WriteStringToFile(folder.Path("test.crg"), ""));
-  EXPECT_FALSE(sk.LoadCrossword(true));
+  EXPECT_FALSE(sk.LoadCrossword(true, AskThroughMessages()));
   EXPECT_EQ(messages->Texts(), QStringList{FormatError(folder)});
 }
 
@@ -181,26 +181,44 @@ TEST(CrosswordFile, RecordDialogOkGoesOnCancelSkipsTheRest) {
   parts.pictures = pictures.SaveToString();
   parts.keywordCells = std::string("\x01\x00", 2);
   {
+    // The loader asks its caller, not the message seam.
     TempFolder folder;
-    CapturedMessages messages(true);
-    auto c = LoadFile(folder, EncodeCrosswordFile(parts));
+    CapturedMessages messages;
+    std::vector<std::string> asked;
+    auto c = LoadFile(folder, EncodeCrosswordFile(parts), true, [&](const std::string& answer) {
+      asked.push_back(answer);
+      return true;
+    });
     ASSERT_TRUE(c);
-    EXPECT_EQ(messages->Texts(), (QStringList{NotPlaced("КОТ"), NotPlaced("ЛЯ")}));
-    EXPECT_EQ(messages->Entries()[0].kind, ScriptedMessages::Kind::Error);
+    EXPECT_EQ(asked, (std::vector<std::string>{W("КОТ"), W("ЛЯ")}));
+    EXPECT_TRUE(messages->Texts().isEmpty());
     EXPECT_EQ(Answers(*c), (std::vector<std::string>{"КОТ", "", "", "ШОК"}));
   }
   {
+    // The program's question: an error question with the answer, asked even without messages.
     TempFolder folder;
     CapturedMessages messages(false);
-    auto c = LoadFile(folder, EncodeCrosswordFile(parts), false);  // the dialog shows even without messages
+    auto c = LoadFile(folder, EncodeCrosswordFile(parts), false, AskUnplacedWord(*messages));
     ASSERT_TRUE(c);
     EXPECT_EQ(messages->Texts(), QStringList{NotPlaced("КОТ")});
+    EXPECT_EQ(messages->Entries()[0].kind, ScriptedMessages::Kind::Error);
     EXPECT_EQ(Answers(*c), (std::vector<std::string>{"КОТ", "", "", ""}));
     // The load still goes on with the key-word cells and the pictures.
     EXPECT_EQ(c->Template().KeywordCells, parts.keywordCells);
     EXPECT_EQ(c->Template().Pictures().Count(), 1);
     EXPECT_EQ(c->Template().Style.Addishen.BackgroundPicture, "background");
   }
+}
+
+TEST(CrosswordFile, NoQuestionSkipsTheRecordsAfterTheFirstThatFails) {
+  TCrosswordFileParts parts = SmallParts();
+  parts.records = {parts.records[0], Record(0, 3, "6", W("ЛЯ")), parts.records[3]};
+  TempFolder folder;
+  CapturedMessages messages(true);
+  auto c = LoadFile(folder, EncodeCrosswordFile(parts), true, UnplacedWordQuestion());
+  ASSERT_TRUE(c);
+  EXPECT_TRUE(messages->Texts().isEmpty());
+  EXPECT_EQ(Answers(*c), (std::vector<std::string>{"КОТ", "", "", ""}));
 }
 
 TEST(CrosswordFile, RecordsThatDoNotFitTheLetters) {
@@ -279,7 +297,7 @@ TEST(CrosswordFile, ShortAndOlderOptionSections) {
     ASSERT_TRUE(WriteStringToFile(sk.FileName, EncodeCrosswordFile(parts)));
     sk.ClueStyle.FontSize = 3;  // as a style file might have set
     sk.ClueStyle.FontName = "Style";
-    ASSERT_TRUE(sk.LoadCrossword(true));
+    ASSERT_TRUE(sk.LoadCrossword(true, AskThroughMessages()));
     EXPECT_EQ(sk.ClueStyle.FontSize, 7);
     EXPECT_EQ(sk.ClueStyle.FontName, "Arial Cyr");
     EXPECT_EQ(sk.ClueFormat.WidthPercent, 100);

@@ -156,7 +156,7 @@ TEST(ScanwordSource, WrittenFileCarriesOptionsKeywordAndPictures) {
   ASSERT_TRUE(WriteScanwordFile(s, folder.Path("out.crg"), error)) << error;
   TSkanword sk;
   sk.FileName = folder.Path("out.crg");
-  ASSERT_TRUE(sk.LoadCrossword(true));
+  ASSERT_TRUE(sk.LoadCrossword(true, AskThroughMessages()));
   EXPECT_TRUE(messages->Texts().isEmpty());
   EXPECT_FALSE(sk.Template().Style.Addishen.CanUnite);
   EXPECT_EQ(sk.ClueStyle.EmptyOprFileName, "a|b");

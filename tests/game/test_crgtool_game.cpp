@@ -36,7 +36,7 @@ class CrgtoolGameTest : public test::ScanwordGameTest {
 
 TEST_F(CrgtoolGameTest, ScoresAOnePlayerGameWithARelativeCrosswordPath) {
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(folder_.Path("small.crg"), pictures_));
+  ASSERT_TRUE(game.StartGame(folder_.Path("small.crg"), pictures_, wf::test::AskThroughMessages()));
   game.CrosswordFile = "small.crg";  // as a game started from the current folder stores it
   game.PlaceAnswer(0, W("кот"), false, kAnswerCertain);
   game.PlaceAnswer(4, W("слон"), false, kAnswerDoubtful);
@@ -79,7 +79,7 @@ TEST_F(CrgtoolGameTest, ScoresATwoPlayerGameAndResavesItByteForByte) {
   game.TwoPlayerMode = 1;
   game.CurrentPlayer = 1;
   game.Player2.Kind = kNormalComputer;
-  ASSERT_TRUE(game.StartGame(folder_.Path("small.crg"), pictures_));
+  ASSERT_TRUE(game.StartGame(folder_.Path("small.crg"), pictures_, wf::test::AskThroughMessages()));
   game.PlaceAnswer(0, W("кот"), false, kAnswerCertain);
   game.CurrentPlayer = 2;
   game.PlaceAnswer(7, W("мнаа"), false, kAnswerDoubtful);
@@ -116,7 +116,7 @@ TEST_F(CrgtoolGameTest, ReportsADamagedFile) {
   EXPECT_EQ(out["messages"].toArray(), (QJsonArray{QString::fromUtf8("Ошибка формата файла bad.sve")}));
   // Cut in the last word record: the crossword loads, the game does not.
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(crossword_, pictures_));
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
   const std::string bytes = game.SavedGameBytes();
   ASSERT_TRUE(WriteStringToFile(folder_.Path("cut.sve"), bytes.substr(0, bytes.size() - 1)));
   EXPECT_EQ(Run({"score", "cut.sve"}, out), 1);

@@ -23,7 +23,7 @@ using test::W;
 class GameTest : public test::ScanwordGameTest {
  protected:
   void Start(TCrossGame& game) {
-    ASSERT_TRUE(game.StartGame(crossword_, pictures_));
+    ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
     ASSERT_EQ(game.WordCount(), 8);
   }
 };
@@ -163,7 +163,7 @@ TEST_F(GameTest, AdvertisingPicturesFillEmptyClueBlocks) {
     TGraphCollection pictures;
     for (int p = 0; p < c.pictures; ++p) pictures.AddEmpty("ad" + std::to_string(p), 1, 8, 8);
     TCrossGame game;
-    ASSERT_TRUE(game.StartGame(crossword_, pictures));
+    ASSERT_TRUE(game.StartGame(crossword_, pictures, wf::test::AskThroughMessages()));
     EXPECT_TRUE(game.Crossword->ClueStyle.EmptyOpr);
     EXPECT_EQ(game.Crossword->ClueStyle.EmptyOprFileName, c.names);
     EXPECT_EQ(game.Crossword->Template().Pictures().Count(), c.pictures == 0 ? 0 : (c.pictures > 2 ? 4 : 1));
@@ -176,7 +176,7 @@ TEST_F(GameTest, AdvertisingPicturesFillEmptyClueBlocks) {
   TGraphCollection pictures;
   pictures.AddEmpty("ad", 1, 8, 8);
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(own, pictures));
+  ASSERT_TRUE(game.StartGame(own, pictures, wf::test::AskThroughMessages()));
   EXPECT_EQ(game.Crossword->ClueStyle.EmptyOprFileName, "pic|");
 }
 
@@ -184,7 +184,7 @@ TEST_F(GameTest, ClueAreasOnlyWhereClueCellsMayBeMerged) {
   const std::string separate = folder_.Path("separate.crg");
   ASSERT_TRUE(test::WriteScanword(separate, test::SmallGrid(), test::SmallGridArrows(), "", false));
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(separate, pictures_));
+  ASSERT_TRUE(game.StartGame(separate, pictures_, wf::test::AskThroughMessages()));
   EXPECT_EQ(game.ClueCells.Count(), 1);
   EXPECT_EQ(game.ClueAreas.Count(), 0);
 }
@@ -221,7 +221,7 @@ TEST_F(GameTest, StartRefusesMissingDamagedAndOtherKindsOfFiles) {
     SCOPED_TRACE(c.path);
     messages_->Clear();
     TCrossGame game;
-    EXPECT_FALSE(game.StartGame(c.path, pictures_));
+    EXPECT_FALSE(game.StartGame(c.path, pictures_, wf::test::AskThroughMessages()));
     EXPECT_EQ(messages_->Texts(), QStringList{c.message});
   }
 }

@@ -32,12 +32,12 @@ class SavedGameTest : public test::ScanwordGameTest {
     game.Player2.SetColour(2);
     game.Player2.Kind = kStrongComputer;
     game.CurrentPlayer = 1;
-    ASSERT_TRUE(game.StartGame(crossword_, pictures_));
+    ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
   }
 
   bool Load(TCrossGame& game, const std::string& file) {
     game.SaveFile = file;
-    return game.LoadGame(pictures_);
+    return game.LoadGame(pictures_, wf::test::AskThroughMessages());
   }
 
   QString Msg(const char* utf8, const std::string& path) {
@@ -47,7 +47,7 @@ class SavedGameTest : public test::ScanwordGameTest {
 
 TEST_F(SavedGameTest, OnePlayerGameBeforeAnyAnswer) {
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(crossword_, pictures_));
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
   game.TimedGame = false;
   game.RunSeconds = 42;
   const std::string bytes = game.SavedGameBytes();
@@ -121,7 +121,7 @@ TEST_F(SavedGameTest, SaveResumeSaveKeepsEverythingButTheSeconds) {
 
 TEST_F(SavedGameTest, OnePlayerResumeKeepsClockHintsAndTimedFlag) {
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(crossword_, pictures_));
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
   game.PlaceAnswer(6, W("реоб"), false, kAnswerCertain);
   game.HintsTaken = 2;
   game.SavedSeconds = 70000;
@@ -143,7 +143,7 @@ TEST_F(SavedGameTest, OnePlayerResumeKeepsClockHintsAndTimedFlag) {
 
 TEST_F(SavedGameTest, DamagedFilesGiveTheirMessages) {
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(crossword_, pictures_));
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
   std::string good = game.SavedGameBytes();
 
   std::string wrongMagic = good;
@@ -188,7 +188,7 @@ TEST_F(SavedGameTest, DamagedFilesGiveTheirMessages) {
 // previous saved game as it was.
 TEST_F(SavedGameTest, FailedSaveKeepsThePreviousFile) {
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(crossword_, pictures_));
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
   game.SaveFile = folder_.Path("keep.sve");
   ASSERT_TRUE(game.SaveGame());
   std::string before;
@@ -213,7 +213,7 @@ TEST_F(SavedGameTest, FailedSaveKeepsThePreviousFile) {
 
 TEST_F(SavedGameTest, SaveIntoAPathThatCannotBeAFolderFails) {
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(crossword_, pictures_));
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
   ASSERT_TRUE(WriteStringToFile(folder_.Path("plain"), "a file, not a folder"));
   game.SaveFile = folder_.Path("plain/game.sve");
   EXPECT_FALSE(game.SaveGame());
@@ -226,7 +226,7 @@ TEST_F(SavedGameTest, SaveIntoAPathThatCannotBeAFolderFails) {
 TEST_F(SavedGameTest, SaveIntoReadOnlyFolderKeepsTheOldFile) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(crossword_, pictures_));
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
   const std::string dir = folder_.Path("ro");
   std::filesystem::create_directory(dir);
   game.SaveFile = dir + "/game.sve";
@@ -258,7 +258,7 @@ TEST_F(SavedGameTest, CrosswordPathIsFoundBesideTheSaveThenInTheCrosswordFolder)
   ASSERT_TRUE(test::WriteScanword(cross + "/a.crg", {"#кот"}, {{1, 0, 3u << 3}}));
   ASSERT_TRUE(test::WriteScanword(cross + "/only.crg", {"#кот"}, {{1, 0, 3u << 3}}));
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(crossword_, pictures_));
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
   const std::string bytes = game.SavedGameBytes();
   const std::string sve = saves + "/game.sve";
   // Started from another working folder, as the game may be.

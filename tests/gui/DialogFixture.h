@@ -41,7 +41,7 @@ struct SmallGame {
       game.Player2.SetColour(5);
       game.CurrentPlayer = 1;
     }
-    ok = ok && game.StartGame(path, pictures);
+    ok = ok && game.StartGame(path, pictures, AskThroughMessages());
   }
   TempFolder folder;
   TGraphCollection pictures;

@@ -80,7 +80,7 @@ TCrossGame& BeginLattice(GameWindow& f, int width, int height) {
   const std::string path = f.folder.Path("lattice.crg");
   if (!WriteCrosswordFile(*wf::test::MakeLatticeScanword(width, height), path)) qFatal("crossword not written");
   auto game = std::make_unique<TCrossGame>();
-  if (!game->StartGame(path, f.pictures)) qFatal("game not started");
+  if (!game->StartGame(path, f.pictures, wf::test::AskThroughMessages())) qFatal("game not started");
   f.window->BeginGame(std::move(game));
   return *f.window->CurrentGame();
 }
@@ -653,7 +653,7 @@ class TestGameView : public QObject {
     const std::string path = f.folder.Path("full.crg");
     QVERIFY(wf::test::WriteScanword(path, wf::test::SmallGrid(), wf::test::SmallGridArrows()));
     auto game = std::make_unique<TCrossGame>();
-    QVERIFY(game->StartGame(path, f.pictures));
+    QVERIFY(game->StartGame(path, f.pictures, wf::test::AskThroughMessages()));
     for (int i = 0; i < game->WordCount(); ++i) game->PlaceAnswer(i, game->CorrectAnswer(i), false, kAnswerCertain);
     f.messages->QueueAnswer(true);
     TfmMain& w = *f.window;
@@ -785,7 +785,7 @@ class TestGameView : public QObject {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto game = std::make_unique<TCrossGame>();
-    QVERIFY(game->StartGame(program.filePath("cross/01-razminka.crg").toStdString(), TGraphCollection()));
+    QVERIFY(game->StartGame(program.filePath("cross/01-razminka.crg").toStdString(), TGraphCollection(), wf::test::AskThroughMessages()));
     w.BeginGame(std::move(game));
     TCrossGame& g = *w.CurrentGame();
     // Whatever words the shipped crossword holds: a few answered certain,

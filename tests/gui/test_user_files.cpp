@@ -76,7 +76,7 @@ struct Program {
   // A one-player game on the small scanword, as "&1 игрок" starts one.
   void Play(TfmMain& window) const {
     auto game = std::make_unique<TCrossGame>();
-    QVERIFY(game->StartGame(crossword.toStdString(), TGraphCollection()));
+    QVERIFY(game->StartGame(crossword.toStdString(), TGraphCollection(), wf::test::AskThroughMessages()));
     window.BeginGame(std::move(game));
   }
   // Answers word 4 ("слон") through the entry dialog, as a player does.
@@ -317,7 +317,7 @@ class TestUserFiles : public QObject {
     QCOMPARE(saves.size(), 1);
     TCrossGame resumed;
     resumed.SaveFile = (p.user.AutoSaveFolder() + u'/' + saves.first()).toStdString();
-    QVERIFY(resumed.LoadGame(TGraphCollection()));
+    QVERIFY(resumed.LoadGame(TGraphCollection(), wf::test::AskThroughMessages()));
     QVERIFY(resumed.SavedSeconds >= 300);
   }
 

@@ -197,7 +197,7 @@ TEST(JpegExport, ExportsTheGridWithItsCluesAtTheBuiltInStyle) {
   ASSERT_TRUE(WriteCrosswordFile(*sw, folder.Path("grid.crg")));
   std::string jpeg;
   QSize pixels;
-  ASSERT_EQ(ExportCrosswordJpeg(folder.Path("grid.crg"), 3.2, jpeg, pixels), ExportResult::Ok);
+  ASSERT_EQ(ExportCrosswordJpeg(folder.Path("grid.crg"), 3.2, jpeg, pixels, wf::test::AskThroughMessages()), ExportResult::Ok);
   EXPECT_EQ(pixels, ExportPixelSize(QSize(707, 507), 3.2));
   const QImage decoded = DecodeJpeg(jpeg, kMaxPictureSide);
   EXPECT_EQ(decoded.size(), pixels);
@@ -212,12 +212,12 @@ TEST(JpegExport, BandsGiveTheBytesOfTheWholePicture) {
   ASSERT_TRUE(WriteCrosswordFile(*MakeLatticeScanword(13, 17), folder.Path("grid.crg")));
   std::string jpeg;
   QSize pixels;
-  ASSERT_EQ(ExportCrosswordJpeg(folder.Path("grid.crg"), 3.2, jpeg, pixels), ExportResult::Ok);
+  ASSERT_EQ(ExportCrosswordJpeg(folder.Path("grid.crg"), 3.2, jpeg, pixels, wf::test::AskThroughMessages()), ExportResult::Ok);
   ASSERT_GT(pixels.height(), 3 * 256);  // several bands
 
   const std::unique_ptr<TCrossword> crossword = CreateCrossword(ReadCrosswordHeader(folder.Path("grid.crg")).kind);
   crossword->FileName = folder.Path("grid.crg");
-  ASSERT_TRUE(crossword->LoadCrossword(true));
+  ASSERT_TRUE(crossword->LoadCrossword(true, wf::test::AskThroughMessages()));
   crossword->LetterStyle.NoPaint = true;
   crossword->ClueStyle.NoPaint = false;
   TPicture metafile;
@@ -238,14 +238,14 @@ TEST(JpegExport, FailuresAreReported) {
   TempFolder folder;
   std::string jpeg;
   QSize pixels;
-  EXPECT_EQ(ExportCrosswordJpeg(folder.Path("missing.crg"), 3.2, jpeg, pixels), ExportResult::NotExported);
+  EXPECT_EQ(ExportCrosswordJpeg(folder.Path("missing.crg"), 3.2, jpeg, pixels, wf::test::AskThroughMessages()), ExportResult::NotExported);
   EXPECT_TRUE(messages->Texts().isEmpty());
   auto sw = MakeLatticeScanword(7, 5);
   ASSERT_TRUE(WriteCrosswordFile(*sw, folder.Path("grid.crg")));
   std::string bytes;
   ASSERT_TRUE(ReadFileToString(folder.Path("grid.crg"), bytes));
   ASSERT_TRUE(WriteStringToFile(folder.Path("cut.crg"), bytes.substr(0, 80)));
-  EXPECT_EQ(ExportCrosswordJpeg(folder.Path("cut.crg"), 3.2, jpeg, pixels), ExportResult::Failed);
+  EXPECT_EQ(ExportCrosswordJpeg(folder.Path("cut.crg"), 3.2, jpeg, pixels, wf::test::AskThroughMessages()), ExportResult::Failed);
   ASSERT_FALSE(messages->Texts().isEmpty());
   EXPECT_EQ(messages->Texts().back().toStdString(), "Ошибка экспорта!");
   EXPECT_TRUE(jpeg.empty());

@@ -148,7 +148,7 @@ int RunDump(const QStringList& args) {
   if (crossword) {
     if (!style.isEmpty()) wf::ReadCrosswordStyleFile(*crossword, style.toLocal8Bit().toStdString());
     crossword->FileName = path;
-    loaded = crossword->LoadCrossword(true);
+    loaded = crossword->LoadCrossword(true, wf::AskUnplacedWord(messages));
   }
   out["loaded"] = loaded;
   QJsonArray texts;

@@ -2,6 +2,7 @@
 // style, 0.1 mm per unit at X pixels per millimetre, 96 dpi by default).
 
 #include "CommandRegistry.h"
+#include "crossword/CrosswordFile.h"
 #include "platform/Fonts.h"
 #include "render/JpegExport.h"
 #include "util/Global.h"
@@ -27,7 +28,8 @@ int RunExport(const QStringList& args) {
   wf::ScopedMessages scope(messages);
   std::string jpeg;
   QSize pixels;
-  const wf::ExportResult result = wf::ExportCrosswordJpeg(files[0].toLocal8Bit().toStdString(), pixelsPerMm, jpeg, pixels);
+  const wf::ExportResult result = wf::ExportCrosswordJpeg(files[0].toLocal8Bit().toStdString(), pixelsPerMm, jpeg, pixels,
+                                                         wf::AskUnplacedWord(messages));
   bool written = result == wf::ExportResult::Ok && wf::WriteStringToFile(files[1].toLocal8Bit().toStdString(), jpeg);
   if (result != wf::ExportResult::Ok)
     return crgtool::Failure("export", messages.Texts(),

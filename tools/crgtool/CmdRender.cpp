@@ -43,7 +43,7 @@ int RunRender(const QStringList& args) {
   crossword->LetterStyle.NoPaint = true;
   crossword->ClueStyle.NoPaint = false;
   crossword->FileName = path;
-  if (!crossword->LoadCrossword(true)) return Fail(messages, "the crossword did not load");
+  if (!crossword->LoadCrossword(true, wf::AskUnplacedWord(messages))) return Fail(messages, "the crossword did not load");
 
   wf::TPicture metafile;
   const QSize size = wf::DrawCrossword(*crossword, metafile);

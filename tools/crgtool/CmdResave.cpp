@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "CommandRegistry.h"
+#include "crossword/CrosswordFile.h"
 #include "game/GameUnit.h"
 #include "media/GraphCollectionUnit.h"
 #include "util/Messages.h"
@@ -18,7 +19,7 @@ int RunResave(const QStringList& args) {
   wf::TGraphCollection pictures;
   wf::TCrossGame game;
   game.SaveFile = args[0].toStdString();
-  const bool loaded = game.LoadGame(pictures);
+  const bool loaded = game.LoadGame(pictures, wf::AskUnplacedWord(messages));
   bool saved = false;
   if (loaded) {
     game.SaveFile = args[1].toStdString();

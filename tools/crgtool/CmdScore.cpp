@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include "CommandRegistry.h"
+#include "crossword/CrosswordFile.h"
 #include "game/GameUnit.h"
 #include "game/RichText.h"
 #include "media/GraphCollectionUnit.h"
@@ -47,7 +48,7 @@ int RunScore(const QStringList& args) {
   wf::TGraphCollection pictures;
   wf::TCrossGame loading;
   loading.SaveFile = file.toStdString();
-  const bool loaded = loading.LoadGame(pictures);
+  const bool loaded = loading.LoadGame(pictures, wf::AskUnplacedWord(messages));
 
   // A game that failed to load is shown as an empty one, not half-built.
   wf::TCrossGame none;
