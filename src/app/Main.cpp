@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AutoSave.h"
 #include "app/BannerPanel.h"
 #include "app/CrosswordView.h"
 #include "app/EntryWindowPlace.h"
@@ -58,10 +57,6 @@ QAction* AddItem(QMenu* menu, const char* caption, const QKeySequence& shortcut,
   action->setShortcut(shortcut);
   menu->addAction(action);
   return action;
-}
-
-FileDialogRequest Dialog(const char* title, const char* filter, const char* extension) {
-  return FileDialogRequest{Text(title), Text(filter), QString::fromLatin1(extension), QString(), {}};
 }
 
 }  // namespace
@@ -111,17 +106,22 @@ void TfmMain::BuildMenu() {
   miAbout = AddItem(miRaznoe, msg::kMenuAbout, QKeySequence(Qt::CTRL | Qt::Key_I), this);
 
   const std::pair<QAction*, void (TfmMain::*)()> handlers[] = {
-      {miNewCrossword, &TfmMain::miNewCrosswordClick},   {miTwoPlayerGame, &TfmMain::miTwoPlayerGameClick},
-      {miNewScanword, &TfmMain::miNewScanwordClick},
-      {miChangePlayer, &TfmMain::miChangePlayerClick},   {miSaveCrossword, &TfmMain::miSaveCrosswordClick},
-      {miOpenCrossword, &TfmMain::miOpenCrosswordClick}, {miCloseGame, &TfmMain::miCloseGameClick},
-      {miExit, &TfmMain::miExitClick},                   {miScalePlus, &TfmMain::miScalePlusClick},
-      {miScaleMinus, &TfmMain::miScaleMinusClick},       {miScaleNormal, &TfmMain::miScaleNormalClick},
-      {miJPGExport, &TfmMain::miJPGExportClick},
-      {miAbout, &TfmMain::miAboutClick},                 {miKeys, &TfmMain::miKeysClick},
+      {miChangePlayer, &TfmMain::miChangePlayerClick}, {miCloseGame, &TfmMain::miCloseGameClick},
+      {miExit, &TfmMain::miExitClick},                 {miScalePlus, &TfmMain::miScalePlusClick},
+      {miScaleMinus, &TfmMain::miScaleMinusClick},     {miScaleNormal, &TfmMain::miScaleNormalClick},
+      {miAbout, &TfmMain::miAboutClick},               {miKeys, &TfmMain::miKeysClick},
   };
   for (const auto& [action, handler] : handlers)
     connect(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
+  // The game commands, made in FormCreate.
+  const std::pair<QAction*, void (GameCommands::*)()> commands[] = {
+      {miNewCrossword, &GameCommands::NewOnePlayerGame}, {miTwoPlayerGame, &GameCommands::NewTwoPlayerGame},
+      {miNewScanword, &GameCommands::NewScanword},       {miOpenCrossword, &GameCommands::OpenSavedGame},
+      {miJPGExport, &GameCommands::ExportJpeg},
+  };
+  for (const auto& [action, command] : commands)
+    connect(action, &QAction::triggered, this, [this, command = command] { (commands_.get()->*command)(); });
+  connect(miSaveCrossword, &QAction::triggered, this, [this] { commands_->SaveGame(); });
   // "И&гра на время" only ticks itself; a new game copies the tick into its timed-game flag.
 }
 
@@ -193,11 +193,6 @@ void TfmMain::BuildStatusBar() {
 void TfmMain::FormCreate() {
   SeedRandomFromClock();
   InitProgramFolders();
-  OpenDialog = Dialog(msg::kDlgNewCrossword, msg::kFilterCrosswords, "cmg");
-  OpenSVEDialog = Dialog(msg::kDlgOpenSaved, msg::kFilterSaved, "sve");
-  SaveSVEDialog = Dialog(msg::kDlgSaveGame, msg::kFilterSaved, "sve");
-  SaveDialog = Dialog(msg::kDlgExport, "JPG|*.jpg", "jpg");
-  SetDialogFolders();
   Mode = mdNoGame;
   ViewScale = kMaxViewScale;
   IntroPictures = std::make_unique<TReklama>();
@@ -207,17 +202,15 @@ void TfmMain::FormCreate() {
   Pictures = std::make_unique<TGraphCollection>();
   Player1Settings = std::make_unique<TPlayer>();
   Player2Settings = std::make_unique<TPlayer>();
-  AutoSaves = std::make_unique<AutoSave>(UserDataFolder() + "autosave/");
+  commands_ = std::make_unique<GameCommands>(*this, *this, session_, *Pictures, *Player1Settings, *Player2Settings,
+                                             *miTimerGame);
   AutoSaveTimer = new QTimer(this);
   AutoSaveTimer->setInterval(kAutoSaveInterval);
-  connect(AutoSaveTimer, &QTimer::timeout, this, [this] { AutoSaveGame(); });
+  connect(AutoSaveTimer, &QTimer::timeout, this, [this] { commands_->AutoSaveGame(); });
   AutoSaveTimer->start();
   fmSetWord = new TfmSetWord(this);
   fmSetWord->hide();
-  connect(&session_, &GameSession::changed, this, [this] {
-    pnCrossword->Invalidate();
-    RefreshAll();
-  });
+  connect(&session_, &GameSession::changed, this, &TfmMain::ShowGameChanges);
   connect(&session_, &GameSession::turnPassed, this, &TfmMain::TurnPassed);
   connect(&session_, &GameSession::computerChoseWord, this, &TfmMain::ShowComputerWord);
   UpdateMenu();
@@ -260,7 +253,7 @@ void TfmMain::FormShow() {
   if (!introUsable || !dataUsable)
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
   else
-    QMetaObject::invokeMethod(this, [this] { OpenStartFile(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { commands_->OpenStartFile(); }, Qt::QueuedConnection);
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
@@ -299,12 +292,13 @@ void TfmMain::FormDestroy() {
   Timer->stop();
   AutoSaveTimer->stop();
   // The window ends in order: a game still open ends with it.
-  AutoSaves->Discard();
+  commands_->DiscardAutoSave();
   CloseResultWindow();
   fmSetWord->SetGame(nullptr, nullptr);
   pnReklama->SetBanner(nullptr);
   Banner.reset();
   IntroPictures.reset();
+  commands_.reset();  // it works on the pictures and the profiles
   Pictures.reset();
   Player1Settings.reset();
   Player2Settings.reset();
@@ -332,7 +326,7 @@ void TfmMain::SetMode(TMode mode) {
       break;
     case mdFinished:
       Timer->stop();
-      AutoSaves->Discard();  // a finished game is not offered again
+      commands_->DiscardAutoSave();  // a finished game is not offered again
       RefreshAll();
       break;
     case mdClosing:
@@ -346,12 +340,17 @@ void TfmMain::SetMode(TMode mode) {
       pnCrossword->SetMode(mdNoGame);
       pnWords->SetGame(nullptr);
       session_.End();
-      AutoSaves->Discard();
+      commands_->DiscardAutoSave();
       RefreshAll();
       Timer->start();
       pnWords->ClueChanged();
       break;
   }
+}
+
+void TfmMain::ShowGameChanges() {
+  pnCrossword->Invalidate();
+  RefreshAll();
 }
 
 void TfmMain::RefreshAll() {
@@ -386,7 +385,7 @@ bool TfmMain::AskCloseGame() {
   if (answer == CloseGameAnswer::Keep) return false;
   // A game the user wanted saved is not thrown away when saving failed or
   // the file dialog was cancelled.
-  if (answer == CloseGameAnswer::SaveAndClose && !SaveCurrentGame()) return false;
+  if (answer == CloseGameAnswer::SaveAndClose && !commands_->SaveGame()) return false;
   SetMode(mdNoGame);
   return true;
 }
@@ -449,13 +448,13 @@ bool TfmMain::focusNextPrevChild(bool next) {
 void TfmMain::ViewIntroItemChosen(CrosswordView::IntroItem item) {
   switch (item) {
     case CrosswordView::IntroItem::OnePlayer:
-      miNewCrosswordClick();
+      commands_->NewOnePlayerGame();
       break;
     case CrosswordView::IntroItem::TwoPlayers:
-      miTwoPlayerGameClick();
+      commands_->NewTwoPlayerGame();
       break;
     case CrosswordView::IntroItem::OpenGame:
-      miOpenCrosswordClick();
+      commands_->OpenSavedGame();
       break;
     case CrosswordView::IntroItem::WebSite:
       OpenAddress(QString::fromUtf8(product::kWebSite));

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/CrosswordView.h"
+#include "app/GameCommands.h"
 #include "app/GameSession.h"
 #include "app/EntryWindowPlace.h"
 #include "app/GameStatusBar.h"
@@ -21,7 +22,6 @@
 #include "game/dialogs/ResultCheck.h"
 #include "game/dialogs/SetWord.h"
 #include "platform/ElidedLabel.h"
-#include "platform/FileDialogs.h"
 
 class QAction;
 class QLabel;
@@ -31,7 +31,6 @@ class QTimer;
 
 namespace wf {
 
-class AutoSave;
 class BannerPanel;
 class PaintBox;
 class TCrossGame;
@@ -42,7 +41,7 @@ class TReklama;
 class SharedIniFile;
 class WordList;
 
-class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
+class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost, public GameCommandsHost {
   Q_OBJECT
  public:
   // Runs FormCreate.
@@ -55,7 +54,7 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // Paints the view, updates the status bar, repaints the word list, updates the menu.
   void RefreshAll();
   // Sets the enabled state of the menu items from the mode and the game.
-  void UpdateMenu();
+  void UpdateMenu() override;
   // Sets the view scale in percent (kMinViewScale..kMaxViewScale).
   void SetScale(int percent);
   // Makes word `i` (-1 for none) the selected word; `focusAnswer`: the answer
@@ -65,31 +64,29 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void FinishGame(bool ask);
   // Before a running game is replaced: the two closing questions. True when the
   // caller may go on (no game was running, or it was closed); false on Cancel.
-  bool AskCloseGame();
+  bool AskCloseGame() override;
 
   // Makes `game` the current game and starts playing it. `game` has been
   // started (StartGame) or resumed (LoadGame) successfully; a game running
   // still is closed without a question (ask AskCloseGame first). In order:
-  // the previous game is closed (mdNoGame), the word entry dialog is given
+  // the result window of a finished game is closed (closing it later must not
+  // end the new game), the previous game is closed (mdNoGame), the word entry dialog is given
   // the game and its one- or two-player layout, mdPlaying (the clock starts
   // now), one word list row per word, scale 50 %, no word selected (so
   // Changed is set), the entry dialog shown, status panel 1 emptied, the
   // view rebuilt. The caller sets the timed-game flag or tick.
-  void BeginGame(std::unique_ptr<TCrossGame> game);
+  void BeginGame(std::unique_ptr<TCrossGame> game) override;
+  // The view drawn again; word list, status bar and menu brought up to date.
+  void ShowGameChanges() override;
   // The current game in mdPlaying and mdFinished, else nullptr.
   TCrossGame* CurrentGame() const { return session_.Game(); }
   // The game being played, with its turns.
   GameSession& Session() { return session_; }
 
-  // The user's files (MainUserFiles.cpp).
-  // A file named on the command line, opened once the window is shown and
-  // its data files passed their checks: a saved game (".sve") is resumed,
-  // any other file started as a one-player crossword. Without one, an
-  // interrupted game is offered instead.
-  void SetStartFile(const QString& path) { startFile_ = path; }
-  // Writes the automatic save of a game in mdPlaying; the window calls it
-  // after every answer, at every pass of the turn and every minute.
-  void AutoSaveGame();
+  // The game commands the menu and the intro screen run. The window has them
+  // write the automatic save after every answer, at every pass of the turn
+  // and every minute, and open the start file once it is shown.
+  GameCommands& Commands() { return *commands_; }
 
   // What the word entry dialog asks of the window (SetWordHost).
   // The game changed: draw the view again, refresh list, status bar, menu.
@@ -108,7 +105,7 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void ReturnToGrid() override;
 
   // What the window shows, for the dialogs and the tests.
-  TMode CurrentMode() const { return Mode; }
+  TMode CurrentMode() const override { return Mode; }
   int CurrentViewScale() const { return ViewScale; }
   bool GameChanged() const { return session_.Unsaved(); }
   int CurrentSelectedWord() const { return session_.SelectedWord(); }
@@ -146,7 +143,7 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   // The main menu.
   QMenu* miFile = nullptr;
   QAction* miNewCrossword = nullptr;
-  QAction* miNewScanword = nullptr;  // "Новый сканворд...", MainNewScanword.cpp
+  QAction* miNewScanword = nullptr;  // "Новый с&канворд..."
   QAction* miTwoPlayerGame = nullptr;
   QAction* miChangePlayer = nullptr;
   QAction* miSaveCrossword = nullptr;
@@ -172,14 +169,7 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   std::unique_ptr<TPlayer> Player2Settings;
   // The user's cross.ini (from FormShow on) and the running game's automatic save.
   std::unique_ptr<SharedIniFile> Settings;
-  std::unique_ptr<AutoSave> AutoSaves;
   QTimer* AutoSaveTimer = nullptr;  // every minute while a game is played
-
-  // The file dialogs, shown through CurrentFileDialogs().
-  FileDialogRequest OpenDialog;
-  FileDialogRequest OpenSVEDialog;
-  FileDialogRequest SaveSVEDialog;
-  FileDialogRequest SaveDialog;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -226,40 +216,18 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   void TurnPassed();
   // Selects the word a computer chose, in the view and the word list.
   void ShowComputerWord(int word);
-  void miNewCrosswordClick();
-  void miTwoPlayerGameClick();
-  void miNewScanwordClick();
   void miChangePlayerClick();
-  void miSaveCrosswordClick();
-  void miOpenCrosswordClick();
   void miCloseGameClick();
   void miExitClick();
-  void miJPGExportClick();
   void miAboutClick();
   // "Клавиши": the keys of the game in a message.
   void miKeysClick();
 
-  // Game commands (MainCommands.cpp).
-  // Starts a new game on a crossword chosen with OpenDialog; the previous
-  // game and mode stay when the dialog is cancelled or the game cannot start.
-  void StartNewGame(bool twoPlayer);
-  // StartNewGame once the crossword file is known.
-  void StartGameOnFile(const QString& path, bool twoPlayer);
-  // Resumes the saved game at `path`; false (after LoadGame's message) when it
-  // cannot be read, and the previous game and mode stay.
-  bool OpenSavedGame(const QString& path);
-  // Plays a game that LoadGame resumed, with the timed-game tick it was played with.
-  void PlayResumedGame(std::unique_ptr<TCrossGame> game);
-  // The save command. False when the game stays unsaved (the file dialog was
-  // cancelled or writing failed); true when it was written (Changed is then
-  // false) or there is no game.
-  bool SaveCurrentGame();
+  // The result window (MainCommands.cpp).
   // The result window was closed: the game ends.
   void GameResultClosed() override;
   // Closes the result window of a previous game without ending the current one.
   void CloseResultWindow();
-  // Pixels per millimetre of the display, for the JPEG export.
-  double DisplayPixelsPerMm() const;
   QPointer<TfmGameResult> fmGameResult;  // open in mdFinished only
 
   TMode Mode = mdNoGame;
@@ -270,15 +238,8 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost {
   bool AskWhenFull = false;       // the question whether to finish a full crossword may be asked
   bool shown_ = false;            // FormShow has run
   EntryWindowPlacer entryPlace_;  // where the entry window stands
-  QString startFile_;             // named on the command line, opened after FormShow
-
-  // The user's files (MainUserFiles.cpp).
-  // Points the file dialogs at the shipped crosswords and the user's folders.
-  void SetDialogFolders();
-  // Opens the start file, or offers an interrupted game: "Продолжить
-  // прерванную игру?"; Cancel removes its automatic save.
-  void OpenStartFile();
-  void OfferInterruptedGame();
+  // Open, save, export, new games; made in FormCreate, gone first in FormDestroy.
+  std::unique_ptr<GameCommands> commands_;
 };
 
 }  // namespace wf

@@ -19,6 +19,7 @@ constexpr int kGameStartScale = 50;
 
 void TfmMain::BeginGame(std::unique_ptr<TCrossGame> game) {
   if (!game) return;
+  CloseResultWindow();
   if (Mode != mdNoGame) SetMode(mdNoGame);
   session_.Begin(std::move(game));
   TCrossGame* current = session_.Game();
@@ -44,15 +45,14 @@ void TfmMain::BeginGame(std::unique_ptr<TCrossGame> game) {
 }
 
 void TfmMain::RedrawGame() {
-  AutoSaveGame();  // before drawing: the answer is on disk whatever happens next
-  pnCrossword->Invalidate();
-  RefreshAll();
+  commands_->AutoSaveGame();  // before drawing: the answer is on disk whatever happens next
+  ShowGameChanges();
 }
 
 void TfmMain::PassTurn() { session_.PassTurn(); }
 
 void TfmMain::TurnPassed() {
-  AutoSaveGame();
+  commands_->AutoSaveGame();
   const int scale = session_.ScaleOnTurn();
   if (scale != ViewScale) SetScale(scale);
   fmSetWord->ShowWord(fmSetWord->ShownWord());
@@ -79,8 +79,7 @@ void TfmMain::ShowComputerWord(int word) {
 void TfmMain::miChangePlayerClick() {
   if (Mode != mdPlaying || !session_.IsTwoPlayer()) return;
   session_.PassTurn();
-  pnCrossword->Invalidate();
-  RefreshAll();
+  ShowGameChanges();
 }
 
 }  // namespace wf

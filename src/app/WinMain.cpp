@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   wf::SetShell(&shell);
 
   wf::TfmMain fmMain;
-  if (!arguments.positionalArguments().isEmpty()) fmMain.SetStartFile(arguments.positionalArguments().first());
+  if (!arguments.positionalArguments().isEmpty()) fmMain.Commands().SetStartFile(arguments.positionalArguments().first());
   messages.SetParent(&fmMain);
   dialogs.SetParent(&fmMain);
   // The word entry dialog is created here, hidden, and lives as long as the program.

@@ -122,10 +122,10 @@ class TestGameCommands : public QObject {
       QString folder;
       QStringList places;
     } rows[] = {
-        {f.window->OpenDialog, "Новый кроссворд", "Кроссворды |*.crg", "cmg", cross, {cross, own, documents}},
-        {f.window->OpenSVEDialog, "Недоигранная игра", "Файлы записи|*.sve", "sve", documents, {documents, cross}},
-        {f.window->SaveSVEDialog, "Запись игры", "Файлы записи|*.sve", "sve", documents, {documents}},
-        {f.window->SaveDialog, "Экспорт кроссворда", "JPG|*.jpg", "jpg", documents, {documents}},
+        {f.window->Commands().CrosswordDialog(), "Новый кроссворд", "Кроссворды |*.crg", "cmg", cross, {cross, own, documents}},
+        {f.window->Commands().SavedGameDialog(), "Недоигранная игра", "Файлы записи|*.sve", "sve", documents, {documents, cross}},
+        {f.window->Commands().SaveGameDialog(), "Запись игры", "Файлы записи|*.sve", "sve", documents, {documents}},
+        {f.window->Commands().ExportDialog(), "Экспорт кроссворда", "JPG|*.jpg", "jpg", documents, {documents}},
     };
     for (const Row& r : rows) {
       QCOMPARE(r.dialog.title, T(r.title));

@@ -68,7 +68,7 @@ struct Program {
   // A shown window; `startFile` as if named on the command line.
   std::unique_ptr<TfmMain> Start(const QString& startFile = {}) {
     auto window = std::make_unique<TfmMain>();
-    if (!startFile.isEmpty()) window->SetStartFile(startFile);
+    if (!startFile.isEmpty()) window->Commands().SetStartFile(startFile);
     window->show();
     QCoreApplication::processEvents();  // the start file or the offer come through the event loop
     return window;
@@ -312,7 +312,7 @@ class TestUserFiles : public QObject {
     QVERIFY(window->AutoSaveTimer->isActive());
     p.Play(*window);
     window->CurrentGame()->SavedSeconds = 300;
-    window->AutoSaveGame();
+    window->Commands().AutoSaveGame();
     const QStringList saves = QDir(p.user.AutoSaveFolder()).entryList({"*.sve"});
     QCOMPARE(saves.size(), 1);
     TCrossGame resumed;
