@@ -73,6 +73,22 @@ TfmMain::TfmMain(QWidget* parent) : QMainWindow(parent) {
   setMinimumSize(kWindowMinSize, kWindowMinSize);
   if (QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
   FormCreate();
+  const std::pair<QObject*, const char*> names[] = {
+      {pnReklama, "pnReklama"},       {pnGameArea, "pnGameArea"},       {pnWords, "pnWords"},
+      {lbWords, "lbWords"},           {pnOpr, "pnOpr"},                 {pnOprInfo, "pnOprInfo"},
+      {pbOprInfo, "pbOprInfo"},       {pnCrossword, "pnCrossword"},     {pbShow, "pbShow"},
+      {sbHor, "sbHor"},               {sbVer, "sbVer"},                 {StatusBar, "StatusBar"},
+      {StatusPanels[0], "StatusPanels0"}, {StatusPanels[1], "StatusPanels1"}, {StatusPanels[2], "StatusPanels2"},
+      {StatusPanels[3], "StatusPanels3"}, {TimeLeftPanel, "TimeLeftPanel"}, {TurnPanel, "TurnPanel"},
+      {Timer, "Timer"},               {fmSetWord, "fmSetWord"},         {miFile, "miFile"},
+      {miNewCrossword, "miNewCrossword"}, {miNewScanword, "miNewScanword"}, {miTwoPlayerGame, "miTwoPlayerGame"},
+      {miChangePlayer, "miChangePlayer"}, {miSaveCrossword, "miSaveCrossword"}, {miOpenCrossword, "miOpenCrossword"},
+      {miCloseGame, "miCloseGame"},   {miExit, "miExit"},               {miScale, "miScale"},
+      {miScalePlus, "miScalePlus"},   {miScaleMinus, "miScaleMinus"},   {miScaleNormal, "miScaleNormal"},
+      {miRaznoe, "miRaznoe"},         {miTimerGame, "miTimerGame"},     {miJPGExport, "miJPGExport"},
+      {miAbout, "miAbout"},           {miKeys, "miKeys"},               {AutoSaveTimer, "AutoSaveTimer"},
+  };
+  for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
 }
 
 TfmMain::~TfmMain() { FormDestroy(); }

@@ -119,7 +119,27 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost, p
   // (for tests and screenshots).
   const QImage& RenderedView();
 
-  // Controls, outermost first.
+  // The objects of the data files and the player profiles, created in
+  // FormCreate (in this order) and destroyed in FormDestroy.
+  std::unique_ptr<TReklama> IntroPictures;        // graph.rek: 0 background tile, 1 title, 2 start menu
+  std::unique_ptr<TReklama> Banner;               // reklama.rek, shown on pnReklama
+  std::unique_ptr<TGraphCollection> Pictures;     // graph2.dat, copied into new crosswords
+  std::unique_ptr<TPlayer> Player1Settings;       // remembered profiles, read at start-up, written at the end
+  std::unique_ptr<TPlayer> Player2Settings;
+  // The user's cross.ini (from FormShow on).
+  std::unique_ptr<SharedIniFile> Settings;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // Escape returns the keyboard to the grid.
+  void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab choose words while a game is played.
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  // Controls, outermost first. Each carries its name as its object name, by
+  // which the tests find it.
   BannerPanel* pnReklama = nullptr;  // the banner strip with its paint box pbReklama
   Panel* pnGameArea = nullptr;
   WordColumn* pnWords = nullptr;  // the word column; its parts lbWords, pnOpr, pnOprInfo, pbOprInfo
@@ -159,27 +179,8 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost, p
   QAction* miJPGExport = nullptr;
   QAction* miAbout = nullptr;
   QAction* miKeys = nullptr;
-
-  // The objects of the data files and the player profiles, created in
-  // FormCreate (in this order) and destroyed in FormDestroy.
-  std::unique_ptr<TReklama> IntroPictures;        // graph.rek: 0 background tile, 1 title, 2 start menu
-  std::unique_ptr<TReklama> Banner;               // reklama.rek, shown on pnReklama
-  std::unique_ptr<TGraphCollection> Pictures;     // graph2.dat, copied into new crosswords
-  std::unique_ptr<TPlayer> Player1Settings;       // remembered profiles, read at start-up, written at the end
-  std::unique_ptr<TPlayer> Player2Settings;
-  // The user's cross.ini (from FormShow on) and the running game's automatic save.
-  std::unique_ptr<SharedIniFile> Settings;
   QTimer* AutoSaveTimer = nullptr;  // every minute while a game is played
 
- protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  // Escape returns the keyboard to the grid.
-  void keyPressEvent(QKeyEvent* event) override;
-  // Tab and Shift+Tab choose words while a game is played.
-  bool focusNextPrevChild(bool next) override;
-
- private:
   // Window events.
   void FormCreate();
   void FormShow();

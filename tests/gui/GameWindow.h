@@ -10,6 +10,7 @@
 
 #include "TestSupport.h"
 #include "app/Main.h"
+#include "gui/MainWindowControls.h"
 #include "game/GameFixture.h"
 #include "game/GameUnit.h"
 #include "media/GraphCollectionUnit.h"
@@ -56,11 +57,11 @@ struct GameWindow {
     ClickAt(static_cast<int>((col + 0.5) * cell), static_cast<int>((row + 0.5) * cell), keys);
   }
   void ClickAt(int x, int y, Qt::KeyboardModifiers keys = {}) {
-    QTest::mouseClick(window->pbShow, Qt::LeftButton, keys, QPoint(x, y));
+    QTest::mouseClick(controls::pbShow(*window), Qt::LeftButton, keys, QPoint(x, y));
   }
   // 100 units per cell at 100 %: the built-in style.
   double CellPixels() const { return window->CurrentViewScale(); }
-  void Tick() { QMetaObject::invokeMethod(window->Timer, "timeout"); }
+  void Tick() { QMetaObject::invokeMethod(controls::Timer(*window), "timeout"); }
 
   ScopedUserFolders user;
   TempFolder folder;

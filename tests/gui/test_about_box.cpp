@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 #include "app/Logo.h"
 #include "app/Main.h"
+#include "gui/MainWindowControls.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/ProgramFolders.h"
@@ -20,6 +21,7 @@
 #include "util/ProductInfo.h"
 
 using namespace wf;
+using namespace wf::test::controls;
 
 namespace {
 
@@ -104,7 +106,7 @@ class TestAboutBox : public QObject {
       shownVersion = box->lbVersion->text();
       box->Ok->click();
     });
-    window.miAbout->trigger();
+    miAbout(window)->trigger();
     QVERIFY(wasModal);
     QCOMPARE(shownVersion, TfmLogo::VersionText(ProgramVersion()));
     QVERIFY(messages->Texts().isEmpty());

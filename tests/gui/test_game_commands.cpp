@@ -17,6 +17,7 @@
 
 #include "TestSupport.h"
 #include "app/Main.h"
+#include "gui/MainWindowControls.h"
 #include "app/WordList.h"
 #include "app/WordListModel.h"
 #include "crossword/ScanwordSource.h"
@@ -30,6 +31,7 @@
 #include "util/Global.h"
 
 using namespace wf;
+using namespace wf::test::controls;
 using wf::test::W;
 
 namespace {
@@ -74,7 +76,7 @@ struct Fixture {
   // "&1 игрок" on `path`.
   void StartOnePlayer(const QString& path) {
     files->QueueAnswer(path);
-    window->miNewCrossword->trigger();
+    miNewCrossword(*window)->trigger();
   }
   // Runs `action` on the modal window that `trigger` opens.
   template <typename Dialog>
@@ -144,7 +146,7 @@ class TestGameCommands : public QObject {
   void onePlayerGameStartsOnTheChosenCrossword() {
     QFETCH(bool, timed);
     Fixture f;
-    f.window->miTimerGame->setChecked(timed);
+    miTimerGame(*f.window)->setChecked(timed);
     f.window->SetScale(80);
     f.StartOnePlayer(f.Crossword());
     QCOMPARE(f.files->Requests().size(), std::size_t{1});
@@ -156,12 +158,12 @@ class TestGameCommands : public QObject {
     QCOMPARE(game->TwoPlayerMode, std::uint8_t{0});
     QCOMPARE(game->TimedGame, timed);
     QCOMPARE(game->CrosswordFile, f.crossword);
-    QCOMPARE(f.window->lbWords->RowCount(), 4);
-    QCOMPARE(f.window->lbWords->model()->index(3, 0).data(WordListModel::kWordRole).toInt(), 3);
+    QCOMPARE(lbWords(*f.window)->RowCount(), 4);
+    QCOMPARE(lbWords(*f.window)->model()->index(3, 0).data(WordListModel::kWordRole).toInt(), 3);
     QCOMPARE(f.window->CurrentViewScale(), 50);
     QCOMPARE(f.window->CurrentSelectedWord(), -1);
     QVERIFY(f.window->GameChanged());
-    QVERIFY(!f.window->miTimerGame->isEnabled());
+    QVERIFY(!miTimerGame(*f.window)->isEnabled());
     QVERIFY(f.messages->Texts().isEmpty());
   }
 
@@ -180,7 +182,7 @@ class TestGameCommands : public QObject {
     QFETCH(QString, answer);
     Fixture f;
     f.files->QueueAnswer(answer);
-    QAction* actions[] = {f.window->miNewCrossword, f.window->miOpenCrossword, f.window->miJPGExport};
+    QAction* actions[] = {miNewCrossword(*f.window), miOpenCrossword(*f.window), miJPGExport(*f.window)};
     actions[command]->trigger();
     QCOMPARE(f.files->Requests().size(), std::size_t{1});
     QCOMPARE(f.window->CurrentMode(), mdNoGame);
@@ -195,7 +197,7 @@ class TestGameCommands : public QObject {
     f.StartOnePlayer(f.Crossword());
     TCrossGame* game = f.window->CurrentGame();
     f.messages->QueueAnswer(false);  // "Закрыть текущую игру?"
-    f.window->miNewCrossword->trigger();
+    miNewCrossword(*f.window)->trigger();
     QCOMPARE(f.messages->Texts(), QStringList({T("Закрыть текущую игру?")}));
     QCOMPARE(f.files->Requests().size(), std::size_t{1});  // no dialog
     QCOMPARE(f.window->CurrentGame(), game);
@@ -205,7 +207,7 @@ class TestGameCommands : public QObject {
     f.messages->Clear();
     f.messages->QueueAnswer(true);
     f.messages->QueueAnswer(false);
-    f.window->miNewCrossword->trigger();
+    miNewCrossword(*f.window)->trigger();
     QCOMPARE(f.messages->Texts(), QStringList({T("Закрыть текущую игру?"), T("Текущая игра не сохранена. Сохранить?")}));
     QCOMPARE(f.files->Requests().size(), std::size_t{2});
     QCOMPARE(f.files->Requests()[1].title, T("Новый кроссворд"));
@@ -235,14 +237,14 @@ class TestGameCommands : public QObject {
     QCOMPARE(f.messages->Texts(), QStringList({message.arg(path)}));
     QCOMPARE(f.window->CurrentMode(), mdNoGame);
     QVERIFY(!f.window->CurrentGame());
-    QVERIFY(f.window->Timer->isActive());  // the intro animation goes on
+    QVERIFY(Timer(*f.window)->isActive());  // the intro animation goes on
   }
 
   // A finished game stays, with its result window, when the next one fails.
   void failedStartKeepsAFinishedGame() {
     Fixture f;
     f.StartOnePlayer(f.Crossword());
-    f.window->miCloseGame->trigger();
+    miCloseGame(*f.window)->trigger();
     TCrossGame* finished = f.window->CurrentGame();
     QVERIFY(f.window->ResultWindow());
     const QString path = f.InCross("bad.crg");
@@ -256,7 +258,7 @@ class TestGameCommands : public QObject {
 
   void saveThenOpenRestoresTheGame() {
     Fixture f;
-    f.window->miTimerGame->setChecked(false);
+    miTimerGame(*f.window)->setChecked(false);
     f.StartOnePlayer(f.Crossword());
     TCrossGame* game = f.window->CurrentGame();
     game->PlaceAnswer(0, W("кот"), false, kAnswerCertain);
@@ -266,24 +268,24 @@ class TestGameCommands : public QObject {
 
     // The first save asks for the file, the second writes it again without asking.
     f.files->QueueAnswer(saved);
-    f.window->miSaveCrossword->trigger();
+    miSaveCrossword(*f.window)->trigger();
     QCOMPARE(f.files->Requests().size(), std::size_t{2});
     QCOMPARE(f.files->Requests()[1].title, T("Запись игры"));
     QVERIFY(!f.window->GameChanged());
-    QVERIFY(!f.window->miSaveCrossword->isEnabled());
+    QVERIFY(!miSaveCrossword(*f.window)->isEnabled());
     const std::string first = FileBytes(saved);
     QCOMPARE(first.substr(0, 10), std::string("WORDFIESTA"));
     f.window->SelectWord(1);  // any selection marks the game changed
     QVERIFY(f.window->GameChanged());
     game->PlaceAnswer(1, W("каша"), false, kAnswerCertain);
-    f.window->miSaveCrossword->trigger();
+    miSaveCrossword(*f.window)->trigger();
     QCOMPARE(f.files->Requests().size(), std::size_t{2});
     QVERIFY(FileBytes(saved) != first);
 
     // Open it again: an unchanged game is closed after the one question.
-    f.window->miTimerGame->setChecked(true);
+    miTimerGame(*f.window)->setChecked(true);
     f.files->QueueAnswer(saved);
-    f.window->miOpenCrossword->trigger();
+    miOpenCrossword(*f.window)->trigger();
     QCOMPARE(f.messages->Texts(), QStringList({T("Закрыть текущую игру?")}));
     QCOMPARE(f.files->Requests().back().title, T("Недоигранная игра"));
     QCOMPARE(f.window->CurrentMode(), mdPlaying);
@@ -298,8 +300,8 @@ class TestGameCommands : public QObject {
     QCOMPARE(opened->AnswerState(2), kNoAnswer);
     QCOMPARE(opened->HintsTaken, std::uint8_t{2});
     QVERIFY(!opened->TimedGame);
-    QVERIFY(!f.window->miTimerGame->isChecked());  // ticked as the game was played
-    QCOMPARE(f.window->lbWords->RowCount(), 4);
+    QVERIFY(!miTimerGame(*f.window)->isChecked());  // ticked as the game was played
+    QCOMPARE(lbWords(*f.window)->RowCount(), 4);
     QCOMPARE(f.window->CurrentViewScale(), 50);
     QVERIFY(f.messages->Texts().size() == 1);
   }
@@ -318,13 +320,13 @@ class TestGameCommands : public QObject {
     clock.AddSeconds(95);
     const QString saved = f.InCross("timed.sve");
     f.files->QueueAnswer(saved);
-    f.window->miSaveCrossword->trigger();
+    miSaveCrossword(*f.window)->trigger();
     clock.AddSeconds(1000);
     f.files->QueueAnswer(saved);
-    f.window->miOpenCrossword->trigger();
+    miOpenCrossword(*f.window)->trigger();
     QCOMPARE(f.window->CurrentGame()->ElapsedSeconds(), 95);
     clock.AddSeconds(5);
-    f.window->miCloseGame->trigger();
+    miCloseGame(*f.window)->trigger();
     QVERIFY(f.window->ResultWindow());
     QVERIFY(f.window->ResultWindow()->reResults->toPlainText().contains(T("1 мин. 40 сек.")));
   }
@@ -336,7 +338,7 @@ class TestGameCommands : public QObject {
     f.window->Player2Settings->SetColour(5);
     f.files->QueueAnswer(f.Crossword());
     Fixture::OnModal<TfmTwoPlayerGame>([](TfmTwoPlayerGame& d) { d.btOk->click(); },
-                                       [&] { f.window->miTwoPlayerGame->trigger(); });
+                                       [&] { miTwoPlayerGame(*f.window)->trigger(); });
     QCOMPARE(f.window->CurrentMode(), mdPlaying);
     TCrossGame* game = f.window->CurrentGame();
     QVERIFY(game);
@@ -351,9 +353,9 @@ class TestGameCommands : public QObject {
 
     const QString saved = f.InCross("duel.sve");
     f.files->QueueAnswer(saved);
-    f.window->miSaveCrossword->trigger();
+    miSaveCrossword(*f.window)->trigger();
     f.files->QueueAnswer(saved);
-    f.window->miOpenCrossword->trigger();
+    miOpenCrossword(*f.window)->trigger();
     TCrossGame* opened = f.window->CurrentGame();
     QVERIFY(opened);
     QCOMPARE(opened->TwoPlayerMode, std::uint8_t{1});
@@ -367,7 +369,7 @@ class TestGameCommands : public QObject {
   void cancelledTwoPlayerSetupStartsNothing() {
     Fixture f;
     Fixture::OnModal<TfmTwoPlayerGame>([](TfmTwoPlayerGame& d) { d.reject(); },
-                                       [&] { f.window->miTwoPlayerGame->trigger(); });
+                                       [&] { miTwoPlayerGame(*f.window)->trigger(); });
     QVERIFY(f.files->Requests().empty());
     QCOMPARE(f.window->CurrentMode(), mdNoGame);
   }
@@ -377,14 +379,14 @@ class TestGameCommands : public QObject {
     f.StartOnePlayer(f.Crossword());
     const QString saved = f.InCross("game.sve");
     f.files->QueueAnswer(saved);
-    f.window->miSaveCrossword->trigger();
+    miSaveCrossword(*f.window)->trigger();
     f.window->SetMode(mdNoGame);
     std::string bytes = FileBytes(saved);
     bytes.resize(bytes.size() - 3);  // the last word record cut short
     const QString damaged = f.InCross("damaged.sve");
     QVERIFY(WriteStringToFile(damaged.toStdString(), bytes));
     f.files->QueueAnswer(damaged);
-    f.window->miOpenCrossword->trigger();
+    miOpenCrossword(*f.window)->trigger();
     QCOMPARE(f.messages->Texts(), QStringList({T("Ошибка формата файла %1").arg(damaged)}));
     QCOMPARE(f.window->CurrentMode(), mdNoGame);
     QVERIFY(!f.window->CurrentGame());
@@ -395,19 +397,19 @@ class TestGameCommands : public QObject {
   void unsavedGameStaysChanged() {
     Fixture f;
     f.StartOnePlayer(f.Crossword());
-    f.window->miSaveCrossword->trigger();  // the save dialog is cancelled
+    miSaveCrossword(*f.window)->trigger();  // the save dialog is cancelled
     QVERIFY(f.window->GameChanged());
     QVERIFY(f.window->CurrentGame()->SaveFile.empty());
 
     f.files->QueueAnswer(QString::fromStdString(f.folder.Path("no/such/folder/game.sve")));
-    f.window->miSaveCrossword->trigger();
+    miSaveCrossword(*f.window)->trigger();
     QCOMPARE(f.messages->Texts().size(), qsizetype{1});
     QVERIFY(f.messages->Texts()[0].startsWith(T("Ошибка записи в файл")));
     QVERIFY(f.window->GameChanged());
     QVERIFY(f.window->CurrentGame()->SaveFile.empty());  // the next save asks again
 
     f.messages->Clear();
-    f.window->miNewCrossword->trigger();  // OK, OK to save, then the save dialog is cancelled
+    miNewCrossword(*f.window)->trigger();  // OK, OK to save, then the save dialog is cancelled
     QCOMPARE(f.messages->Texts(), QStringList({T("Закрыть текущую игру?"), T("Текущая игра не сохранена. Сохранить?")}));
     QCOMPARE(f.files->Requests().back().title, T("Запись игры"));
     QCOMPARE(f.window->CurrentMode(), mdPlaying);
@@ -418,7 +420,7 @@ class TestGameCommands : public QObject {
     Fixture f;
     f.StartOnePlayer(f.Crossword());
     f.window->CurrentGame()->PlaceAnswer(0, W("кот"), false, kAnswerCertain);
-    f.window->miCloseGame->trigger();  // one player: no question
+    miCloseGame(*f.window)->trigger();  // one player: no question
     QVERIFY(f.messages->Texts().isEmpty());
     QCOMPARE(f.window->CurrentMode(), mdFinished);
     TfmGameResult* result = f.window->ResultWindow();
@@ -427,10 +429,10 @@ class TestGameCommands : public QObject {
     QCOMPARE(result->pgGame->currentWidget(), result->tsSinglePlayer);
     QVERIFY(result->reResults->toPlainText().startsWith(T("Всего очков: ")));
     QVERIFY(result->reAnswers->toPlainText().toLower().startsWith(T("кот")));
-    QVERIFY(!f.window->Timer->isActive());
+    QVERIFY(!Timer(*f.window)->isActive());
 
     // The command again brings the same window forward.
-    f.window->miCloseGame->trigger();
+    miCloseGame(*f.window)->trigger();
     QCOMPARE(f.window->ResultWindow(), result);
     QCOMPARE(f.window->findChildren<TfmGameResult*>().size(), qsizetype{1});
 
@@ -446,13 +448,13 @@ class TestGameCommands : public QObject {
     Fixture f;
     f.files->QueueAnswer(f.Crossword());
     Fixture::OnModal<TfmTwoPlayerGame>([](TfmTwoPlayerGame& d) { d.btOk->click(); },
-                                       [&] { f.window->miTwoPlayerGame->trigger(); });
+                                       [&] { miTwoPlayerGame(*f.window)->trigger(); });
     QVERIFY(f.window->IsTwoPlayerGame());
     f.messages->QueueAnswer(false);
-    f.window->miCloseGame->trigger();
+    miCloseGame(*f.window)->trigger();
     QCOMPARE(f.messages->Texts(), QStringList({T("Закончить текущую игру и подсчитать очки?")}));
     QCOMPARE(f.window->CurrentMode(), mdPlaying);
-    f.window->miCloseGame->trigger();
+    miCloseGame(*f.window)->trigger();
     QCOMPARE(f.window->CurrentMode(), mdFinished);
     TfmGameResult* result = f.window->ResultWindow();
     QVERIFY(result);
@@ -464,7 +466,7 @@ class TestGameCommands : public QObject {
   void newGameClosesThePreviousResultWindow() {
     Fixture f;
     f.StartOnePlayer(f.Crossword());
-    f.window->miCloseGame->trigger();
+    miCloseGame(*f.window)->trigger();
     QPointer<TfmGameResult> old(f.window->ResultWindow());
     QVERIFY(old);
     f.StartOnePlayer(f.Crossword());  // no question in mdFinished
@@ -479,7 +481,7 @@ class TestGameCommands : public QObject {
   void closingWithTheResultWindowOpen() {
     Fixture f;
     f.StartOnePlayer(f.Crossword());
-    f.window->miCloseGame->trigger();
+    miCloseGame(*f.window)->trigger();
     QPointer<TfmGameResult> result(f.window->ResultWindow());
     QVERIFY(result);
     QVERIFY(f.window->close());
@@ -493,7 +495,7 @@ class TestGameCommands : public QObject {
     const QString target = QString::fromStdString(f.folder.Path("small.jpg"));
     f.files->QueueAnswer(f.Crossword());
     f.files->QueueAnswer(target);
-    f.window->miJPGExport->trigger();
+    miJPGExport(*f.window)->trigger();
     QCOMPARE(f.files->Requests().size(), std::size_t{2});
     QCOMPARE(f.files->Requests()[0].title, T("Новый кроссворд"));
     QCOMPARE(f.files->Requests()[1].title, T("Экспорт кроссворда"));
@@ -516,7 +518,7 @@ class TestGameCommands : public QObject {
     const QString damaged = f.InCross("cut.crg");
     QVERIFY(WriteStringToFile(damaged.toStdString(), bytes));
     f.files->QueueAnswer(damaged);
-    f.window->miJPGExport->trigger();
+    miJPGExport(*f.window)->trigger();
     QCOMPARE(f.files->Requests().size(), std::size_t{1});
     QVERIFY(!f.messages->Texts().isEmpty());
     QCOMPARE(f.messages->Texts().back(), T("Ошибка экспорта!"));
@@ -526,7 +528,7 @@ class TestGameCommands : public QObject {
     const QString target = QString::fromStdString(f.folder.Path("no/such/folder/small.jpg"));
     f.files->QueueAnswer(f.Crossword());
     f.files->QueueAnswer(target);
-    f.window->miJPGExport->trigger();
+    miJPGExport(*f.window)->trigger();
     QCOMPARE(f.messages->Texts(), QStringList({T("Ошибка записи в файл %1").arg(target), T("Ошибка экспорта!")}));
     QVERIFY(!QFileInfo::exists(target));
   }

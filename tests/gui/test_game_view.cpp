@@ -19,6 +19,7 @@
 #include "ImageCompare.h"
 #include "TestSupport.h"
 #include "app/Main.h"
+#include "gui/MainWindowControls.h"
 #include "app/StartupData.h"
 #include "app/WordList.h"
 #include "app/WordListModel.h"
@@ -36,6 +37,7 @@
 #include "util/Random.h"
 
 using namespace wf;
+using namespace wf::test::controls;
 using wf::test::CapturedMessages;
 using wf::test::GameWindow;
 using wf::test::TempFolder;
@@ -52,14 +54,14 @@ std::vector<wf::test::Arrow> WideGridArrows() { return {{1, 0, 3u << 3}, {1, 1, 
 // The word list as painted, once its rows are laid out.
 QImage ListImage(TfmMain& w) {
   QCoreApplication::processEvents();
-  return w.lbWords->viewport()->grab().toImage();
+  return lbWords(w)->viewport()->grab().toImage();
 }
 
 // The colours a word list row shows, read back from the painted list:
 // "blue", "yellow", "red", "black" for pixels clearly of that colour.
 std::set<QString> RowColours(TfmMain& w, int row, int fromX = 0) {
   const QImage image = ListImage(w);
-  const QRect rect = w.lbWords->RowRect(row);
+  const QRect rect = lbWords(w)->RowRect(row);
   std::set<QString> found;
   for (int y = rect.top(); y <= rect.bottom(); ++y)
     for (int x = rect.left() + fromX; x <= rect.right(); ++x) {
@@ -91,7 +93,7 @@ TCrossGame& BeginLattice(GameWindow& f, int width, int height) {
 QImage WholePictureView(TfmMain& w, const TCrossGame& g, TPicture& picture) {
   if (picture.IsEmpty()) DrawCrossword(*g.Crossword, picture);
   const double s = w.CurrentViewScale() / 100.0;
-  const QPoint at(-30 * w.sbHor->value(), -30 * w.sbVer->value());
+  const QPoint at(-30 * sbHor(w)->value(), -30 * sbVer(w)->value());
   const QSize size(static_cast<int>(std::nearbyint(picture.Width() * s)), static_cast<int>(std::nearbyint(picture.Height() * s)));
   QImage whole(size, QImage::Format_RGB32);
   whole.fill(Qt::white);
@@ -101,7 +103,7 @@ QImage WholePictureView(TfmMain& w, const TCrossGame& g, TPicture& picture) {
     painter.setRenderHints(smooth);
     picture.Draw(painter, QRectF(QPointF(0, 0), size));
   }
-  QImage view(w.pbShow->size(), QImage::Format_RGB32);
+  QImage view(pbShow(w)->size(), QImage::Format_RGB32);
   view.fill(w.palette().color(QPalette::Button));
   QPainter painter(&view);
   painter.setRenderHints(smooth);
@@ -119,10 +121,10 @@ QImage WholePictureView(TfmMain& w, const TCrossGame& g, TPicture& picture) {
 // the picture and compared elsewhere.
 QImage WithoutCursor(const QImage& view, TfmMain& w, const TCrossGame& g) {
   QImage out = view.convertToFormat(QImage::Format_RGB32);
-  const QPoint c = w.pnCrossword->CursorCell();
+  const QPoint c = pnCrossword(w)->CursorCell();
   if (c.x() < 0) return out;
   const double cell = g.Crossword->Template().CellWidth() * w.CurrentViewScale() / 100.0;
-  const QPointF at(c.x() * cell - 30 * w.sbHor->value(), c.y() * cell - 30 * w.sbVer->value());
+  const QPointF at(c.x() * cell - 30 * sbHor(w)->value(), c.y() * cell - 30 * sbVer(w)->value());
   QPainter(&out).fillRect(QRectF(at, QSizeF(cell, cell)).adjusted(-3, -3, 3, 3), Qt::magenta);
   return out;
 }
@@ -143,7 +145,7 @@ class TestGameView : public QObject {
     // From frame 0, with only the test's ticks: ending a game starts the intro again.
     f.BeginSmall();
     w.SetMode(mdNoGame);
-    w.Timer->stop();
+    Timer(w)->stop();
     const std::vector<QImage> pictures = IntroImages(*w.IntroPictures);
     QCOMPARE(int(pictures.size()), 3);
     const QImage& menu = pictures[2];
@@ -202,7 +204,7 @@ class TestGameView : public QObject {
   void wordListChoices() {
     GameWindow f;
     f.BeginSmall();
-    WordList& list = *f.window->lbWords;
+    WordList& list = *lbWords(*f.window);
     int chosen = 0;
     list.onChoose = [&] { ++chosen; };
     QCoreApplication::processEvents();
@@ -225,19 +227,19 @@ class TestGameView : public QObject {
     f.window->SetScale(80);  // a new game starts at 50 % whatever the scale before
     TCrossGame& g = f.BeginSmall();
     QCOMPARE(int(w.CurrentMode()), int(mdPlaying));
-    QCOMPARE(w.lbWords->RowCount(), 8);
-    QCOMPARE(w.lbWords->model()->index(7, 0).data(WordListModel::kWordRole).toInt(), 7);
+    QCOMPARE(lbWords(w)->RowCount(), 8);
+    QCOMPARE(lbWords(w)->model()->index(7, 0).data(WordListModel::kWordRole).toInt(), 7);
     QCOMPARE(w.CurrentViewScale(), 50);
     QCOMPARE(w.StatusText(2), QStringLiteral("50%"));
     QCOMPARE(w.StatusText(0), T("Слов: 0/0/8"));
     QCOMPARE(w.StatusText(3), T("Ожидаемое число очков: 0"));
     QCOMPARE(w.CurrentSelectedWord(), -1);
     QVERIFY(w.GameChanged());
-    QVERIFY(w.fmSetWord->isVisible());
-    QCOMPARE(w.fmSetWord->ShownWord(), -1);
+    QVERIFY(fmSetWord(w)->isVisible());
+    QCOMPARE(fmSetWord(w)->ShownWord(), -1);
     // The grid is drawn at half its size from the top left corner.
     const QImage& view = w.RenderedView();
-    QCOMPARE(view.size(), w.pbShow->size());
+    QCOMPARE(view.size(), pbShow(w)->size());
     const int side = static_cast<int>(std::lround(g.GridScene.Size().width() * 0.5));
     QVERIFY(!IsBackground(view.pixelColor(side / 8, side / 8)));   // the clue cell is grey
     QVERIFY(IsBackground(view.pixelColor(side * 5 / 8, side * 5 / 8)));  // a letter cell is white
@@ -245,14 +247,14 @@ class TestGameView : public QObject {
 
     // A second game replaces the first, shown from its top left corner.
     f.Begin(WideGrid(), WideGridArrows());
-    w.sbHor->setValue(3);
+    sbHor(w)->setValue(3);
     TCrossGame& third = f.Begin(WideGrid(), WideGridArrows());
-    QCOMPARE(w.sbHor->value(), 0);
-    QCOMPARE(w.lbWords->RowCount(), third.WordCount());
+    QCOMPARE(sbHor(w)->value(), 0);
+    QCOMPARE(lbWords(w)->RowCount(), third.WordCount());
     w.SetMode(mdNoGame);
-    QVERIFY(!w.fmSetWord->isVisible());
+    QVERIFY(!fmSetWord(w)->isVisible());
     QCOMPARE(w.CurrentGame(), nullptr);
-    QCOMPARE(w.lbWords->RowCount(), 0);
+    QCOMPARE(lbWords(w)->RowCount(), 0);
   }
 
   // Word numbers of the small grid: 0 across (1,0), 1 down (1,0), 4 across
@@ -285,13 +287,13 @@ class TestGameView : public QObject {
     TCrossGame& g = f.BeginSmall();
     TfmMain& w = *f.window;
     if (answered >= 0) g.PlaceAnswer(answered, g.CorrectAnswer(answered), false, kAnswerCertain);
-    w.lbWords->SetCurrentRow(3);  // chosen in the list first
+    lbWords(w)->SetCurrentRow(3);  // chosen in the list first
     QCOMPARE(w.CurrentSelectedWord(), 3);
     f.ClickCell(col, row, Qt::KeyboardModifiers(keys));
     QCOMPARE(w.CurrentSelectedWord(), expected);
     // The list follows a chosen word and keeps its last row for none.
-    QCOMPARE(w.lbWords->CurrentRow(), expected >= 0 ? expected : 3);
-    QCOMPARE(w.fmSetWord->ShownWord(), expected);
+    QCOMPARE(lbWords(w)->CurrentRow(), expected >= 0 ? expected : 3);
+    QCOMPARE(fmSetWord(w)->ShownWord(), expected);
   }
 
   // The clue panel shows the selected word's clue and empties for none.
@@ -300,7 +302,7 @@ class TestGameView : public QObject {
     f.BeginSmall();
     TfmMain& w = *f.window;
     const auto drawn = [&] {
-      const QImage panel = w.pbOprInfo->grab().toImage();
+      const QImage panel = pbOprInfo(w)->grab().toImage();
       int dark = 0;
       for (int y = 0; y < panel.height(); ++y)
         for (int x = 0; x < panel.width(); ++x) dark += panel.pixelColor(x, y).lightness() < 100;
@@ -320,14 +322,14 @@ class TestGameView : public QObject {
     GameWindow f;
     f.Begin(WideGrid(), WideGridArrows());
     TfmMain& w = *f.window;
-    QVERIFY(w.sbHor->isEnabled());
+    QVERIFY(sbHor(w)->isEnabled());
     const int y = static_cast<int>(1.5 * f.CellPixels());
     f.ClickAt(70, y);
     const int under70 = w.CurrentSelectedWord();
     f.ClickAt(10, y);
     const int under10 = w.CurrentSelectedWord();
     QVERIFY(under70 >= 0 && under10 != under70);
-    w.sbHor->setValue(2);
+    sbHor(w)->setValue(2);
     f.ClickAt(10, y);
     QCOMPARE(w.CurrentSelectedWord(), under70);
   }
@@ -357,18 +359,18 @@ class TestGameView : public QObject {
     f.Begin(WideGrid(), WideGridArrows());
     TfmMain& w = *f.window;
     w.SetScale(100);
-    QCOMPARE(w.lbWords->model()->index(10, 0).data(WordListModel::kWordRole).toInt(), 10);  // down from (10, 0)
-    const int max = w.sbHor->maximum();
+    QCOMPARE(lbWords(w)->model()->index(10, 0).data(WordListModel::kWordRole).toInt(), 10);  // down from (10, 0)
+    const int max = sbHor(w)->maximum();
     QVERIFY(1000 / 30 > max);
-    w.lbWords->SetCurrentRow(10);
+    lbWords(w)->SetCurrentRow(10);
     QCOMPARE(w.CurrentSelectedWord(), 10);
-    QCOMPARE(w.sbHor->value(), max);
-    w.lbWords->SetCurrentRow(2);  // starts at x = 200, left of the view
-    QCOMPARE(w.sbHor->value(), 200 / 30);
-    w.lbWords->SetCurrentRow(3);  // x = 300 is visible
-    QCOMPARE(w.sbHor->value(), 200 / 30);
-    w.lbWords->SetCurrentRow(0);  // starts at x = 100; its clue cell at x = 0
-    QCOMPARE(w.sbHor->value(), 0);
+    QCOMPARE(sbHor(w)->value(), max);
+    lbWords(w)->SetCurrentRow(2);  // starts at x = 200, left of the view
+    QCOMPARE(sbHor(w)->value(), 200 / 30);
+    lbWords(w)->SetCurrentRow(3);  // x = 300 is visible
+    QCOMPARE(sbHor(w)->value(), 200 / 30);
+    lbWords(w)->SetCurrentRow(0);  // starts at x = 100; its clue cell at x = 0
+    QCOMPARE(sbHor(w)->value(), 0);
   }
 
   // The wheel scrolls the view, sideways with Shift; with Ctrl it zooms.
@@ -378,14 +380,14 @@ class TestGameView : public QObject {
     TfmMain& w = *f.window;
     const auto turn = [&](int notches, Qt::KeyboardModifiers keys) {
       const QPointF at(50, 50);
-      QWheelEvent wheel(at, w.pbShow->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, keys,
+      QWheelEvent wheel(at, pbShow(w)->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, keys,
                         Qt::NoScrollPhase, false);
-      QApplication::sendEvent(w.pbShow, &wheel);
+      QApplication::sendEvent(pbShow(w), &wheel);
     };
     turn(-2, Qt::ShiftModifier);
-    QCOMPARE(w.sbHor->value(), 2);
+    QCOMPARE(sbHor(w)->value(), 2);
     turn(1, Qt::ShiftModifier);
-    QCOMPARE(w.sbHor->value(), 1);
+    QCOMPARE(sbHor(w)->value(), 1);
     turn(1, Qt::ControlModifier);
     QCOMPARE(w.CurrentViewScale(), 55);
     turn(-3, Qt::ControlModifier);
@@ -398,10 +400,10 @@ class TestGameView : public QObject {
     f.BeginSmall();
     TfmMain& w = *f.window;
     f.ClickCell(1, 1);
-    QApplication::setActiveWindow(w.fmSetWord);
-    w.fmSetWord->edWord->setFocus();
-    QTRY_VERIFY(w.fmSetWord->isActiveWindow());
-    QTest::keyClick(w.fmSetWord->edWord, Qt::Key_F7);
+    QApplication::setActiveWindow(fmSetWord(w));
+    fmSetWord(w)->edWord->setFocus();
+    QTRY_VERIFY(fmSetWord(w)->isActiveWindow());
+    QTest::keyClick(fmSetWord(w)->edWord, Qt::Key_F7);
     QCOMPARE(w.CurrentViewScale(), 55);
   }
 
@@ -409,36 +411,36 @@ class TestGameView : public QObject {
     GameWindow f;
     TCrossGame& g = f.Begin(WideGrid(), WideGridArrows());
     TfmMain& w = *f.window;
-    for (int i = 0; i < 12; ++i) w.miScalePlus->trigger();
+    for (int i = 0; i < 12; ++i) miScalePlus(w)->trigger();
     QCOMPARE(w.CurrentViewScale(), 100);
     QCOMPARE(w.StatusText(2), QStringLiteral("100%"));
-    QVERIFY(!w.miScalePlus->isEnabled());
-    QVERIFY(w.miScaleMinus->isEnabled());
+    QVERIFY(!miScalePlus(w)->isEnabled());
+    QVERIFY(miScaleMinus(w)->isEnabled());
     // Going down keeps the position unless the new Max is smaller.
-    const int maxAt100 = w.sbHor->maximum();
-    w.sbHor->setValue(1);
-    w.miScaleMinus->trigger();
+    const int maxAt100 = sbHor(w)->maximum();
+    sbHor(w)->setValue(1);
+    miScaleMinus(w)->trigger();
     QCOMPARE(w.CurrentViewScale(), 95);
-    QCOMPARE(w.sbHor->value(), 1);
-    w.miScaleNormal->trigger();
-    w.sbHor->setValue(maxAt100);
-    w.miScaleMinus->trigger();
-    QVERIFY(w.sbHor->maximum() < maxAt100);
-    QCOMPARE(w.sbHor->value(), w.sbHor->maximum());
-    for (int i = 0; i < 20; ++i) w.miScaleMinus->trigger();
+    QCOMPARE(sbHor(w)->value(), 1);
+    miScaleNormal(w)->trigger();
+    sbHor(w)->setValue(maxAt100);
+    miScaleMinus(w)->trigger();
+    QVERIFY(sbHor(w)->maximum() < maxAt100);
+    QCOMPARE(sbHor(w)->value(), sbHor(w)->maximum());
+    for (int i = 0; i < 20; ++i) miScaleMinus(w)->trigger();
     QCOMPARE(w.CurrentViewScale(), 20);
-    QVERIFY(!w.miScaleMinus->isEnabled());
+    QVERIFY(!miScaleMinus(w)->isEnabled());
     // Narrower than the view: no scrolling, the picture at the left edge.
-    QVERIFY(!w.sbHor->isEnabled());
-    QCOMPARE(w.sbHor->maximum(), 0);
-    QCOMPARE(w.sbHor->value(), 0);
-    w.miScaleNormal->trigger();
+    QVERIFY(!sbHor(w)->isEnabled());
+    QCOMPARE(sbHor(w)->maximum(), 0);
+    QCOMPARE(sbHor(w)->value(), 0);
+    miScaleNormal(w)->trigger();
     QCOMPARE(w.CurrentViewScale(), 100);
     // A picture exactly 30 pixels wider than the view has two scroll steps.
     const int width = static_cast<int>(std::lround(g.GridScene.Size().width()));
-    w.resize(w.width() + (width - 30) - w.pbShow->width(), w.height());
-    QTRY_COMPARE(w.pbShow->width(), width - 30);
-    QCOMPARE(w.sbHor->maximum(), 2);
+    w.resize(w.width() + (width - 30) - pbShow(w)->width(), w.height());
+    QTRY_COMPARE(pbShow(w)->width(), width - 30);
+    QCOMPARE(sbHor(w)->maximum(), 2);
   }
 
   // The view draws only what it shows, from tiles and cached letters, and
@@ -461,12 +463,12 @@ class TestGameView : public QObject {
       for (int scale : {20, 35, 50, 65, 80, 100}) {
         const QString where = QString("scale %1, doubtful letters %2").arg(scale).arg(doubtful);
         w.SetScale(scale);
-        w.sbHor->setValue(w.sbHor->maximum() / 2);
-        w.sbVer->setValue(w.sbVer->maximum() / 2);
+        sbHor(w)->setValue(sbHor(w)->maximum() / 2);
+        sbVer(w)->setValue(sbVer(w)->maximum() / 2);
         QVERIFY2(wf::test::LargestChannelDifference(WithoutCursor(w.RenderedView(), w, g),
                                                     WithoutCursor(WholePictureView(w, g, picture), w, g)) <= allowed, qPrintable(where));
-        w.sbHor->setValue(w.sbHor->value() + 1);  // one step: what stays in sight is moved
-        w.sbVer->setValue(w.sbVer->value() - 1);
+        sbHor(w)->setValue(sbHor(w)->value() + 1);  // one step: what stays in sight is moved
+        sbVer(w)->setValue(sbVer(w)->value() - 1);
         QVERIFY2(wf::test::LargestChannelDifference(WithoutCursor(w.RenderedView(), w, g),
                                                     WithoutCursor(WholePictureView(w, g, picture), w, g)) <= allowed,
                  qPrintable(where + ", scrolled"));
@@ -485,14 +487,14 @@ class TestGameView : public QObject {
     w.RedrawGame();
     for (int scale : {100, 20}) {
       w.SetScale(scale);
-      w.sbHor->setValue(w.sbHor->maximum());
-      w.sbVer->setValue(w.sbVer->maximum());
+      sbHor(w)->setValue(sbHor(w)->maximum());
+      sbVer(w)->setValue(sbVer(w)->maximum());
       const QImage& view = w.RenderedView();
       const double cell = g.Crossword->Template().CellWidth() * scale / 100.0;
       // The picture ends between 1 and 30 pixels before the view's right and bottom edges.
       const QSize size = g.GridScene.Size() * (scale / 100.0);
-      const int right = size.width() - 30 * w.sbHor->value();
-      const int bottom = size.height() - 30 * w.sbVer->value();
+      const int right = size.width() - 30 * sbHor(w)->value();
+      const int bottom = size.height() - 30 * sbVer(w)->value();
       QVERIFY2(right > 0 && right < view.width(), qPrintable(QString::number(right)));
       QVERIFY(bottom > 0 && bottom < view.height());
       QCOMPARE(view.pixelColor(right, bottom - 5), w.palette().color(QPalette::Button));
@@ -507,7 +509,7 @@ class TestGameView : public QObject {
           dark += view.pixelColor(x, y).lightness() < 90;
       QVERIFY2(dark > 0, qPrintable(QString::number(scale)));
       // A click there chooses a word of that cell.
-      QTest::mouseClick(w.pbShow, Qt::LeftButton, {}, QPoint(right - static_cast<int>(cell / 2), bottom - static_cast<int>(cell / 2)));
+      QTest::mouseClick(pbShow(w), Qt::LeftButton, {}, QPoint(right - static_cast<int>(cell / 2), bottom - static_cast<int>(cell / 2)));
       QVERIFY(w.CurrentSelectedWord() >= 0);
       const std::vector<int>& cells = g.WordCells(w.CurrentSelectedWord());
       QVERIFY(std::find(cells.begin(), cells.end(), 199 * kGridSide + 199) != cells.end());
@@ -584,12 +586,12 @@ class TestGameView : public QObject {
     w.RedrawGame();
     const QImage image = ListImage(w);
     const auto circleCentre = [&](int row) {
-      const QRect r = w.lbWords->RowRect(row);
+      const QRect r = lbWords(w)->RowRect(row);
       return image.pixelColor(r.left() + r.height() / 2 - 1, r.top() + r.height() / 2);
     };
     QCOMPARE(circleCentre(0), QColor(255, 0, 0));  // player 2 has colour 5
     QCOMPARE(circleCentre(2), w.palette().color(QPalette::Button));  // nobody's
-    const QRect autoRow = w.lbWords->RowRect(1);
+    const QRect autoRow = lbWords(w)->RowRect(1);
     QCOMPARE(image.pixelColor(autoRow.left() + autoRow.height() - 2 + 1, autoRow.top() + 8), QColor(0, 0, 255));
   }
 
@@ -614,7 +616,7 @@ class TestGameView : public QObject {
     f.ClickCell(1, 0, Qt::ControlModifier);
     QCOMPARE(w.CurrentSelectedWord(), 0);
     QCOMPARE(w.StatusText(3), T("Правильный ответ кот"));
-    QVERIFY(!w.fmSetWord->isVisible());
+    QVERIFY(!fmSetWord(w)->isVisible());
   }
 
   // Asked once when every word has an answer; declined, not again until a
@@ -660,8 +662,8 @@ class TestGameView : public QObject {
     w.BeginGame(std::move(game));
     QCOMPARE(f.messages->Texts(), QStringList{T("Кроссворд заполнен полностью! Желаете закончить игру?")});
     QCOMPARE(int(w.CurrentMode()), int(mdFinished));
-    QVERIFY(!w.fmSetWord->isVisible());
-    QCOMPARE(w.lbWords->RowCount(), 8);
+    QVERIFY(!fmSetWord(w)->isVisible());
+    QCOMPARE(lbWords(w)->RowCount(), 8);
     QCOMPARE(w.StatusText(2), QStringLiteral("50%"));
   }
 
@@ -677,10 +679,10 @@ class TestGameView : public QObject {
     w.SetScale(70);
     QCOMPARE(g.Player1.Scale, 70);
     QCOMPARE(g.Player2.Scale, 50);
-    w.miChangePlayer->trigger();
+    miChangePlayer(w)->trigger();
     QCOMPARE(w.CurrentViewScale(), 50);
     QCOMPARE(w.StatusText(2), QStringLiteral("50%"));
-    w.miChangePlayer->trigger();
+    miChangePlayer(w)->trigger();
     QCOMPARE(w.CurrentViewScale(), 70);
   }
 
@@ -697,7 +699,7 @@ class TestGameView : public QObject {
       game.CurrentPlayer = 1;
     });
     TfmMain& w = *f.window;
-    TfmSetWord& entry = *w.fmSetWord;
+    TfmSetWord& entry = *fmSetWord(w);
     f.ClickCell(1, 1, Qt::ControlModifier);
     QCOMPARE(entry.ShownWord(), 4);
     QVERIFY(entry.edWord->isEnabled());
@@ -728,14 +730,14 @@ class TestGameView : public QObject {
     });
     TfmMain& w = *f.window;
     QCOMPARE(g.Plan.size(), std::size_t(8));
-    QVERIFY(w.miChangePlayer->isEnabled());
+    QVERIFY(miChangePlayer(w)->isEnabled());
     // The person's scale is followed by the computer, so the view keeps it.
-    w.miScaleMinus->trigger();
+    miScaleMinus(w)->trigger();
     QCOMPARE(g.Player2.Scale, 45);
     f.Tick();  // the person's turn: only the clock
     QCOMPARE(g.CurrentPlayer, 1);
     f.clock.AddSeconds(10);
-    w.miChangePlayer->trigger();
+    miChangePlayer(w)->trigger();
     QCOMPARE(g.Player1.TimeUsed, 10);
     QCOMPARE(g.CurrentPlayer, 2);
 
@@ -749,12 +751,12 @@ class TestGameView : public QObject {
     QCOMPARE(g.Player2.TimeUsed, 3);
     QCOMPARE(g.CurrentPlayer, 1);  // the turn came back at once
     QCOMPARE(w.CurrentViewScale(), 45);
-    QCOMPARE(w.fmSetWord->ShownWord(), planned);
+    QCOMPARE(fmSetWord(w)->ShownWord(), planned);
     QCOMPARE(w.StatusText(0), T("Слов: 1/0/8"));
 
     // With nothing left in its plan the computer passes on its tick.
     g.Plan.clear();
-    w.miChangePlayer->trigger();
+    miChangePlayer(w)->trigger();
     f.clock.AddSeconds(20);
     f.Tick();
     QCOMPARE(g.CurrentPlayer, 1);
@@ -803,11 +805,11 @@ class TestGameView : public QObject {
       if (g.AnswerState(i) == kNoAnswer && g.Crossword->Words.Path(i).front() == '2') selected = i;
     const double cell = g.Crossword->Template().CellWidth() * w.CurrentViewScale() / 100.0;
     const QPointF corner = QPointF(g.Crossword->Words.X(selected) + 0.5, g.Crossword->Words.Y(selected) + 0.5) * cell;
-    QTest::mouseClick(w.pbShow, Qt::LeftButton, Qt::AltModifier, corner.toPoint());
+    QTest::mouseClick(pbShow(w), Qt::LeftButton, Qt::AltModifier, corner.toPoint());
     QCOMPARE(w.CurrentSelectedWord(), selected);
-    w.fmSetWord->move(w.frameGeometry().left() + 20, w.frameGeometry().top() + 484);
+    fmSetWord(w)->move(w.frameGeometry().left() + 20, w.frameGeometry().top() + 484);
     QTest::qWait(400);
-    const QRect area = w.frameGeometry().united(w.fmSetWord->frameGeometry());
+    const QRect area = w.frameGeometry().united(fmSetWord(w)->frameGeometry());
     QVERIFY(w.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(out));
   }
 };

@@ -15,6 +15,7 @@
 #include "app/BannerPanel.h"
 #include "app/GameSession.h"
 #include "app/Main.h"
+#include "gui/MainWindowControls.h"
 #include "app/MainRules.h"
 #include "game/GameFixture.h"
 #include "game/GameUnit.h"
@@ -28,6 +29,7 @@
 #include "util/IniFile.h"
 
 using namespace wf;
+using namespace wf::test::controls;
 using wf::test::CapturedMessages;
 using wf::test::TempFolder;
 
@@ -44,9 +46,9 @@ QString Bits(const MenuEnabling& e) {
 }
 
 QString Bits(const TfmMain& w) {
-  return Bits(MenuEnabling{w.miChangePlayer->isEnabled(), w.miSaveCrossword->isEnabled(), w.miCloseGame->isEnabled(),
-                           w.miScalePlus->isEnabled(), w.miScaleMinus->isEnabled(), w.miScaleNormal->isEnabled(),
-                           w.miTimerGame->isEnabled(), w.miJPGExport->isEnabled()});
+  return Bits(MenuEnabling{miChangePlayer(w)->isEnabled(), miSaveCrossword(w)->isEnabled(), miCloseGame(w)->isEnabled(),
+                           miScalePlus(w)->isEnabled(), miScaleMinus(w)->isEnabled(), miScaleNormal(w)->isEnabled(),
+                           miTimerGame(w)->isEnabled(), miJPGExport(w)->isEnabled()});
 }
 
 // A shown window over a program folder of its own.
@@ -134,24 +136,24 @@ class TestMainWindow : public QObject {
   void menuCaptionsAndShortcuts() {
     Fixture f;
     const TfmMain& w = *f.window;
-    QCOMPARE(w.miFile->title(), T("И&гра"));
-    QCOMPARE(w.miScale->title(), T("М&асштаб"));
-    QCOMPARE(w.miRaznoe->title(), T("Ра&зное"));
+    QCOMPARE(miFile(w)->title(), T("И&гра"));
+    QCOMPARE(miScale(w)->title(), T("М&асштаб"));
+    QCOMPARE(miRaznoe(w)->title(), T("Ра&зное"));
     const std::tuple<QAction*, const char*, const char*> items[] = {
-        {w.miNewCrossword, "&1 игрок", "Ctrl+N"},      {w.miTwoPlayerGame, "&2 игрока", "Ctrl+Alt+N"},
-        {w.miChangePlayer, "П&ередать ход", "F10"},    {w.miSaveCrossword, "C&охранить", "Ctrl+S"},
-        {w.miOpenCrossword, "О&ткрыть", "Ctrl+O"},     {w.miCloseGame, "З&акончить игру", "Ctrl+E"},
-        {w.miExit, "В&ыход", "Ctrl+Q"},                {w.miScalePlus, "У&величить", "F7"},
-        {w.miScaleMinus, "У&меньшить", "F8"},          {w.miScaleNormal, "&100%", "F6"},
-        {w.miTimerGame, "И&гра на время", ""},         {w.miJPGExport, "Экспорт в JPG", "Ctrl+J"},
-        {w.miAbout, "О &программе", "Ctrl+I"},
+        {miNewCrossword(w), "&1 игрок", "Ctrl+N"},      {miTwoPlayerGame(w), "&2 игрока", "Ctrl+Alt+N"},
+        {miChangePlayer(w), "П&ередать ход", "F10"},    {miSaveCrossword(w), "C&охранить", "Ctrl+S"},
+        {miOpenCrossword(w), "О&ткрыть", "Ctrl+O"},     {miCloseGame(w), "З&акончить игру", "Ctrl+E"},
+        {miExit(w), "В&ыход", "Ctrl+Q"},                {miScalePlus(w), "У&величить", "F7"},
+        {miScaleMinus(w), "У&меньшить", "F8"},          {miScaleNormal(w), "&100%", "F6"},
+        {miTimerGame(w), "И&гра на время", ""},         {miJPGExport(w), "Экспорт в JPG", "Ctrl+J"},
+        {miAbout(w), "О &программе", "Ctrl+I"},
     };
     for (const auto& [action, caption, keys] : items) {
       QCOMPARE(action->text(), T(caption));
       QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), QString::fromLatin1(keys));
     }
-    QCOMPARE(w.miSaveCrossword->text().at(0), QChar(u'C'));  // the Latin letter, as the caption has always been
-    QVERIFY(w.miTimerGame->isCheckable());
+    QCOMPARE(miSaveCrossword(w)->text().at(0), QChar(u'C'));  // the Latin letter, as the caption has always been
+    QVERIFY(miTimerGame(w)->isCheckable());
   }
 
   // The window applies the rule as the mode, the game and the scale change.
@@ -161,26 +163,26 @@ class TestMainWindow : public QObject {
     QCOMPARE(Bits(w), QStringLiteral("00000011"));
     f.BeginGame(true);  // a new game counts as changed, at 50 %
     QCOMPARE(Bits(w), QStringLiteral("11111100"));
-    w.miScaleNormal->trigger();
+    miScaleNormal(w)->trigger();
     RecordedDialogs files;
     files.dialogs.QueueAnswer(QString::fromStdString(f.folder.Path("game.sve")));
-    w.miSaveCrossword->trigger();
+    miSaveCrossword(w)->trigger();
     QVERIFY(!w.GameChanged());
     QCOMPARE(Bits(w), QStringLiteral("10101100"));
     w.SelectWord(-1);  // every change of the selection marks the game as changed
     QVERIFY(w.GameChanged());
-    w.miScaleMinus->trigger();
+    miScaleMinus(w)->trigger();
     QCOMPARE(w.CurrentViewScale(), 95);
     QCOMPARE(w.StatusText(2), QStringLiteral("95%"));
     QCOMPARE(Bits(w), QStringLiteral("11111100"));
-    w.miScaleNormal->trigger();
+    miScaleNormal(w)->trigger();
     QCOMPARE(Bits(w), QStringLiteral("11101100"));
     w.SetMode(mdFinished);
     QCOMPARE(Bits(w), QStringLiteral("01101100"));
-    QVERIFY(!w.Timer->isActive());
+    QVERIFY(!Timer(w)->isActive());
     w.SetMode(mdNoGame);
     QCOMPARE(Bits(w), QStringLiteral("00000011"));
-    QVERIFY(w.Timer->isActive());  // the intro animation runs
+    QVERIFY(Timer(w)->isActive());  // the intro animation runs
     QCOMPARE(w.StatusText(2), QString());
     QCOMPARE(w.CurrentSelectedWord(), -1);
   }
@@ -193,36 +195,36 @@ class TestMainWindow : public QObject {
     QCOMPARE(w.minimumSize(), QSize(500, 500));
     QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
-    QCOMPARE(w.pnReklama->height(), 65);
-    QCOMPARE(w.pnReklama->y() + 65, w.centralWidget()->height());  // along the bottom
-    QCOMPARE(w.pnWords->width(), 180);
-    QCOMPARE(w.lbWords->geometry(), QRect(8, 8, 165, w.pnWords->height() - 180 - 20));
-    QCOMPARE(w.lbWords->itemDelegate()->sizeHint(QStyleOptionViewItem(), QModelIndex()).height(), 13);
-    QCOMPARE(w.pnOpr->geometry(), QRect(0, w.pnWords->height() - 180, 180, 180));
-    QCOMPARE(w.pnOprInfo->geometry(), QRect(8, 8, 163, 165));
-    QCOMPARE(w.pbOprInfo->geometry(), w.pnOprInfo->contentsRect());
+    QCOMPARE(pnReklama(w)->height(), 65);
+    QCOMPARE(pnReklama(w)->y() + 65, w.centralWidget()->height());  // along the bottom
+    QCOMPARE(pnWords(w)->width(), 180);
+    QCOMPARE(lbWords(w)->geometry(), QRect(8, 8, 165, pnWords(w)->height() - 180 - 20));
+    QCOMPARE(lbWords(w)->itemDelegate()->sizeHint(QStyleOptionViewItem(), QModelIndex()).height(), 13);
+    QCOMPARE(pnOpr(w)->geometry(), QRect(0, pnWords(w)->height() - 180, 180, 180));
+    QCOMPARE(pnOprInfo(w)->geometry(), QRect(8, 8, 163, 165));
+    QCOMPARE(pbOprInfo(w)->geometry(), pnOprInfo(w)->contentsRect());
     // The view: pbShow at (2, 2), the bars along the bottom and right edges.
-    const QSize panel = w.pnCrossword->size();
-    QCOMPARE(w.pbShow->pos(), QPoint(2, 2));
-    QCOMPARE(w.sbHor->geometry(), QRect(2, panel.height() - 16, panel.width() - 18, 16));
-    QCOMPARE(w.sbVer->geometry(), QRect(panel.width() - 16, 2, 16, panel.height() - 18));
-    QCOMPARE(w.pbShow->size(), QSize(panel.width() - 20, panel.height() - 20));
-    for (QScrollBar* bar : {w.sbHor, w.sbVer}) {
+    const QSize panel = pnCrossword(w)->size();
+    QCOMPARE(pbShow(w)->pos(), QPoint(2, 2));
+    QCOMPARE(sbHor(w)->geometry(), QRect(2, panel.height() - 16, panel.width() - 18, 16));
+    QCOMPARE(sbVer(w)->geometry(), QRect(panel.width() - 16, 2, 16, panel.height() - 18));
+    QCOMPARE(pbShow(w)->size(), QSize(panel.width() - 20, panel.height() - 20));
+    for (QScrollBar* bar : {sbHor(w), sbVer(w)}) {
       QVERIFY(!bar->isEnabled());
       QCOMPARE(bar->maximum(), 20);
       QCOMPARE(bar->pageStep(), 1);
     }
     const int widths[] = {100, 150, 50};
-    for (int i = 0; i < 3; ++i) QCOMPARE(w.StatusPanels[i]->width(), widths[i]);
-    QVERIFY(w.StatusPanels[3]->width() >= 100);  // the last panel reaches to the right edge
-    QVERIFY(w.StatusBar->width() - w.StatusPanels[3]->geometry().right() < 12);
-    QCOMPARE(w.Timer->interval(), 125);
-    QVERIFY(w.Timer->isActive());  // graph.rek passed its check: the intro animation runs
+    for (int i = 0; i < 3; ++i) QCOMPARE(StatusPanels(w)[i]->width(), widths[i]);
+    QVERIFY(StatusPanels(w)[3]->width() >= 100);  // the last panel reaches to the right edge
+    QVERIFY(StatusBar(w)->width() - StatusPanels(w)[3]->geometry().right() < 12);
+    QCOMPARE(Timer(w)->interval(), 125);
+    QVERIFY(Timer(w)->isActive());  // graph.rek passed its check: the intro animation runs
     // Growing the window keeps the right column and the banner strip their size.
     w.resize(900, 700);
-    QCOMPARE(w.pnWords->width(), 180);
-    QCOMPARE(w.pnReklama->height(), 65);
-    QCOMPARE(w.pbShow->width(), w.pnCrossword->width() - 20);
+    QCOMPARE(pnWords(w)->width(), 180);
+    QCOMPARE(pnReklama(w)->height(), 65);
+    QCOMPARE(pbShow(w)->width(), pnCrossword(w)->width() - 20);
   }
 
   void timerGameTick_data() {
@@ -241,14 +243,14 @@ class TestMainWindow : public QObject {
     QFETCH(QString, ini);
     QFETCH(bool, ticked);
     Fixture f(ini.toStdString(), withIni);
-    QCOMPARE(f.window->miTimerGame->isChecked(), ticked);
+    QCOMPARE(miTimerGame(*f.window)->isChecked(), ticked);
   }
 
   void untickingTimerGameKeepsCrossIni() {
     const std::string ini = "[MAIN]\r\nKEY=0\r\nTIMERGAME=1\r\n";
     Fixture f(ini, true);
-    f.window->miTimerGame->trigger();
-    QVERIFY(!f.window->miTimerGame->isChecked());
+    miTimerGame(*f.window)->trigger();
+    QVERIFY(!miTimerGame(*f.window)->isChecked());
     QCOMPARE(f.IniText(), ini);
     f.window->close();
     f.window.reset();
@@ -260,9 +262,9 @@ class TestMainWindow : public QObject {
   void timerGameOnlyInNoGame() {
     Fixture f;
     f.BeginGame(false);
-    QVERIFY(!f.window->miTimerGame->isEnabled());
-    f.window->miTimerGame->trigger();  // a disabled item ignores its trigger
-    QVERIFY(f.window->miTimerGame->isChecked());
+    QVERIFY(!miTimerGame(*f.window)->isEnabled());
+    miTimerGame(*f.window)->trigger();  // a disabled item ignores its trigger
+    QVERIFY(miTimerGame(*f.window)->isChecked());
   }
 
   void closingQuestions_data() {
@@ -297,8 +299,8 @@ class TestMainWindow : public QObject {
     if (mode != mdNoGame) {
       f.BeginGame(false);  // a new game counts as changed
       files.dialogs.QueueAnswer(QString::fromStdString(f.folder.Path("game.sve")));
-      QVERIFY(w.miSaveCrossword->isEnabled());
-      w.miSaveCrossword->trigger();
+      QVERIFY(miSaveCrossword(w)->isEnabled());
+      miSaveCrossword(w)->trigger();
       QVERIFY(!w.GameChanged());
     }
     if (changed) w.SelectWord(-1);

@@ -16,6 +16,7 @@
 #include "platform/ProgramFolders.h"
 
 using namespace wf;
+using namespace wf::test::controls;
 
 namespace {
 
@@ -41,7 +42,7 @@ struct Fixture : test::GameWindow {
       seen = d != nullptr;
       if (d) action(*d);
     });
-    window->miNewScanword->trigger();
+    miNewScanword(*window)->trigger();
     QVERIFY(seen);
   }
 };
@@ -57,7 +58,7 @@ class TestNewScanword : public QObject {
 
   void smallEasyScanwordIsGeneratedSavedAndStarted() {
     Fixture f;
-    QCOMPARE(f.window->miNewScanword->text(), QString::fromUtf8("Новый с&канворд..."));
+    QCOMPARE(miNewScanword(*f.window)->text(), QString::fromUtf8("Новый с&канворд..."));
     bool responsive = false;
     f.OnDialog([&](TfmNewScanword& d) {
       QCOMPARE(d.cbSize->count(), 3);

@@ -17,6 +17,7 @@
 #include "TestSupport.h"
 #include "app/BannerPanel.h"
 #include "app/Main.h"
+#include "gui/MainWindowControls.h"
 #include "game/dialogs/ResultCheck.h"
 #include "game/dialogs/SetWord.h"
 #include "game/dialogs/TwoPlayerGame.h"
@@ -29,6 +30,7 @@
 #include "util/Global.h"
 
 using namespace wf;
+using namespace wf::test::controls;
 using wf::test::CapturedMessages;
 using wf::test::SmallGame;
 using wf::test::TempFolder;
@@ -122,7 +124,7 @@ class TestPlainText : public QObject {
     TfmMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    for (const QLabel* panel : window.StatusPanels) QCOMPARE(panel->textFormat(), Qt::PlainText);
+    for (const QLabel* panel : StatusPanels(window)) QCOMPARE(panel->textFormat(), Qt::PlainText);
 
     // A banner record whose hint is markup: the tooltip shows it as written.
     const std::string path = folder.Path("hint.rek");
@@ -131,9 +133,9 @@ class TestPlainText : public QObject {
     window.Banner->SetFileName(path);
     QVERIFY(window.Banner->LoadFromFile());
     window.Banner->ShowRecord(0);
-    QTest::mouseMove(window.pnReklama->pbReklama, QPoint(5, 5));
+    QTest::mouseMove(pnReklama(window)->pbReklama, QPoint(5, 5));
     QTextDocument shown;
-    shown.setHtml(window.pnReklama->pbReklama->toolTip());
+    shown.setHtml(pnReklama(window)->pbReklama->toolTip());
     QCOMPARE(shown.toPlainText(), kImage);
     VerifyLabelsOf(window);
   }

@@ -17,6 +17,7 @@
 #include "TestSupport.h"
 #include "app/EntryWindowPlace.h"
 #include "app/Main.h"
+#include "gui/MainWindowControls.h"
 #include "app/WordList.h"
 #include "game/GameUnit.h"
 #include "game/dialogs/SetWord.h"
@@ -29,6 +30,7 @@
 #include "util/SharedIniFile.h"
 
 using namespace wf;
+using namespace wf::test::controls;
 using wf::test::GameWindow;
 using wf::test::W;
 
@@ -92,7 +94,7 @@ class TestPlayFlow : public QObject {
     QtMessages real(&w);
     ScopedMessages scope(real);
     f.ClickCell(1, 0);  // the across word "кот"
-    TfmSetWord& entry = *w.fmSetWord;
+    TfmSetWord& entry = *fmSetWord(w);
     QTRY_COMPARE(QApplication::focusWidget(), entry.edWord);
     entry.edWord->setText(T("ко"));
     const SeenBox wrongLength = WhileBoxIsUp([&] { entry.btOkClick(); });
@@ -103,12 +105,12 @@ class TestPlayFlow : public QObject {
     QTRY_COMPARE(QApplication::focusWidget(), entry.edWord);
 
     w.activateWindow();
-    w.pbShow->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), w.pbShow);
+    pbShow(w)->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), pbShow(w));
     const SeenBox question = WhileBoxIsUp([&] { CurrentMessages().AskWarning(T("?")); });
     QCOMPARE(question.parent, &entry);
     QVERIFY(question.hasFocus);
-    QTRY_COMPARE(QApplication::focusWidget(), w.pbShow);
+    QTRY_COMPARE(QApplication::focusWidget(), pbShow(w));
   }
 
   // A typed ё is е: "клЁн" is the right answer "клен", agrees with the
@@ -120,8 +122,8 @@ class TestPlayFlow : public QObject {
     g.PlaceAnswer(6, g.CorrectAnswer(6), false, kAnswerCertain);  // "реоб" across row 2
     f.ClickCell(1, 0, Qt::ShiftModifier);
     QCOMPARE(w.CurrentSelectedWord(), 1);
-    w.fmSetWord->edWord->setText(T("клЁн"));
-    w.fmSetWord->btOkClick();
+    fmSetWord(w)->edWord->setText(T("клЁн"));
+    fmSetWord(w)->btOkClick();
     QCOMPARE(f.messages->Texts(), QStringList());
     QCOMPARE(g.Answer(1), W("клен"));
     QCOMPARE(g.Answer(1), g.CorrectAnswer(1));
@@ -162,13 +164,13 @@ class TestPlayFlow : public QObject {
       GameWindow f;
       f.BeginSmall();
       TfmMain& w = *f.window;
-      const QPoint placed = w.fmSetWord->pos();
+      const QPoint placed = fmSetWord(w)->pos();
       f.BeginSmall();
-      QCOMPARE(w.fmSetWord->pos(), placed);
-      w.fmSetWord->move(40, 60);
+      QCOMPARE(fmSetWord(w)->pos(), placed);
+      fmSetWord(w)->move(40, 60);
       w.SetMode(mdNoGame);
       f.BeginSmall();
-      QCOMPARE(w.fmSetWord->pos(), QPoint(40, 60));
+      QCOMPARE(fmSetWord(w)->pos(), QPoint(40, 60));
       w.SetMode(mdNoGame);
       f.window.reset();
       SharedIniFile settings(f.user.SettingsFile());
@@ -181,7 +183,7 @@ class TestPlayFlow : public QObject {
       QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
       f.BeginSmall();
       const QRect area = f.window->screen()->availableGeometry();
-      QCOMPARE(f.window->fmSetWord->pos(), QPoint(area.left(), 60));
+      QCOMPARE(fmSetWord(*f.window)->pos(), QPoint(area.left(), 60));
     }
   }
 
@@ -192,8 +194,8 @@ class TestPlayFlow : public QObject {
     GameWindow f;
     TCrossGame& g = f.BeginSmall();
     TfmMain& w = *f.window;
-    TfmSetWord& entry = *w.fmSetWord;
-    QTRY_COMPARE(QApplication::focusWidget(), w.pbShow);  // the grid has the keyboard from the start
+    TfmSetWord& entry = *fmSetWord(w);
+    QTRY_COMPARE(QApplication::focusWidget(), pbShow(w));  // the grid has the keyboard from the start
     Key(Qt::Key_Tab);  // no word chosen: the first unanswered one
     QCOMPARE(w.CurrentSelectedWord(), 0);
     QTRY_COMPARE(QApplication::focusWidget(), entry.edWord);
@@ -201,27 +203,27 @@ class TestPlayFlow : public QObject {
     Key(Qt::Key_Return);  // certain, then on to the next unanswered word
     QCOMPARE(int(g.AnswerState(0)), int(kAnswerCertain));
     QCOMPARE(w.CurrentSelectedWord(), 1);
-    QCOMPARE(w.lbWords->CurrentRow(), 1);
+    QCOMPARE(lbWords(w)->CurrentRow(), 1);
     Key(Qt::Key_Backtab, Qt::ShiftModifier);  // back past the answered word 0, wrapping to the end
     QCOMPARE(w.CurrentSelectedWord(), 7);
     Key(Qt::Key_Escape);
-    QTRY_COMPARE(QApplication::focusWidget(), w.pbShow);
+    QTRY_COMPARE(QApplication::focusWidget(), pbShow(w));
 
     // Arrows move the cursor from the word's first cell (0, 3) and choose the
     // word that runs their way; the grid keeps the keyboard.
-    QCOMPARE(w.pnCrossword->CursorCell(), QPoint(0, 3));
+    QCOMPARE(pnCrossword(w)->CursorCell(), QPoint(0, 3));
     Key(Qt::Key_Up);
-    QCOMPARE(w.pnCrossword->CursorCell(), QPoint(0, 2));
+    QCOMPARE(pnCrossword(w)->CursorCell(), QPoint(0, 2));
     QCOMPARE(w.CurrentSelectedWord(), 5);
     Key(Qt::Key_Right);
     QCOMPARE(w.CurrentSelectedWord(), 6);
     Key(Qt::Key_Space);  // the down word through (1, 2)
     QCOMPARE(w.CurrentSelectedWord(), 1);
-    QCOMPARE(QApplication::focusWidget(), w.pbShow);
+    QCOMPARE(QApplication::focusWidget(), pbShow(w));
     Key(Qt::Key_Up);
     Key(Qt::Key_Up);
     Key(Qt::Key_Up);  // stays at the top edge, over no clue cell
-    QCOMPARE(w.pnCrossword->CursorCell(), QPoint(1, 0));
+    QCOMPARE(pnCrossword(w)->CursorCell(), QPoint(1, 0));
 
     // A letter on the grid starts the answer in the entry window.
     Type(T("к"));
@@ -254,16 +256,16 @@ class TestPlayFlow : public QObject {
       return n;
     };
     QCOMPARE(cursorPixels(), 0);
-    QTRY_COMPARE(QApplication::focusWidget(), w.pbShow);
+    QTRY_COMPARE(QApplication::focusWidget(), pbShow(w));
     Key(Qt::Key_Right);  // the first letter cell in reading order
-    QCOMPARE(w.pnCrossword->CursorCell(), QPoint(1, 0));
+    QCOMPARE(pnCrossword(w)->CursorCell(), QPoint(1, 0));
     QVERIFY(cursorPixels() > 100);
     for (int i = 0; i < 9; ++i) Key(Qt::Key_Right);
-    QCOMPARE(w.pnCrossword->CursorCell(), QPoint(10, 0));
-    const int right = 30 * w.sbHor->value() + w.pbShow->width();
+    QCOMPARE(pnCrossword(w)->CursorCell(), QPoint(10, 0));
+    const int right = 30 * sbHor(w)->value() + pbShow(w)->width();
     QVERIFY2(11 * 100 <= right, qPrintable(QString::number(right)));
     for (int i = 0; i < 9; ++i) Key(Qt::Key_Left);
-    QCOMPARE(w.sbHor->value() * 30, 100 - 100 % 30);  // column 1 at x = 100 in view again
+    QCOMPARE(sbHor(w)->value() * 30, 100 - 100 % 30);  // column 1 at x = 100 in view again
   }
 
   // A cell with two clues, one above the other: the upper half chooses the
@@ -298,13 +300,13 @@ class TestPlayFlow : public QObject {
     GameWindow f;
     f.BeginSmall();
     TfmMain& w = *f.window;
-    QVERIFY(w.lbWords->model()->index(3, 0).data(Qt::ToolTipRole).toString().contains(T("clue 3")));
-    QVERIFY(w.pbShow->toolTip().contains(T("Shift+щелчок")));
-    w.miKeys->trigger();
+    QVERIFY(lbWords(w)->model()->index(3, 0).data(Qt::ToolTipRole).toString().contains(T("clue 3")));
+    QVERIFY(pbShow(w)->toolTip().contains(T("Shift+щелчок")));
+    miKeys(w)->trigger();
     QCOMPARE(f.messages->Texts().size(), 1);
     QVERIFY(f.messages->Texts().front().contains(T("Shift+Tab")));
     w.SetMode(mdNoGame);
-    QVERIFY(w.pbShow->toolTip().isEmpty());
+    QVERIFY(pbShow(w)->toolTip().isEmpty());
   }
 
   // A timed game shows its allowance (20 seconds a word, 8 words here) beside
@@ -316,21 +318,21 @@ class TestPlayFlow : public QObject {
     g.TimedGame = true;
     f.clock.AddSeconds(35);
     f.Tick();
-    QVERIFY(w.TimeLeftPanel->isVisibleTo(&w));
-    QCOMPARE(w.TimeLeftPanel->text(), T("Осталось 2 мин 5 сек"));
-    const QColor normal = w.TimeLeftPanel->palette().color(QPalette::WindowText);
+    QVERIFY(TimeLeftPanel(w)->isVisibleTo(&w));
+    QCOMPARE(TimeLeftPanel(w)->text(), T("Осталось 2 мин 5 сек"));
+    const QColor normal = TimeLeftPanel(w)->palette().color(QPalette::WindowText);
     f.clock.AddSeconds(130);
     f.Tick();
-    QCOMPARE(w.TimeLeftPanel->text(), T("Сверх срока 0 мин 5 сек"));
-    QCOMPARE(w.TimeLeftPanel->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(TimeLeftPanel(w)->text(), T("Сверх срока 0 мин 5 сек"));
+    QCOMPARE(TimeLeftPanel(w)->palette().color(QPalette::WindowText), QColor(Qt::red));
     QVERIFY(normal != QColor(Qt::red));
     g.TimedGame = false;
     f.Tick();
-    QVERIFY(!w.TimeLeftPanel->isVisibleTo(&w));
+    QVERIFY(!TimeLeftPanel(w)->isVisibleTo(&w));
     g.TimedGame = true;
     f.Tick();
     w.SetMode(mdNoGame);
-    QVERIFY(!w.TimeLeftPanel->isVisibleTo(&w));
+    QVERIFY(!TimeLeftPanel(w)->isVisibleTo(&w));
   }
 
   // A timed two-player game at the window's first size: the turn panel gives
@@ -349,13 +351,13 @@ class TestPlayFlow : public QObject {
     f.Tick();
     QApplication::processEvents();
     QVERIFY(g.TimedGame);
-    QVERIFY(w.TimeLeftPanel->isVisibleTo(&w));
-    QVERIFY(w.TurnPanel->isVisibleTo(&w));
-    QCOMPARE(w.TurnPanel->FullText(), T("Ход: Маша (компьютер, сильный)"));
-    QVERIFY(w.TurnPanel->toolTip().contains(T("(компьютер, сильный)")));
-    QVERIFY(w.StatusPanels[3]->geometry().right() < w.StatusBar->width());
-    QVERIFY(w.StatusPanels[3]->width() >= 100);
-    QVERIFY(w.TurnPanel->text().endsWith(QChar(0x2026)));
+    QVERIFY(TimeLeftPanel(w)->isVisibleTo(&w));
+    QVERIFY(TurnPanel(w)->isVisibleTo(&w));
+    QCOMPARE(TurnPanel(w)->FullText(), T("Ход: Маша (компьютер, сильный)"));
+    QVERIFY(TurnPanel(w)->toolTip().contains(T("(компьютер, сильный)")));
+    QVERIFY(StatusPanels(w)[3]->geometry().right() < StatusBar(w)->width());
+    QVERIFY(StatusPanels(w)[3]->width() >= 100);
+    QVERIFY(TurnPanel(w)->text().endsWith(QChar(0x2026)));
   }
 
   // A computer's turn the person can follow: the status bar names the player
@@ -375,16 +377,16 @@ class TestPlayFlow : public QObject {
     });
     TfmMain& w = *f.window;
     w.Session().SetComputerPauseTicks(2);
-    QVERIFY(w.TurnPanel->isVisibleTo(&w));
-    QCOMPARE(w.TurnPanel->FullText(), T("Ход: Петя"));
-    w.miChangePlayer->trigger();
-    QCOMPARE(w.TurnPanel->FullText(), T("Ход: Маша (компьютер, сильный)"));
+    QVERIFY(TurnPanel(w)->isVisibleTo(&w));
+    QCOMPARE(TurnPanel(w)->FullText(), T("Ход: Петя"));
+    miChangePlayer(w)->trigger();
+    QCOMPARE(TurnPanel(w)->FullText(), T("Ход: Маша (компьютер, сильный)"));
 
     const int planned = g.Plan.front().word;
     f.Tick();
     QCOMPARE(w.CurrentSelectedWord(), planned);
-    QCOMPARE(w.lbWords->CurrentRow(), planned);
-    QCOMPARE(w.fmSetWord->ShownWord(), planned);
+    QCOMPARE(lbWords(w)->CurrentRow(), planned);
+    QCOMPARE(fmSetWord(w)->ShownWord(), planned);
     QCOMPARE(int(g.Owner(planned)), 0);
     f.ClickCell(0, 0);  // the person looks elsewhere meanwhile
     f.Tick();
@@ -394,22 +396,22 @@ class TestPlayFlow : public QObject {
     QCOMPARE(int(g.Owner(planned)), 2);
     QCOMPARE(w.CurrentSelectedWord(), planned);
     QCOMPARE(g.CurrentPlayer, 1);
-    QCOMPARE(w.TurnPanel->FullText(), T("Ход: Петя"));
+    QCOMPARE(TurnPanel(w)->FullText(), T("Ход: Петя"));
 
-    w.miChangePlayer->trigger();
+    miChangePlayer(w)->trigger();
     f.Tick();
     const int next = w.CurrentSelectedWord();
     QVERIFY(next >= 0 && next != planned);
-    w.miChangePlayer->trigger();  // the person takes the turn back
+    miChangePlayer(w)->trigger();  // the person takes the turn back
     for (int i = 0; i < 4; ++i) f.Tick();
     QCOMPARE(int(g.Owner(next)), 0);
     QCOMPARE(g.CurrentPlayer, 1);
 
-    w.miChangePlayer->trigger();
+    miChangePlayer(w)->trigger();
     f.Tick();
     w.SetMode(mdNoGame);
     for (int i = 0; i < 4; ++i) f.Tick();
-    QVERIFY(!w.TurnPanel->isVisibleTo(&w));
+    QVERIFY(!TurnPanel(w)->isVisibleTo(&w));
     QVERIFY(f.messages->Texts().isEmpty());
   }
 
@@ -421,10 +423,10 @@ class TestPlayFlow : public QObject {
     TCrossGame& g = f.BeginSmall();
     const auto noWord = [&] {
       w.activateWindow();
-      w.lbWords->setFocus();
+      lbWords(w)->setFocus();
       QCoreApplication::processEvents();
-      return w.CurrentSelectedWord() == -1 && w.fmSetWord->ShownWord() == -1 && !w.fmSetWord->edWord->isEnabled() &&
-             w.lbWords->CurrentRow() == -1;
+      return w.CurrentSelectedWord() == -1 && fmSetWord(w)->ShownWord() == -1 && !fmSetWord(w)->edWord->isEnabled() &&
+             lbWords(w)->CurrentRow() == -1;
     };
     QVERIFY(noWord());
     f.ClickCell(1, 0);
@@ -434,7 +436,7 @@ class TestPlayFlow : public QObject {
     ScriptedFileDialogs dialogs;
     dialogs.QueueAnswer(QString::fromStdString(g.SaveFile));
     SetFileDialogs(&dialogs);
-    w.miOpenCrossword->trigger();  // closes the game (saved once more) and resumes it
+    miOpenCrossword(w)->trigger();  // closes the game (saved once more) and resumes it
     SetFileDialogs(nullptr);
     QCOMPARE(dialogs.Requests().size(), std::size_t(1));
     QCOMPARE(int(w.CurrentMode()), int(mdPlaying));
@@ -446,12 +448,12 @@ class TestPlayFlow : public QObject {
   void introScrollBarsDisabled() {
     GameWindow f;
     TfmMain& w = *f.window;
-    QVERIFY(!w.sbHor->isEnabled() && !w.sbVer->isEnabled());
+    QVERIFY(!sbHor(w)->isEnabled() && !sbVer(w)->isEnabled());
     f.Begin({"#абвгдежзик", "#лмнопрстуф"}, {{1, 0, 3u << 3}, {1, 1, 3u << 3}});
     w.SetScale(100);
-    QVERIFY(w.sbHor->isEnabled());
+    QVERIFY(sbHor(w)->isEnabled());
     w.SetMode(mdNoGame);
-    QVERIFY(!w.sbHor->isEnabled() && !w.sbVer->isEnabled());
+    QVERIFY(!sbHor(w)->isEnabled() && !sbVer(w)->isEnabled());
   }
 };
 

@@ -17,6 +17,7 @@
 
 #include "TestSupport.h"
 #include "app/Main.h"
+#include "gui/MainWindowControls.h"
 #include "game/GameFixture.h"
 #include "game/GameUnit.h"
 #include "game/Player.h"
@@ -28,6 +29,7 @@
 #include "util/IniFile.h"
 
 using namespace wf;
+using namespace wf::test::controls;
 using wf::test::CapturedMessages;
 using wf::test::ScopedUserFolders;
 using wf::test::TempFolder;
@@ -82,8 +84,8 @@ struct Program {
   // Answers word 4 ("слон") through the entry dialog, as a player does.
   static void AnswerWord4(TfmMain& window) {
     window.SelectWord(4);
-    window.fmSetWord->edWord->setText(T("Слон"));
-    window.fmSetWord->btOkClick();
+    fmSetWord(window)->edWord->setText(T("Слон"));
+    fmSetWord(window)->btOkClick();
   }
   QStringList AutoSaves() const {
     return QDir(user.AutoSaveFolder()).entryList(QDir::Files, QDir::Name);
@@ -119,7 +121,7 @@ class TestUserFiles : public QObject {
     });
     auto window = p.Start();
     QVERIFY(p.messages->Texts().isEmpty());
-    QVERIFY(!window->miTimerGame->isChecked());  // TIMERGAME=0 of the shipped file
+    QVERIFY(!miTimerGame(*window)->isChecked());  // TIMERGAME=0 of the shipped file
     {
       const IniFile first(p.user.SettingsFile());  // made at once, with the players
       QCOMPARE(first.ReadInteger("MAIN", "TIMERGAME", -1), 0);
@@ -297,8 +299,8 @@ class TestUserFiles : public QObject {
     p.Play(*window);
     Program::AnswerWord4(*window);
     window->SelectWord(0);
-    window->fmSetWord->edWord->setText(T("Кот"));
-    window->fmSetWord->btOkClick();
+    fmSetWord(*window)->edWord->setText(T("Кот"));
+    fmSetWord(*window)->btOkClick();
     QCOMPARE(window->CurrentGame()->Answer(0), W("кот"));
     const QString folder = p.user.Data() + "/WordFiesta/autosave/";
     QCOMPARE(p.messages->Texts(), QStringList{FormatMsg(msg::kFileWriteError, {folder})});
@@ -308,8 +310,8 @@ class TestUserFiles : public QObject {
   void minuteSaveKeepsTheClock() {
     Program p;
     auto window = p.Start();
-    QCOMPARE(window->AutoSaveTimer->interval(), 60 * 1000);
-    QVERIFY(window->AutoSaveTimer->isActive());
+    QCOMPARE(AutoSaveTimer(*window)->interval(), 60 * 1000);
+    QVERIFY(AutoSaveTimer(*window)->isActive());
     p.Play(*window);
     window->CurrentGame()->SavedSeconds = 300;
     window->Commands().AutoSaveGame();

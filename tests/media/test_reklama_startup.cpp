@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "app/BannerPanel.h"
 #include "app/Main.h"
+#include "gui/MainWindowControls.h"
 #include "game/Player.h"
 #include "media/ReklamaUnit.h"
 #include "platform/PaintBox.h"
@@ -22,6 +23,7 @@
 #include "util/ProductInfo.h"
 
 using namespace wf;
+using namespace wf::test::controls;
 using wf::test::CapturedMessages;
 using wf::test::TempFolder;
 using wf::test::W;
@@ -135,7 +137,7 @@ class TestReklamaStartup : public QObject {
     QCOMPARE(window->isVisible(), runs);
     QCOMPARE(int(window->CurrentMode()), int(runs ? mdNoGame : mdClosing));
     // The intro runs only over a good graph.rek; the banner rotates only when it passed.
-    QCOMPARE(window->Timer->isActive(), !messages.contains("damaged") && !messages.contains("intro load"));
+    QCOMPARE(Timer(*window)->isActive(), !messages.contains("damaged") && !messages.contains("intro load"));
     QCOMPARE(int(window->Banner->DisplayMode()), int(runs ? TReklama::kModeRotating : TReklama::kModeStopped));
   }
 
@@ -213,9 +215,9 @@ class TestReklamaStartup : public QObject {
     int x = 10;
     for (const QString& address : {QStringLiteral("https://wordfiesta.example/a"),
                                   QStringLiteral("mailto:x@wordfiesta.example"), QString()}) {
-      QTest::mouseClick(window->pnReklama->pbReklama, Qt::LeftButton, {}, QPoint(10, 10));
-      QTest::mouseMove(window->pnReklama->pbReklama, QPoint(x += 5, 12));
-      QCOMPARE(window->pnReklama->pbReklama->toolTip(), PlainToolTip(FromCp1251(banner.Hint(banner.Current()))));
+      QTest::mouseClick(pnReklama(*window)->pbReklama, Qt::LeftButton, {}, QPoint(10, 10));
+      QTest::mouseMove(pnReklama(*window)->pbReklama, QPoint(x += 5, 12));
+      QCOMPARE(pnReklama(*window)->pbReklama->toolTip(), PlainToolTip(FromCp1251(banner.Hint(banner.Current()))));
       if (!address.isEmpty()) expected << address;
       banner.Tick();
     }
@@ -229,11 +231,11 @@ class TestReklamaStartup : public QObject {
     RecordingShell shell;
     SetShell(&shell);
     auto window = folder.Show();
-    window->Timer->stop();  // the title and menu stay off the part looked at
+    Timer(*window)->stop();  // the title and menu stay off the part looked at
     TGifImage tile;
     QVERIFY(window->IntroPictures->LoadPicture(tile, 0));
     const QImage background = tile.CurrentFrame();
-    const QImage seen = window->pbShow->grab().toImage();
+    const QImage seen = pbShow(*window)->grab().toImage();
     // Rows of tiles overlap by one pixel.
     for (const QPoint p : {QPoint(300, 5), QPoint(230, 300), QPoint(419, 160)}) {
       const int row = p.y() / (background.height() - 1);
@@ -241,7 +243,7 @@ class TestReklamaStartup : public QObject {
       QCOMPARE(seen.pixelColor(p), background.pixelColor(inTile));
     }
     for (const QPoint p : {QPoint(10, 240), QPoint(100, 125), QPoint(200, 240), QPoint(100, 240), QPoint(199, 226)})
-      QTest::mouseClick(window->pbShow, Qt::LeftButton, {}, p);
+      QTest::mouseClick(pbShow(*window), Qt::LeftButton, {}, p);
     QCOMPARE(shell.opened, QStringList({QString::fromUtf8(product::kWebSite), QString::fromUtf8(product::kWebSite)}));
     SetShell(nullptr);
   }
@@ -252,9 +254,9 @@ class TestReklamaStartup : public QObject {
     auto window = folder.Show();
     window->resize(900, 600);
     QCoreApplication::processEvents();
-    const QSize strip = window->pnReklama->pbReklama->size();
+    const QSize strip = pnReklama(*window)->pbReklama->size();
     QCOMPARE(window->Banner->Rectangle(), QRect(QPoint(0, 0), strip));
-    const QImage seen = window->pnReklama->pbReklama->grab().toImage();
+    const QImage seen = pnReklama(*window)->pbReklama->grab().toImage();
     QCOMPARE(seen.size(), strip);
     QCOMPARE(seen.pixelColor(strip.width() / 2, strip.height() / 2), QColor(Qt::darkCyan));
     QCOMPARE(seen.pixelColor(strip.width() / 2 - 105, strip.height() / 2), window->Banner->Background());
