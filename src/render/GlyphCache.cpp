@@ -7,8 +7,13 @@
 namespace wf {
 
 namespace {
-// Positions within a pixel are told apart in steps of 1/256 pixel.
-constexpr int kSubpixelSteps = 256;
+// Positions within a pixel are told apart in steps of 2^-20 pixel, and a
+// letter is drawn at the position it was first met at, not at its step: the
+// painter rounds outlines to 1/64 pixel, so only a letter drawn exactly
+// where a direct drawing would put it comes out the same. The letters of a
+// grid meet few positions within a pixel, each a letter's own.
+constexpr int kSubpixelBits = 20;
+constexpr double kSubpixelSteps = 1 << kSubpixelBits;
 // Cached letters are kept below this count; beyond it the cache starts afresh.
 constexpr std::size_t kMaxGlyphs = 8192;
 // x * a / 255 for the four bytes of x, rounded as the painter's own
@@ -105,18 +110,18 @@ void TGlyphCache::Paint(QPainter& painter, std::uint32_t key, QPointF device, do
     sx_ = sx;
     sy_ = sy;
   }
-  const double fx = std::floor(device.x()), fy = std::floor(device.y());
-  int subX = static_cast<int>(std::lround((device.x() - fx) * kSubpixelSteps));
-  int subY = static_cast<int>(std::lround((device.y() - fy) * kSubpixelSteps));
-  QPoint pixel(static_cast<int>(fx), static_cast<int>(fy));
-  if (subX == kSubpixelSteps) subX = 0, pixel.rx() += 1;
-  if (subY == kSubpixelSteps) subY = 0, pixel.ry() += 1;
-  const std::uint64_t id = static_cast<std::uint64_t>(key) << 32 | static_cast<std::uint64_t>(subX) << 16 |
-                           static_cast<std::uint64_t>(subY);
+  const QPoint pixel(static_cast<int>(std::floor(device.x())), static_cast<int>(std::floor(device.y())));
+  const double dx = device.x() - pixel.x(), dy = device.y() - pixel.y();
+  // The step of the position within the pixel; a position just below the
+  // next pixel is drawn from its own pixel, not from the next one's.
+  const auto step = [](double within) {
+    return std::min(static_cast<std::uint64_t>(std::llround(within * kSubpixelSteps)),
+                    static_cast<std::uint64_t>(kSubpixelSteps) - 1);
+  };
+  const Id id{key, step(dx) << kSubpixelBits | step(dy)};
   const qreal density = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
   auto found = glyphs_.find(id);
   if (found == glyphs_.end()) {
-    const double dx = static_cast<double>(subX) / kSubpixelSteps, dy = static_cast<double>(subY) / kSubpixelSteps;
     // The letter's box on the device, two pixels wider on each side for
     // antialiasing.
     const QRectF scaled(box.left() * sx + dx, box.top() * sy + dy, box.width() * sx, box.height() * sy);

@@ -43,9 +43,18 @@ class TGlyphCache {
     QImage image;
     QPoint offset;  // of the image's top-left pixel from the origin's pixel
   };
+  // The caller's key and the position within a pixel.
+  struct Id {
+    std::uint32_t key;
+    std::uint64_t within;
+    bool operator==(const Id&) const = default;
+  };
+  struct IdHash {
+    std::size_t operator()(const Id& id) const { return std::hash<std::uint64_t>()(id.within * 0x9e3779b97f4a7c15ull ^ id.key); }
+  };
   // Letters are kept per scale; another scale starts afresh.
   double sx_ = 0, sy_ = 0;
-  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::unordered_map<Id, Glyph, IdHash> glyphs_;
   const QPainter* painter_ = nullptr;
   QImage* target_ = nullptr;
   QRect clip_;

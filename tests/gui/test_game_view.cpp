@@ -446,9 +446,12 @@ class TestGameView : public QObject {
   // The view draws only what it shows, from tiles and cached letters, and
   // after a scroll step only what came into sight: at every scale it shows
   // what the whole recorded picture with every letter drawn afresh shows.
-  // Certain letters and the grid match to the level; the dark edges of
-  // doubtful letters, laid on from their own images, may differ by a few
-  // levels of antialiasing at the smallest scale.
+  // Certain letters and the grid match to the level. The dark edges of
+  // doubtful letters, laid on from their own images, may differ by up to 3
+  // levels in a few pixels: where an outline point falls exactly halfway
+  // between two of the painter's 1/64 pixel steps (at 35 % and 65 %), the
+  // whole drawing rounds it either way by the floating-point noise of that
+  // cell's position, which one image made per letter cannot follow.
   void sameAsTheWholePicture() {
     GameWindow f;
     TCrossGame& g = BeginLattice(f, 23, 19);
@@ -459,7 +462,7 @@ class TestGameView : public QObject {
         g.PlaceAnswer(i, g.CorrectAnswer(i), false, doubtful && i % 2 ? kAnswerDoubtful : kAnswerCertain);
       w.RedrawGame();
       w.SelectWord(7);
-      const int allowed = doubtful ? 8 : 1;
+      const int allowed = doubtful ? 3 : 1;
       for (int scale : {20, 35, 50, 65, 80, 100}) {
         const QString where = QString("scale %1, doubtful letters %2").arg(scale).arg(doubtful);
         w.SetScale(scale);
