@@ -157,12 +157,14 @@ std::vector<std::string> CompoundParts(const std::string& word) {
 }
 
 // A stem with its fleeting vowel dropped, as in the other forms of the word
-// (котел, котла; огонь, огня); empty when it has none.
+// (котел, котла; огонь, огня), or an "е" after a single consonant standing
+// as "ь" (лед, льда; лев, льва); empty when it has none.
 std::string WithoutFleetingVowel(const std::string& stem) {
   const char o = Cp1251("о")[0], e = Cp1251("е")[0];
   const std::size_t n = stem.size();
-  if (n < 4 || (stem[n - 2] != o && stem[n - 2] != e) || !IsConsonant(stem[n - 1]) || !IsConsonant(stem[n - 3]))
+  if (n < 3 || (stem[n - 2] != o && stem[n - 2] != e) || !IsConsonant(stem[n - 1]) || !IsConsonant(stem[n - 3]))
     return {};
+  if (n == 3) return stem[1] == e ? stem.substr(0, 1) + Cp1251("ь") + stem.back() : std::string();
   return stem.substr(0, n - 2) + stem.back();
 }
 

@@ -129,6 +129,7 @@ TEST(WordList, RootCheckSeesInflectedPrefixedAndRelatedForms) {
       {"нога", "Ножной насос", true},
       {"котел", "Котлы и кастрюли", true},
       {"огонь", "Огненный", true},
+      {"ледник", "Река из льда", true},
       {"песочница", "Двор с песком", true},
       {"верх", "... совершенства", false},  // one root long ago, not to a solver
       {"вратарь", "Стоит в воротах", true},  // two forms of one root
