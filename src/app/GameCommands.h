@@ -82,13 +82,6 @@ class GameCommands {
   // The game ended normally: its automatic save goes.
   void DiscardAutoSave();
 
-  // The file dialogs the commands show through CurrentFileDialogs(): where
-  // they open and what they list.
-  const FileDialogRequest& CrosswordDialog() const { return openCrossword_; }
-  const FileDialogRequest& SavedGameDialog() const { return openSavedGame_; }
-  const FileDialogRequest& SaveGameDialog() const { return saveGame_; }
-  const FileDialogRequest& ExportDialog() const { return exportJpeg_; }
-
  private:
   // A new game on a crossword chosen with the crossword dialog.
   void StartNewGame(bool twoPlayer);
@@ -112,6 +105,8 @@ class GameCommands {
   QAction& timedGame_;
   std::unique_ptr<AutoSave> autoSave_;
   QString startFile_;
+  // The file dialogs the commands show through CurrentFileDialogs(): where
+  // they open and what they list.
   FileDialogRequest openCrossword_;
   FileDialogRequest openSavedGame_;
   FileDialogRequest saveGame_;

@@ -116,6 +116,17 @@ class TestGameCommands : public QObject {
     const QString cross = QString::fromStdString(CrossFolder());
     const QString documents = f.user.Home() + "/Documents/WordFiesta/";
     const QString own = f.user.Data() + "/WordFiesta/scanwords";
+    // Each command cancels its dialog, but for the export's crossword and the
+    // game that is then saved.
+    miNewCrossword(*f.window)->trigger();
+    miOpenCrossword(*f.window)->trigger();
+    f.files->QueueAnswer(f.Crossword());
+    miJPGExport(*f.window)->trigger();
+    f.StartOnePlayer(f.Crossword());
+    QCOMPARE(f.window->CurrentMode(), mdPlaying);
+    miSaveCrossword(*f.window)->trigger();
+    const std::vector<FileDialogRequest>& asked = f.files->Requests();
+    QCOMPARE(asked.size(), std::size_t(6));
     struct Row {
       const FileDialogRequest& dialog;
       const char* title;
@@ -124,11 +135,14 @@ class TestGameCommands : public QObject {
       QString folder;
       QStringList places;
     } rows[] = {
-        {f.window->Commands().CrosswordDialog(), "Новый кроссворд", "Кроссворды |*.crg", "cmg", cross, {cross, own, documents}},
-        {f.window->Commands().SavedGameDialog(), "Недоигранная игра", "Файлы записи|*.sve", "sve", documents, {documents, cross}},
-        {f.window->Commands().SaveGameDialog(), "Запись игры", "Файлы записи|*.sve", "sve", documents, {documents}},
-        {f.window->Commands().ExportDialog(), "Экспорт кроссворда", "JPG|*.jpg", "jpg", documents, {documents}},
+        {asked[0], "Новый кроссворд", "Кроссворды |*.crg", "cmg", cross, {cross, own, documents}},
+        {asked[1], "Недоигранная игра", "Файлы записи|*.sve", "sve", documents, {documents, cross}},
+        {asked[3], "Экспорт кроссворда", "JPG|*.jpg", "jpg", documents, {documents}},
+        {asked[5], "Запись игры", "Файлы записи|*.sve", "sve", documents, {documents}},
     };
+    // The export and the new game pick their crossword in the same dialog.
+    QCOMPARE(asked[2].title, asked[0].title);
+    QCOMPARE(asked[4].places, asked[0].places);
     for (const Row& r : rows) {
       QCOMPARE(r.dialog.title, T(r.title));
       QCOMPARE(r.dialog.filter, T(r.filter));
