@@ -15,6 +15,8 @@
 //   column run (never more than the largest free rectangle of the whole
 //   area), then the area of its largest rectangle (LargestArea), which is
 //   cheap; only the cell that reaches the top with that is searched in full;
+// - the cells of short column runs get those areas at the start, all cells
+//   of a run at once, and are queued under them;
 // - the runs are updated only in the rows and columns of each taken block,
 //   and every cell knows where its runs start, so the runs around a seed
 //   cost one step each.
@@ -92,13 +94,22 @@ class AreaSearch {
     for (int y = y0_; y < y1_; ++y) UpdateRow(y);
     for (int x = x0_; x < x1_; ++x) UpdateColumn(x);
     areaCap_ = LargestRectangleArea(x0_, y0_, x1_, y1_, [&](int x, int y) { return !taken_[Index(x, y)]; });
+    // A short column run makes the areas of its cells cheap to find all at
+    // once: such cells are queued under their exact areas at the start
+    // rather than popped and queued again one by one.
     for (int x = x0_; x < x1_; ++x)
-      for (int y = y0_; y < y1_; ++y) {
-        const std::size_t i = Index(x, y);
-        if (!Fat(i)) continue;
-        key_[i] = RunsBound(i);
-        heapPos_[i] = heap_.size();
-        heap_.push_back(Priority(i));
+      for (int y = y0_; y < y1_;) {
+        const std::size_t c = Index(x, y);
+        const int n = taken_[c] ? 1 : colRun_[c];
+        if (!taken_[c] && n >= 2 && n <= kShortRun) SortColumnRun(x, y, n);
+        for (int k = 0; k < n; ++k) {
+          const std::size_t i = c + static_cast<std::size_t>(k);
+          if (!Fat(i) || level_[i] == kHopeless || known_[i] == kWatched) continue;
+          if (level_[i] != kSearch) key_[i] = RunsBound(i);
+          heapPos_[i] = heap_.size();
+          heap_.push_back(Priority(i));
+        }
+        y += n;
       }
     for (std::size_t k = heap_.size() / 2; k-- > 0;) SiftDown(k);
   }
@@ -169,18 +180,10 @@ class AreaSearch {
       const std::size_t i = HeapTop();
       const int x = CellX(i), y = CellY(i);
       if (level_[i] == kBound && known_[i] != kKept) {
-        const Areas areas = LargestAreas(x, y);
-        if (areas.fat < 4) {
-          level_[i] = kHopeless;
+        if (Sort(i))
+          Lower(i, key_[i]);
+        else
           HeapRemove(i);
-        } else if (areas.thin > areas.fat) {
-          // Its search would pick a thin strip until the runs around it change.
-          known_[i] = kWatched;
-          HeapRemove(i);
-        } else {
-          level_[i] = kSearch;
-          Lower(i, areas.fat);
-        }
         continue;
       }
       const Rect r = LargestKept(x, y);
@@ -195,6 +198,65 @@ class AreaSearch {
       }
     }
     return false;
+  }
+
+  // Sorts a free cell by the areas of its largest rectangles: false when no
+  // fat rectangle holds it (for good) or its search would pick a thin strip
+  // (until the runs around it change), else its key becomes the fat area.
+  bool Sort(std::size_t i) {
+    const Areas areas = LargestAreas(CellX(i), CellY(i));
+    if (areas.fat < 4) {
+      level_[i] = kHopeless;
+      return false;
+    }
+    if (areas.thin > areas.fat) {
+      known_[i] = kWatched;
+      return false;
+    }
+    level_[i] = kSearch;
+    key_[i] = areas.fat;
+    return true;
+  }
+
+  // Sort for every cell of the free column run of n cells from (x, y): the
+  // largest fat rectangle through a cell is the best of the column strips
+  // [t, b] holding it, each grown left and right as far as its least row
+  // runs allow.
+  void SortColumnRun(int x, int y, int n) {
+    const std::size_t c = Index(x, y);
+    int left[kShortRun], right[kShortRun], fat[kShortRun], best[kShortRun];
+    for (int k = 0; k < n; ++k) {
+      const std::size_t i = c + static_cast<std::size_t>(k);
+      left[k] = x - rowStart_[i];
+      right[k] = rowStart_[i] + rowRun_[i] - 1 - x;
+      fat[k] = 0;
+    }
+    for (int t = 0; t + 1 < n; ++t) {
+      int minLeft = left[t], minRight = right[t], last = t;
+      for (int b = t + 1; b < n; ++b) {
+        minLeft = std::min(minLeft, left[b]);
+        minRight = std::min(minRight, right[b]);
+        if (minLeft + minRight == 0) break;
+        best[b] = (b - t + 1) * (1 + minLeft + minRight);
+        last = b;
+      }
+      // best[b] becomes the best strip from t ending at b or below.
+      for (int b = last - 1; b > t; --b) best[b] = std::max(best[b], best[b + 1]);
+      if (last == t) continue;
+      for (int k = t; k <= last; ++k) fat[k] = std::max(fat[k], best[std::max(k, t + 1)]);
+    }
+    for (int k = 0; k < n; ++k) {
+      const std::size_t i = c + static_cast<std::size_t>(k);
+      if (!Fat(i)) continue;
+      if (fat[k] < 4)
+        level_[i] = kHopeless;
+      else if (std::max(n, 1 + left[k] + right[k]) > fat[k])
+        known_[i] = kWatched;
+      else {
+        level_[i] = kSearch;
+        key_[i] = fat[k];
+      }
+    }
   }
 
   // The areas of the largest fat and thin rectangles around the seed (see
@@ -226,33 +288,32 @@ class AreaSearch {
 
  private:
   // Fills colUp_/colDown_ with the free runs above and below the seed row for
-  // each column of the seed's row run, the seed counted free. The cells of
-  // the run other than the seed are free, so their runs are read off directly.
-  void GatherAcross(int sx, int sy) {
-    const int left = RunBeside(sx, sy, -1, 0), right = RunBeside(sx, sy, 1, 0);
-    const auto n = static_cast<std::size_t>(left + right + 1);
-    colUp_.resize(n);
-    colDown_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      const int x = sx - left + static_cast<int>(i);
+  // each column of the seed's row run, the seed counted free, and returns
+  // their count. The cells of the run other than the seed are free, so
+  // their runs are read off directly.
+  int GatherAcross(int sx, int sy, int left, int right) {
+    const int n = left + right + 1;
+    for (int i = 0; i < n; ++i) {
+      const int x = sx - left + i;
       const std::size_t c = Index(x, sy);
-      colUp_[i] = x == sx ? RunBeside(x, sy, 0, -1) : sy - colStart_[c];
-      colDown_[i] = x == sx ? RunBeside(x, sy, 0, 1) : colStart_[c] + colRun_[c] - 1 - sy;
+      const auto k = static_cast<std::size_t>(i);
+      colUp_[k] = x == sx ? RunBeside(x, sy, 0, -1) : sy - colStart_[c];
+      colDown_[k] = x == sx ? RunBeside(x, sy, 0, 1) : colStart_[c] + colRun_[c] - 1 - sy;
     }
+    return n;
   }
 
   // The same for the rows of the seed's column run: rowLeft_/rowRight_.
-  void GatherAlong(int sx, int sy) {
-    const int up = RunBeside(sx, sy, 0, -1), down = RunBeside(sx, sy, 0, 1);
-    const auto n = static_cast<std::size_t>(up + down + 1);
-    rowLeft_.resize(n);
-    rowRight_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      const int y = sy - up + static_cast<int>(i);
+  int GatherAlong(int sx, int sy, int up, int down) {
+    const int n = up + down + 1;
+    for (int i = 0; i < n; ++i) {
+      const int y = sy - up + i;
       const std::size_t c = Index(sx, y);
-      rowLeft_[i] = y == sy ? RunBeside(sx, y, -1, 0) : sx - rowStart_[c];
-      rowRight_[i] = y == sy ? RunBeside(sx, y, 1, 0) : rowStart_[c] + rowRun_[c] - 1 - sx;
+      const auto k = static_cast<std::size_t>(i);
+      rowLeft_[k] = y == sy ? RunBeside(sx, y, -1, 0) : sx - rowStart_[c];
+      rowRight_[k] = y == sy ? RunBeside(sx, y, 1, 0) : rowStart_[c] + rowRun_[c] - 1 - sx;
     }
+    return n;
   }
 
   // The areas of the largest rectangles around the seed (which counts as
@@ -265,34 +326,53 @@ class AreaSearch {
   // whose ends sit where a least run drops are tried: few, unless the runs
   // form a long staircase.
   Areas LargestAreas(int sx, int sy) {
-    GatherAlong(sx, sy);
-    const int at = RunBeside(sx, sy, 0, -1);
-    const int n = static_cast<int>(rowLeft_.size());
-    auto leftRun = [&](int i) { return rowLeft_[static_cast<std::size_t>(i)]; };
-    auto rightRun = [&](int i) { return rowRight_[static_cast<std::size_t>(i)]; };
+    int up, down, seedLeft, seedRight;
+    if (const std::size_t c = Index(sx, sy); taken_[c]) {
+      up = RunBeside(sx, sy, 0, -1);
+      down = RunBeside(sx, sy, 0, 1);
+      seedLeft = RunBeside(sx, sy, -1, 0);
+      seedRight = RunBeside(sx, sy, 1, 0);
+    } else {
+      up = sy - colStart_[c];
+      down = colStart_[c] + colRun_[c] - 1 - sy;
+      seedLeft = sx - rowStart_[c];
+      seedRight = rowStart_[c] + rowRun_[c] - 1 - sx;
+    }
+    // The cells of the column run other than the seed are free, so their row
+    // runs are read off directly.
+    const std::uint8_t* rowStart = &rowStart_[Index(sx, 0)];
+    const std::uint8_t* rowRun = &rowRun_[Index(sx, 0)];
     // The strip ends on one side of the seed, with the least runs between
     // each end and the seed.
-    auto ends = [&](int step, std::vector<StripEnd>& out) {
-      out.clear();
-      int left = leftRun(at), right = rightRun(at);
-      for (int i = at;; i += step) {
-        const int next = i + step;
-        const bool last = next < 0 || next >= n;
-        if (last || leftRun(next) < left || rightRun(next) < right) out.push_back({i, left, right});
-        if (last) break;
-        left = std::min(left, leftRun(next));
-        right = std::min(right, rightRun(next));
+    auto ends = [&](int step, int count, StripEnd* out) {
+      int n = 0, left = seedLeft, right = seedRight;
+      for (int y = sy, k = 0;; y += step, ++k) {
+        if (k == count) {
+          out[n++] = {y, left, right};
+          return n;
+        }
+        const int next = y + step;
+        const int nextLeft = sx - rowStart[next], nextRight = rowStart[next] + rowRun[next] - 1 - sx;
+        if (nextLeft < left || nextRight < right) {
+          out[n++] = {y, left, right};
+          left = std::min(left, nextLeft);
+          right = std::min(right, nextRight);
+        }
       }
     };
-    ends(-1, topEnds_);
-    ends(1, bottomEnds_);
+    const int topCount = ends(-1, up, topEnds_.data());
+    const int bottomCount = ends(1, down, bottomEnds_.data());
     int fat = 0;
-    for (const StripEnd& t : topEnds_)
-      for (const StripEnd& b : bottomEnds_) {
-        const int height = b.pos - t.pos + 1, width = 1 + std::min(t.left, b.left) + std::min(t.right, b.right);
+    for (int t = 0; t < topCount; ++t) {
+      const StripEnd& top = topEnds_[static_cast<std::size_t>(t)];
+      for (int b = 0; b < bottomCount; ++b) {
+        const StripEnd& bottom = bottomEnds_[static_cast<std::size_t>(b)];
+        const int height = bottom.pos - top.pos + 1;
+        const int width = 1 + std::min(top.left, bottom.left) + std::min(top.right, bottom.right);
         if (height > 1 && width > 1) fat = std::max(fat, height * width);
       }
-    return {fat, std::max(n, 1 + leftRun(at) + rightRun(at))};
+    }
+    return {fat, std::max(up + down + 1, 1 + seedLeft + seedRight)};
   }
 
   // The largest rectangle around the seed (which counts as free): the best of
@@ -301,17 +381,16 @@ class AreaSearch {
   // right. Among equal areas the later candidate wins; within one strip size
   // the first (leftmost, topmost) of the tallest (widest) wins.
   Rect Largest(int sx, int sy) {
-    GatherAcross(sx, sy);
-    GatherAlong(sx, sy);
     const int left = RunBeside(sx, sy, -1, 0), up = RunBeside(sx, sy, 0, -1);
+    const int across = GatherAcross(sx, sy, left, RunBeside(sx, sy, 1, 0));
+    const int along = GatherAlong(sx, sy, up, RunBeside(sx, sy, 0, 1));
 
     Rect winner;
     bool haveWinner = false;
     // For each strip length the first (lowest start) of the thickest grown
     // strips. A strip [a, b] holds the seed at `before`; its least runs are
     // those of [a, before] and of [before, b].
-    auto strips = [&](int before, const std::vector<int>& lo, const std::vector<int>& hi, bool horizontal) {
-      const int n = static_cast<int>(lo.size());
+    auto strips = [&](int before, int n, const std::vector<int>& lo, const std::vector<int>& hi, bool horizontal) {
       for (int b = before, minLo = lo[static_cast<std::size_t>(before)], minHi = hi[static_cast<std::size_t>(before)];
            b < n; ++b) {
         minLo = std::min(minLo, lo[static_cast<std::size_t>(b)]);
@@ -343,8 +422,8 @@ class AreaSearch {
         haveWinner = true;
       }
     };
-    strips(left, colUp_, colDown_, true);
-    strips(up, rowLeft_, rowRight_, false);
+    strips(left, across, colUp_, colDown_, true);
+    strips(up, along, rowLeft_, rowRight_, false);
     return winner;
   }
 
@@ -403,6 +482,7 @@ class AreaSearch {
   // rectangle found for the cell's current runs (kSearch). A cell no 2 x 2
   // block can contain never returns (free cells only become fewer).
   enum Level : std::uint8_t { kBound, kSearch, kHopeless };
+  static constexpr int kShortRun = 24;
   static constexpr std::size_t kAbsent = ~std::size_t{0};
 
   // A cell that may lie in a free rectangle of at least 2 x 2.
@@ -542,11 +622,13 @@ class AreaSearch {
   std::vector<std::size_t> heapPos_;
   std::vector<std::uint64_t> heap_;
   // Scratch space of Largest and LargestAreas.
-  std::vector<int> colUp_, colDown_, rowLeft_, rowRight_;
+  std::vector<int> colUp_ = std::vector<int>(kMaxGridSize + 1), colDown_ = std::vector<int>(kMaxGridSize + 1),
+                   rowLeft_ = std::vector<int>(kMaxGridSize + 1), rowRight_ = std::vector<int>(kMaxGridSize + 1);
   std::vector<int> tailLo_ = std::vector<int>(kMaxGridSize + 1), tailHi_ = std::vector<int>(kMaxGridSize + 1);
   std::vector<int> thick_ = std::vector<int>(kMaxGridSize + 2), start_ = std::vector<int>(kMaxGridSize + 2),
                    under_ = std::vector<int>(kMaxGridSize + 2);
-  std::vector<StripEnd> topEnds_, bottomEnds_;
+  std::vector<StripEnd> topEnds_ = std::vector<StripEnd>(kMaxGridSize + 1),
+                         bottomEnds_ = std::vector<StripEnd>(kMaxGridSize + 1);
 };
 
 // A clue cell that defines one word, waiting for its block.
