@@ -16,7 +16,10 @@
 //   area), then the area of its largest rectangle (LargestArea), which is
 //   cheap; only the cell that reaches the top with that is searched in full;
 // - the cells of short column runs get those areas at the start, all cells
-//   of a run at once, and are queued under them;
+//   of a run at once, and are queued under them; a cell queued again keeps
+//   its last area as a bound;
+// - a free cell that no fat rectangle holds gets its rectangle, a row or
+//   column run, without a search;
 // - the runs are updated only in the rows and columns of each taken block,
 //   and every cell knows where its runs start, so the runs around a seed
 //   cost one step each.
@@ -211,6 +214,7 @@ class AreaSearch {
     }
     if (areas.thin > areas.fat) {
       known_[i] = kWatched;
+      key_[i] = areas.fat;
       return false;
     }
     level_[i] = kSearch;
@@ -252,10 +256,9 @@ class AreaSearch {
         level_[i] = kHopeless;
       else if (std::max(n, 1 + left[k] + right[k]) > fat[k])
         known_[i] = kWatched;
-      else {
+      else
         level_[i] = kSearch;
-        key_[i] = fat[k];
-      }
+      key_[i] = fat[k];
     }
   }
 
@@ -381,6 +384,13 @@ class AreaSearch {
   // right. Among equal areas the later candidate wins; within one strip size
   // the first (leftmost, topmost) of the tallest (widest) wins.
   Rect Largest(int sx, int sy) {
+    // A free cell that no fat rectangle holds lies only in strips one cell
+    // thick: its row run or, when at least as long, its column run.
+    if (const std::size_t c = Index(sx, sy);
+        !taken_[c] && (level_[c] == kHopeless || rowRun_[c] < 2 || colRun_[c] < 2)) {
+      if (colRun_[c] >= rowRun_[c]) return {sx, colStart_[c], 1, colRun_[c]};
+      return {rowStart_[c], sy, rowRun_[c], 1};
+    }
     const int left = RunBeside(sx, sy, -1, 0), up = RunBeside(sx, sy, 0, -1);
     const int across = GatherAcross(sx, sy, left, RunBeside(sx, sy, 1, 0));
     const int along = GatherAlong(sx, sy, up, RunBeside(sx, sy, 0, 1));
@@ -538,12 +548,13 @@ class AreaSearch {
     SiftDown(k);
   }
   // Queues a forgotten cell again if it left the queue because its search
-  // picked a thin strip. A queued cell keeps its key, still an upper bound
-  // (areas only shrink); its search is repeated when it reaches the top.
+  // picked a thin strip, under the lower of its runs' bound and its last
+  // key. A key stays an upper bound, as areas only shrink: a queued cell
+  // keeps its own, and its search is repeated when it reaches the top.
   void Requeue(std::size_t i) {
     if (level_[i] == kSearch) level_[i] = kBound;
     if (level_[i] == kHopeless || heapPos_[i] != kAbsent || !Fat(i)) return;
-    key_[i] = RunsBound(i);
+    key_[i] = std::min(key_[i], RunsBound(i));
     level_[i] = kBound;
     heapPos_[i] = heap_.size();
     heap_.push_back(Priority(i));
