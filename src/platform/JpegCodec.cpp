@@ -1,6 +1,7 @@
 #include "platform/JpegCodec.h"
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -99,11 +100,94 @@ bool DecodeInto(jpeg_decompress_struct& info, ErrorManager& manager, std::string
   return true;
 }
 
-bool EncodeInto(jpeg_compress_struct& info, ErrorManager& manager, int width, int height, int quality,
-                const JpegRowSource& rows, JpegRowLayout layout, unsigned char** buffer, unsigned long* size) {
+// The encoder's output in blocks of a fixed size, joined once at the end: a
+// buffer that doubles as it grows copies the data over and over and, near the
+// end, holds up to three times the file's size. The blocks are a chain of
+// malloc'ed memory: libjpeg calls in here, where nothing may throw.
+class BlockDestination {
+ public:
+  BlockDestination() = default;
+  ~BlockDestination() { Free(); }
+  BlockDestination(const BlockDestination&) = delete;
+  BlockDestination& operator=(const BlockDestination&) = delete;
+
+  // Makes this the destination of a compressor just created.
+  void Install(jpeg_compress_struct& info) {
+    manager_.init_destination = [](j_compress_ptr cinfo) { Of(cinfo).NewBlock(cinfo); };
+    manager_.empty_output_buffer = [](j_compress_ptr cinfo) -> boolean {
+      Of(cinfo).NewBlock(cinfo);
+      return TRUE;
+    };
+    manager_.term_destination = [](j_compress_ptr cinfo) {
+      BlockDestination& self = Of(cinfo);
+      self.last_->used = kBlockSize - self.manager_.free_in_buffer;
+    };
+    info.dest = &manager_;
+    info.client_data = this;
+  }
+
+  // The bytes written; the blocks are freed as they are copied.
+  std::string Take() {
+    std::size_t total = 0;
+    for (const Block* b = first_; b; b = b->next) total += b->used;
+    std::string out;
+    out.reserve(total);
+    while (first_) {
+      out.append(reinterpret_cast<const char*>(first_->bytes), first_->used);
+      Block* next = first_->next;
+      std::free(first_);
+      first_ = next;
+    }
+    last_ = nullptr;
+    return out;
+  }
+
+ private:
+  static constexpr std::size_t kBlockSize = 1 << 20;
+  struct Block {
+    Block* next;
+    std::size_t used;
+    unsigned char bytes[kBlockSize];
+  };
+
+  static BlockDestination& Of(j_compress_ptr cinfo) { return *static_cast<BlockDestination*>(cinfo->client_data); }
+
+  // A failed allocation is libjpeg's out-of-memory error, which jumps back
+  // to the caller like any other.
+  void NewBlock(j_compress_ptr cinfo) {
+    auto* block = static_cast<Block*>(std::malloc(sizeof(Block)));
+    if (!block) ERREXIT1(cinfo, JERR_OUT_OF_MEMORY, 0);
+    block->next = nullptr;
+    block->used = 0;
+    if (last_) {
+      last_->used = kBlockSize;
+      last_->next = block;
+    } else {
+      first_ = block;
+    }
+    last_ = block;
+    manager_.next_output_byte = block->bytes;
+    manager_.free_in_buffer = kBlockSize;
+  }
+
+  void Free() {
+    while (first_) {
+      Block* next = first_->next;
+      std::free(first_);
+      first_ = next;
+    }
+  }
+
+  jpeg_destination_mgr manager_{};
+  Block* first_ = nullptr;
+  Block* last_ = nullptr;
+};
+
+bool EncodeInto(jpeg_compress_struct& info, ErrorManager& manager, BlockDestination& destination, int width,
+                int height, int quality, const JpegRowSource& rows, JpegRowLayout layout) {
   if (setjmp(manager.jump)) return false;
   jpeg_create_compress(&info);
-  jpeg_mem_dest(&info, buffer, size);
+  destination.Install(info);
   info.image_width = static_cast<JDIMENSION>(width);
   info.image_height = static_cast<JDIMENSION>(height);
   if (layout == JpegRowLayout::Rgb32) {
@@ -163,15 +247,11 @@ std::string EncodeJpegRows(int width, int height, int quality, const JpegRowSour
   jpeg_compress_struct info{};
   ErrorManager manager{};
   InstallErrorManager(*reinterpret_cast<jpeg_common_struct*>(&info), manager);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  const bool ok = EncodeInto(info, manager, width, height, quality < 1 ? 1 : quality > 100 ? 100 : quality, rows,
-                             layout, &buffer, &size);
+  BlockDestination destination;
+  const bool ok = EncodeInto(info, manager, destination, width, height, quality < 1 ? 1 : quality > 100 ? 100 : quality,
+                             rows, layout);
   jpeg_destroy_compress(&info);
-  std::string out;
-  if (ok && buffer) out.assign(reinterpret_cast<const char*>(buffer), size);
-  std::free(buffer);
-  return out;
+  return ok ? destination.Take() : std::string();
 }
 
 std::string EncodeJpeg(const QImage& image, int quality) {

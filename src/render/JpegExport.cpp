@@ -37,10 +37,13 @@ namespace {
 // rasterised differently from one inside it.
 constexpr int kBandRows = 256;
 constexpr int kBandMargin = 64;
-// Most threads that draw bands, and the memory the bands drawn ahead of the
-// encoder may take.
+// Most threads that draw bands besides the encoder, the pixels that are worth
+// one more (a thread sets up fonts of its own before it draws, which costs
+// about what drawing a fifth of them does), and the memory the bands drawn
+// ahead of the encoder may take.
 constexpr int kMaxDrawingThreads = 8;
-constexpr std::int64_t kBandMemory = 160 * 1024 * 1024;
+constexpr std::int64_t kPixelsPerDrawingThread = 3 << 19;
+constexpr std::int64_t kBandMemory = 184 * 1024 * 1024;
 
 // The picture cut into bands of rows, each drawn with its margins by
 // replaying only the commands that reach it.
@@ -80,11 +83,13 @@ class BandDrawing {
     // The hints a replay of the recorded picture ends up with.
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const int first = top - kBandMargin;
-    painter.translate(0, -first);
+    painter.translate(0, kBandMargin - top);
     painter.scale(sx_, sy_);
-    const QRect area(-1, static_cast<int>(std::floor(first / sy_)) - 1, scene_.Size().width() + 2,
-                     static_cast<int>(std::ceil(height / sy_)) + 3);
+    // Only commands that reach the band's own rows: what paints the margins
+    // alone is cut off anyway.
+    const int rows = height - 2 * kBandMargin;
+    const QRect area(-1, static_cast<int>(std::floor(top / sy_)) - 1, scene_.Size().width() + 2,
+                     static_cast<int>(std::ceil(rows / sy_)) + 3);
     scene_.Replay(painter, area, wanted);
   }
 
@@ -154,30 +159,41 @@ class BandPipeline {
   // not be drawn.
   const unsigned char* Row(int y) {
     const int band = y / kBandRows;
-    if (band != current_ && workers_.empty()) {
-      image_ = DrawInto(band);
+    if (band != current_) {
+      image_ = TakeBand(band);
       current_ = band;
-    } else if (band != current_) {
-      std::unique_lock lock(mutex_);
-      // The bands before this one are encoded: their buffers are free.
-      for (int b = std::max(current_, 0); b < band; ++b) drawn_[static_cast<std::size_t>(b)] = QImage();
-      // Near the end, buffers that no band will use again go too: the
-      // encoder's output grows most there.
-      for (int slot = 0; slot < ahead_; ++slot) {
-        const int next = band + (slot - band % ahead_ + ahead_) % ahead_;  // the next band of that buffer
-        if (next >= drawing_.Count()) buffers_[static_cast<std::size_t>(slot)].reset();
-      }
-      front_ = band;
-      changed_.notify_all();
-      changed_.wait(lock, [&] { return done_[static_cast<std::size_t>(band)]; });
-      current_ = band;
-      image_ = drawn_[static_cast<std::size_t>(band)];
     }
     if (image_.isNull()) return nullptr;
     return image_.constScanLine(y - band * kBandRows + kBandMargin);
   }
 
  private:
+  // The encoder's next band: drawn by a worker, or by the encoder itself when
+  // no worker has taken it yet (the first band, always: the workers are still
+  // starting), rather than wait for one.
+  QImage TakeBand(int band) {
+    if (workers_.empty()) return DrawInto(band);
+    std::unique_lock lock(mutex_);
+    // The bands before this one are encoded: their buffers are free.
+    for (int b = std::max(current_, 0); b < band; ++b) drawn_[static_cast<std::size_t>(b)] = QImage();
+    // Near the end, buffers that no band will use again go too: the
+    // encoder's output grows most there.
+    for (int slot = 0; slot < ahead_; ++slot) {
+      const int next = band + (slot - band % ahead_ + ahead_) % ahead_;  // the next band of that buffer
+      if (next >= drawing_.Count()) buffers_[static_cast<std::size_t>(slot)].reset();
+    }
+    front_ = band;
+    if (band == 0 || next_ <= band) {
+      next_ = std::max(next_, band + 1);
+      lock.unlock();
+      changed_.notify_all();
+      return DrawInto(band);
+    }
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return done_[static_cast<std::size_t>(band)]; });
+    return drawn_[static_cast<std::size_t>(band)];
+  }
+
   // Draws a band into its buffer; a null image when there is no memory for it.
   QImage DrawInto(int band) {
     try {
@@ -220,7 +236,7 @@ class BandPipeline {
   std::condition_variable changed_;
   std::vector<QImage> drawn_;  // by band; null until drawn and after it is encoded
   std::vector<bool> done_;
-  int next_ = 0;   // the next band a worker takes
+  int next_ = 1;   // the next band to draw; the first is the encoder's
   int front_ = 0;  // the band the encoder reads
   bool stop_ = false;
   std::vector<std::thread> workers_;
@@ -229,9 +245,12 @@ class BandPipeline {
   QImage image_;
 };
 
-int DrawingThreads(int bands) {
+// The threads that draw bands besides the encoder, which draws too.
+int DrawingThreads(QSize pixels, int bands) {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(std::min(cores, kMaxDrawingThreads), 1, std::max(bands, 1));
+  const std::int64_t worth = static_cast<std::int64_t>(pixels.width()) * pixels.height() / kPixelsPerDrawingThread;
+  return static_cast<int>(std::clamp<std::int64_t>(std::min<std::int64_t>({cores - 1, kMaxDrawingThreads, worth}), 0,
+                                                   std::max(bands - 1, 0)));
 }
 
 bool DrawAndEncode(const std::string& crgPath, int kind, double pixelsPerMm, std::string& jpeg, QSize& pixels,
@@ -248,9 +267,10 @@ bool DrawAndEncode(const std::string& crgPath, int kind, double pixelsPerMm, std
   if (pixels.isEmpty() || scene.Size().isEmpty()) return false;
   const BandDrawing drawing(scene, pixels);
   DecodeCollectionPictures(drawing, crossword->Template());
-  const int threads = DrawingThreads(drawing.Count());
-  const int ahead = static_cast<int>(std::clamp<std::int64_t>(kBandMemory / drawing.Bytes(), 1, 2 * threads));
-  BandPipeline bands(drawing, std::min(threads, ahead), ahead);
+  const int threads = DrawingThreads(pixels, drawing.Count());
+  // A buffer for the encoder's band and one for each thread at least.
+  const int ahead = static_cast<int>(std::clamp<std::int64_t>(kBandMemory / drawing.Bytes(), 1, 2 * (threads + 1)));
+  BandPipeline bands(drawing, std::min(threads, ahead - 1), ahead);
   jpeg = EncodeJpegRows(pixels.width(), pixels.height(), kExportJpegQuality, [&bands](int y) { return bands.Row(y); },
                         JpegRowLayout::Rgb32);
   return !jpeg.empty();

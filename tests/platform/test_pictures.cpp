@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <cstdint>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -411,6 +412,26 @@ TEST(JpegCodec, RgbAndRgb32RowsGiveTheSameBytes) {
   ASSERT_FALSE(fromRgb.empty());
   EXPECT_TRUE(fromRgb == fromRgb32);
   EXPECT_TRUE(fromRgb == EncodeJpeg(image, 60));
+}
+
+// A file of several megabytes is written in blocks: none may be lost or cut
+// where one ends and the next begins.
+TEST(JpegCodec, LargeFileDecodesWhole) {
+  QImage image(1200, 1600, QImage::Format_RGB32);
+  std::uint32_t noise = 12345;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      noise = noise * 1103515245u + 12345u;
+      image.setPixel(x, y, y < 1200 ? (noise >> 8) | 0xff000000u : qRgb(x % 256, 0, 255 - x % 256));
+    }
+  const std::string jpeg = EncodeJpeg(image, 100);
+  ASSERT_GT(jpeg.size(), 2u << 20);
+  EXPECT_EQ(static_cast<unsigned char>(jpeg[jpeg.size() - 2]), 0xFF);
+  EXPECT_EQ(static_cast<unsigned char>(jpeg.back()), 0xD9);
+  const QImage back = DecodeJpeg(jpeg, kMaxPictureSide);
+  ASSERT_EQ(back.size(), image.size());
+  // The smooth lower half comes back as it was: no part of the data is missing.
+  for (int x : {0, 300, 1199}) ExpectColour(back.pixel(x, 1599), QColor(x % 256, 0, 255 - x % 256));
 }
 
 }  // namespace
