@@ -2,7 +2,11 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "crossword/CrosswordUnit.h"
 #include "platform/DrawFitted.h"
@@ -47,6 +51,64 @@ struct Area {
   int measureW, measureH;   // the measuring rectangle in drawing units
 };
 
+// A clue command in the making: lines and pictures are ready, a text waits
+// for its line breaks.
+struct PendingCommand {
+  enum Kind { Line, Picture, Text };
+  PendingCommand(Kind k, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
+      : kind(k), x(x0), y(y0), w(x1), h(y1) {}
+
+  Kind kind;
+  std::int32_t x, y, w, h;  // a line's end points, or the command's rectangle
+  bool centre = false;
+  std::string text;  // the picture name, or the text to break
+  TFormatParameters format, measuring;
+  int measureW = 0, measureH = 0;
+  std::string broken;  // the text's lines, once fitted
+};
+
+// Clue texts take one more thread for about this many: a thread measures
+// with fonts of its own, set up first.
+constexpr std::size_t kTextsPerFittingThread = 2000;
+constexpr int kMaxFittingThreads = 8;
+
+// Breaks every pending text into lines. The texts do not depend on one
+// another, so large grids share them out between threads; the results are
+// the same whichever thread fits a text.
+void FitTexts(std::vector<PendingCommand>& pending) {
+  std::vector<PendingCommand*> texts;
+  for (PendingCommand& p : pending)
+    if (p.kind == PendingCommand::Text) texts.push_back(&p);
+  std::atomic<std::size_t> next{0};
+  std::mutex failedMutex;
+  std::exception_ptr failed;
+  const auto fit = [&] {
+    try {
+      for (std::size_t i = next++; i < texts.size(); i = next++)
+        texts[i]->broken = FitClueText(texts[i]->text, texts[i]->measureW, texts[i]->measureH, texts[i]->measuring);
+    } catch (...) {
+      const std::lock_guard lock(failedMutex);
+      if (!failed) failed = std::current_exception();
+      next = texts.size();
+    }
+  };
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  const int wanted = static_cast<int>(std::min<std::size_t>(texts.size() / kTextsPerFittingThread, kMaxFittingThreads));
+  std::vector<std::thread> helpers;
+  try {
+    for (int t = 1; t < std::min(wanted, cores); ++t)
+      helpers.emplace_back([&fit] {
+        fit();
+        FontMetricsCache::ClearThisThread();
+      });
+  } catch (const std::system_error&) {
+    // Fewer threads, or none: this one fits the rest.
+  }
+  fit();
+  for (std::thread& helper : helpers) helper.join();
+  if (failed) std::rethrow_exception(failed);
+}
+
 class ClueCommandBuilder {
  public:
   ClueCommandBuilder(TSkanword& scanword, TComExport& out)
@@ -64,11 +126,30 @@ class ClueCommandBuilder {
     t_.ClueCellWords(clues_);
     if (canUnite_) t_.UniteClueAreas(0, 0, blocks_, clues_, t_.Height(), t_.Width());
     out_.AddCaption(Cp1251(msg::kCdrExportTemplate));
+    // The clue texts are chosen in order (a shuffled answer draws random
+    // numbers), fitted, and then written in order.
     for (int c = 0; c < clues_.Count(); ++c) {
       const std::vector<std::string>& words = clues_.Strings(c);
       if (words.size() == 1) OneWord(clues_.X(c), clues_.Y(c), words[0]);
       else if (words.size() == 2) TwoWords(clues_.X(c), clues_.Y(c), words[0], words[1]);
     }
+    FitTexts(pending_);
+    for (const PendingCommand& p : pending_) {
+      switch (p.kind) {
+        case PendingCommand::Line:
+          out_.AddLine(p.x, p.y, p.w, p.h, "CHAR_POLE");
+          break;
+        case PendingCommand::Picture:
+          out_.AddPicture(p.x, p.y, p.w, p.h, p.centre, p.text);
+          break;
+        case PendingCommand::Text:
+          if (!p.broken.empty())
+            out_.AddText(p.x, p.y, p.w, p.h, "SKANWORD_OPR", p.centre, pw_ * 1000 / 2, pw_ * 1000 / 2, p.format,
+                         p.broken);
+          break;
+      }
+    }
+    pending_.clear();
     SparePictures();
   }
 
@@ -94,7 +175,7 @@ class ClueCommandBuilder {
     Area area{CornerX(x), CornerY(y), cell_ * 1000 - 2 * pw_ * 1000, cell_ * 1000 / 2 - 2 * pw_ * 1000,
               cell_ - 2 * pw_, cell_ / 2 - 2 * pw_};
     AddWord(area, first);
-    out_.AddLine(area.x, area.y - half, area.x + cell_ * 1000, area.y - half, "CHAR_POLE");
+    pending_.emplace_back(PendingCommand::Line, area.x, area.y - half, area.x + cell_ * 1000, area.y - half);
     area.y -= half;
     AddWord(area, second);
   }
@@ -110,7 +191,9 @@ class ClueCommandBuilder {
     const bool centre = sw_.ClueStyle.Center;
     const std::int32_t x = area.x + pw_ * 1000, y = area.y - pw_ * 1000;
     if (parsed.isPicture) {
-      out_.AddPicture(x, y, area.w, area.h, centre, parsed.text);
+      PendingCommand& picture = pending_.emplace_back(PendingCommand::Picture, x, y, area.w, area.h);
+      picture.centre = centre;
+      picture.text = parsed.text;
       return;
     }
     std::string shown = parsed.text;
@@ -118,11 +201,13 @@ class ClueCommandBuilder {
     if (type == kShowNumberedClue) shown = std::to_string(numbers_[index]) + ". " + shown;
     if (type == kShowClueWithLength)
       shown += " (" + std::to_string(sw_.WordAnswer(index).size()) + ")";
-    TFormatParameters measuring = parsed.format;
-    measuring.FontSize = RoundEven(parsed.format.FontSize * t_.Style.Scale * kUnitsPerPoint);
-    const std::string broken = FitClueText(shown, area.measureW, area.measureH, measuring);
-    if (broken.empty()) return;
-    out_.AddText(x, y, area.w, area.h, "SKANWORD_OPR", centre, pw_ * 1000 / 2, pw_ * 1000 / 2, parsed.format, broken);
+    PendingCommand& fitted = pending_.emplace_back(PendingCommand::Text, x, y, area.w, area.h);
+    fitted.centre = centre;
+    fitted.text = std::move(shown);
+    fitted.format = fitted.measuring = parsed.format;
+    fitted.measuring.FontSize = RoundEven(parsed.format.FontSize * t_.Style.Scale * kUnitsPerPoint);
+    fitted.measureW = area.measureW;
+    fitted.measureH = area.measureH;
   }
 
   void AddSpare(int x, int y, int w, int h, const std::string& name) {
@@ -162,6 +247,7 @@ class ClueCommandBuilder {
   int cell_, pw_;
   bool canUnite_;
   std::vector<int> numbers_;  // clue number of each word, 0 when it has none
+  std::vector<PendingCommand> pending_;  // the clue cells' commands, in order
   TCoordList clues_;
   TClueBlocks blocks_;
 };
