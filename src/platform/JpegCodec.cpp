@@ -3,9 +3,11 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace wf {
 namespace {
@@ -183,14 +185,44 @@ class BlockDestination {
   Block* last_ = nullptr;
 };
 
+// What EncodeInto is given: rows in one of the layouts, or block rows of planes.
+struct EncoderInput {
+  JpegRowLayout layout = JpegRowLayout::Rgb;
+  const JpegRowSource* rows = nullptr;
+  const JpegBlockRowSource* blockRows = nullptr;
+};
+
 bool EncodeInto(jpeg_compress_struct& info, ErrorManager& manager, BlockDestination& destination, int width,
-                int height, int quality, const JpegRowSource& rows, JpegRowLayout layout) {
+                int height, int quality, const EncoderInput& input) {
   if (setjmp(manager.jump)) return false;
   jpeg_create_compress(&info);
   destination.Install(info);
   info.image_width = static_cast<JDIMENSION>(width);
   info.image_height = static_cast<JDIMENSION>(height);
-  if (layout == JpegRowLayout::Rgb32) {
+  if (input.blockRows) {
+    info.input_components = 3;
+    info.in_color_space = JCS_YCbCr;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    info.raw_data_in = TRUE;
+    jpeg_start_compress(&info, TRUE);
+    const int lumaWidth = jpeg_planes::LumaWidth(width), chromaWidth = jpeg_planes::ChromaWidth(width);
+    JSAMPROW luma[16], cb[8], cr[8];
+    JSAMPARRAY planes[3] = {luma, cb, cr};
+    for (int blockRow = 0; info.next_scanline < info.image_height; ++blockRow) {
+      auto* block = const_cast<JSAMPROW>((*input.blockRows)(blockRow));
+      if (!block) return false;
+      for (int i = 0; i < 16; ++i) luma[i] = block + i * lumaWidth;
+      for (int i = 0; i < 8; ++i) {
+        cb[i] = block + 16 * lumaWidth + i * chromaWidth;
+        cr[i] = block + 16 * lumaWidth + (8 + i) * chromaWidth;
+      }
+      jpeg_write_raw_data(&info, planes, 16);
+    }
+    jpeg_finish_compress(&info);
+    return true;
+  }
+  if (input.layout == JpegRowLayout::Rgb32) {
     // libjpeg-turbo reads the 32-bit words in their memory byte order.
     info.input_components = 4;
     info.in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
@@ -202,7 +234,7 @@ bool EncodeInto(jpeg_compress_struct& info, ErrorManager& manager, BlockDestinat
   jpeg_set_quality(&info, quality, TRUE);
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
-    auto row = const_cast<JSAMPROW>(rows(static_cast<int>(info.next_scanline)));
+    auto row = const_cast<JSAMPROW>((*input.rows)(static_cast<int>(info.next_scanline)));
     if (!row) return false;
     jpeg_write_scanlines(&info, &row, 1);
   }
@@ -210,7 +242,78 @@ bool EncodeInto(jpeg_compress_struct& info, ErrorManager& manager, BlockDestinat
   return true;
 }
 
+// libjpeg's fixed-point RGB to YCbCr conversion (16 fraction bits; the
+// difference channels round with one half less a little, so they never
+// reach 256).
+constexpr std::int32_t kFix0299 = 19595, kFix0587 = 38470, kFix0114 = 7471, kFix0169 = 11059, kFix0331 = 21709,
+                       kFix0500 = 32768, kFix0419 = 27439, kFix0081 = 5329;
+constexpr std::int32_t kHalf = 1 << 15, kCentre = 128 << 16;
+
 }  // namespace
+
+namespace jpeg_planes {
+
+int LumaWidth(int width) { return (width + 7) / 8 * 8; }
+int ChromaWidth(int width) { return (width + 15) / 16 * 8; }
+std::size_t BlockRowBytes(int width) {
+  return 16 * static_cast<std::size_t>(LumaWidth(width)) + 16 * static_cast<std::size_t>(ChromaWidth(width));
+}
+
+void ConvertRgb32(int width, const unsigned char* first, std::ptrdiff_t stride, int count, unsigned char* out) {
+  const int lumaWidth = LumaWidth(width), chromaWidth = ChromaWidth(width);
+  unsigned char* luma = out;
+  unsigned char* cb = out + 16 * static_cast<std::ptrdiff_t>(lumaWidth);
+  unsigned char* cr = cb + 8 * static_cast<std::ptrdiff_t>(chromaWidth);
+  // A row pair's difference channels at full size, the last column repeated
+  // to twice the chroma width, as libjpeg widens them before halving.
+  const std::size_t wideWidth = 2 * static_cast<std::size_t>(chromaWidth);
+  std::vector<unsigned char> wide(4 * wideWidth);
+  unsigned char* wideCb[2] = {wide.data(), wide.data() + wideWidth};
+  unsigned char* wideCr[2] = {wide.data() + 2 * wideWidth, wide.data() + 3 * wideWidth};
+  const int pairs = (count + 1) / 2;
+  for (int pair = 0; pair < pairs; ++pair) {
+    for (int half = 0; half < 2; ++half) {
+      // A lone last row is repeated to make the pair.
+      const int row = std::min(2 * pair + half, count - 1);
+      const auto* pixels = reinterpret_cast<const std::uint32_t*>(first + row * stride);
+      unsigned char* y = luma + (2 * pair + half) * static_cast<std::ptrdiff_t>(lumaWidth);
+      for (int x = 0; x < width; ++x) {
+        const std::uint32_t p = pixels[x];
+        const std::int32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+        y[x] = static_cast<unsigned char>((kFix0299 * r + kFix0587 * g + kFix0114 * b + kHalf) >> 16);
+        wideCb[half][x] =
+            static_cast<unsigned char>((-kFix0169 * r - kFix0331 * g + kFix0500 * b + kCentre + kHalf - 1) >> 16);
+        wideCr[half][x] =
+            static_cast<unsigned char>((kFix0500 * r - kFix0419 * g - kFix0081 * b + kCentre + kHalf - 1) >> 16);
+      }
+      std::fill(y + width, y + lumaWidth, y[width - 1]);
+      std::fill(wideCb[half] + width, wideCb[half] + wideWidth, wideCb[half][width - 1]);
+      std::fill(wideCr[half] + width, wideCr[half] + wideWidth, wideCr[half][width - 1]);
+    }
+    // Each 2 x 2 square's mean, rounded alternately down and up along a row.
+    unsigned char* outCb = cb + pair * static_cast<std::ptrdiff_t>(chromaWidth);
+    unsigned char* outCr = cr + pair * static_cast<std::ptrdiff_t>(chromaWidth);
+    for (int x = 0; x < chromaWidth; ++x) {
+      const int bias = 1 + (x & 1);
+      outCb[x] = static_cast<unsigned char>(
+          (wideCb[0][2 * x] + wideCb[0][2 * x + 1] + wideCb[1][2 * x] + wideCb[1][2 * x + 1] + bias) >> 2);
+      outCr[x] = static_cast<unsigned char>(
+          (wideCr[0][2 * x] + wideCr[0][2 * x + 1] + wideCr[1][2 * x] + wideCr[1][2 * x + 1] + bias) >> 2);
+    }
+  }
+  // Below the picture's last row, its last rows repeated to whole blocks.
+  for (int row = 2 * pairs; row < 16; ++row)
+    std::copy_n(luma + (2 * pairs - 1) * static_cast<std::ptrdiff_t>(lumaWidth), lumaWidth,
+                luma + row * static_cast<std::ptrdiff_t>(lumaWidth));
+  for (int row = pairs; row < 8; ++row) {
+    std::copy_n(cb + (pairs - 1) * static_cast<std::ptrdiff_t>(chromaWidth), chromaWidth,
+                cb + row * static_cast<std::ptrdiff_t>(chromaWidth));
+    std::copy_n(cr + (pairs - 1) * static_cast<std::ptrdiff_t>(chromaWidth), chromaWidth,
+                cr + row * static_cast<std::ptrdiff_t>(chromaWidth));
+  }
+}
+
+}  // namespace jpeg_planes
 
 bool ReadJpegSize(std::string_view data, int maxSide, std::int64_t maxPixelsPerByte, QSize& size) {
   if (data.empty()) return false;
@@ -242,16 +345,28 @@ QImage DecodeJpeg(std::string_view data, int maxSide, std::int64_t maxPixelsPerB
   return image;
 }
 
-std::string EncodeJpegRows(int width, int height, int quality, const JpegRowSource& rows, JpegRowLayout layout) {
+namespace {
+
+std::string Encode(int width, int height, int quality, const EncoderInput& input) {
   if (width <= 0 || height <= 0 || width > kMaxJpegSide || height > kMaxJpegSide) return {};
   jpeg_compress_struct info{};
   ErrorManager manager{};
   InstallErrorManager(*reinterpret_cast<jpeg_common_struct*>(&info), manager);
   BlockDestination destination;
-  const bool ok = EncodeInto(info, manager, destination, width, height, quality < 1 ? 1 : quality > 100 ? 100 : quality,
-                             rows, layout);
+  const bool ok =
+      EncodeInto(info, manager, destination, width, height, quality < 1 ? 1 : quality > 100 ? 100 : quality, input);
   jpeg_destroy_compress(&info);
   return ok ? destination.Take() : std::string();
+}
+
+}  // namespace
+
+std::string EncodeJpegRows(int width, int height, int quality, const JpegRowSource& rows, JpegRowLayout layout) {
+  return Encode(width, height, quality, EncoderInput{layout, &rows, nullptr});
+}
+
+std::string EncodeJpegPlanes(int width, int height, int quality, const JpegBlockRowSource& blockRows) {
+  return Encode(width, height, quality, EncoderInput{JpegRowLayout::Rgb, nullptr, &blockRows});
 }
 
 std::string EncodeJpeg(const QImage& image, int quality) {

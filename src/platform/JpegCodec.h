@@ -3,6 +3,7 @@
 // process: libjpeg's errors are turned into a failed call.
 
 #include <QImage>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -46,6 +47,31 @@ enum class JpegRowLayout {
 // give the same bytes.
 std::string EncodeJpegRows(int width, int height, int quality, const JpegRowSource& rows,
                            JpegRowLayout layout = JpegRowLayout::Rgb);
+
+// The colour conversion and downsampling the encoder does first, done apart
+// so that other threads can do it: a picture in libjpeg's own 4:2:0 YCbCr
+// planes, one row of blocks (16 picture rows) at a time. A block row's planes
+// are 16 luma rows of LumaWidth bytes, then 8 blue- and 8 red-difference rows
+// of ChromaWidth bytes, widths padded to whole blocks.
+namespace jpeg_planes {
+int LumaWidth(int width);
+int ChromaWidth(int width);
+std::size_t BlockRowBytes(int width);
+// Converts the RGB32 rows of one block row (`count` rows from `first`, each
+// `stride` bytes on) into its planes at `out`, computed as libjpeg computes
+// them. `count` is 16 but for the picture's last block row, which is padded
+// as libjpeg pads the bottom of a picture. `out` may lie in the rows' own
+// memory as long as it ends before `first`.
+void ConvertRgb32(int width, const unsigned char* first, std::ptrdiff_t stride, int count, unsigned char* out);
+}  // namespace jpeg_planes
+
+// Gives the planes of block row `blockRow` (0, 1, 2, ... in order), valid
+// until the next call; nullptr to give up.
+using JpegBlockRowSource = std::function<const unsigned char*(int blockRow)>;
+
+// Encodes a picture given as block rows of planes: the bytes EncodeJpegRows
+// gives for the RGB32 rows the planes were converted from.
+std::string EncodeJpegPlanes(int width, int height, int quality, const JpegBlockRowSource& blockRows);
 
 // Encodes the image as a baseline JPEG file of the given quality (1..100).
 // Returns the file's bytes, or an empty string for a null image or on failure.

@@ -54,25 +54,33 @@ class BandDrawing {
         sy_(static_cast<double>(pixels.height()) / scene.Size().height()) {}
 
   int Count() const { return (pixels_.height() + kBandRows - 1) / kBandRows; }
-  std::int64_t Bytes() const { return static_cast<std::int64_t>(pixels_.width()) * (kBandRows + 2 * kBandMargin) * 4; }
+  // The memory a band is drawn and converted in.
+  std::int64_t Bytes() const { return RgbBytes() + (PlanesOffset() ? kBlockRows * BlockRowBytes() : 0); }
+  std::int64_t BlockRowBytes() const { return static_cast<std::int64_t>(jpeg_planes::BlockRowBytes(pixels_.width())); }
 
   // The rows of band `band` with its margins.
   int Height(int band) const { return std::min(kBandRows, pixels_.height() - band * kBandRows) + 2 * kBandMargin; }
 
-  // Draws band `band` with its margins into `pixels` (RGB32, Bytes() large),
-  // white behind the picture; returns the band's image over them.
-  QImage Draw(int band, unsigned char* pixels) const {
-    QImage drawn(pixels, pixels_.width(), Height(band), static_cast<qsizetype>(pixels_.width()) * 4,
-                 QImage::Format_RGB32);
+  // Draws band `band` with its margins into `buffer` (Bytes() large), white
+  // behind the picture, and converts its own rows into the encoder's planes;
+  // returns their first block row.
+  const unsigned char* DrawPlanes(int band, unsigned char* buffer) const {
+    const int width = pixels_.width();
+    QImage drawn(buffer, width, Height(band), static_cast<qsizetype>(width) * 4, QImage::Format_RGB32);
     drawn.fill(Qt::white);
     {
       QPainter painter(&drawn);
       Replay(painter, band * kBandRows, drawn.height(), {});
     }
-    return drawn;
+    unsigned char* planes = buffer + PlanesOffset();
+    const int rows = drawn.height() - 2 * kBandMargin;
+    for (int k = 0; 16 * k < rows; ++k)
+      jpeg_planes::ConvertRgb32(width, drawn.constScanLine(kBandMargin + 16 * k), drawn.bytesPerLine(),
+                                std::min(16, rows - 16 * k), planes + k * BlockRowBytes());
+    return planes;
   }
 
-  // Replays onto `painter` what `wanted` accepts of band `band`, as Draw
+  // Replays onto `painter` what `wanted` accepts of band `band`, as DrawPlanes
   // would, on whatever device the painter has.
   void ReplayBand(QPainter& painter, int band, const TGridScene::CommandFilter& wanted) const {
     Replay(painter, band * kBandRows, Height(band), wanted);
@@ -91,6 +99,19 @@ class BandDrawing {
     const QRect area(-1, static_cast<int>(std::floor(top / sy_)) - 1, scene_.Size().width() + 2,
                      static_cast<int>(std::ceil(rows / sy_)) + 3);
     scene_.Replay(painter, area, wanted);
+  }
+
+  static constexpr int kBlockRows = kBandRows / 16;
+  static_assert(kBandRows % 16 == 0, "a band holds whole rows of JPEG blocks");
+
+  std::int64_t RgbBytes() const { return static_cast<std::int64_t>(pixels_.width()) * (kBandRows + 2 * kBandMargin) * 4; }
+  // The planes of a band take the place of its rows as they are converted:
+  // each block row's planes end before its first row, so no row is
+  // overwritten before it is read. Only a picture a few pixels wide needs
+  // room of their own.
+  std::int64_t PlanesOffset() const {
+    const std::int64_t row = static_cast<std::int64_t>(pixels_.width()) * 4;
+    return BlockRowBytes() <= 16 * row && BlockRowBytes() <= kBandMargin * row ? 0 : RgbBytes();
   }
 
   const TGridScene& scene_;
@@ -129,7 +150,7 @@ void DecodeCollectionPictures(const BandDrawing& bands, const TShablon& shablon)
 }
 
 // The bands drawn by worker threads ahead of the encoder, which takes their
-// rows in order. `ahead` bands are in memory at a time, each in a buffer of
+// planes in order. `ahead` bands are in memory at a time, each in a buffer of
 // its own that later bands reuse.
 class BandPipeline {
  public:
@@ -155,27 +176,27 @@ class BandPipeline {
   BandPipeline(const BandPipeline&) = delete;
   BandPipeline& operator=(const BandPipeline&) = delete;
 
-  // Row y of the picture as an RGB32 scanline; nullptr when its band could
-  // not be drawn.
-  const unsigned char* Row(int y) {
-    const int band = y / kBandRows;
+  // The planes of block row `blockRow` (16 picture rows); nullptr when its
+  // band could not be drawn.
+  const unsigned char* BlockRow(int blockRow) {
+    const int band = blockRow * 16 / kBandRows;
     if (band != current_) {
-      image_ = TakeBand(band);
+      planes_ = TakeBand(band);
       current_ = band;
     }
-    if (image_.isNull()) return nullptr;
-    return image_.constScanLine(y - band * kBandRows + kBandMargin);
+    if (!planes_) return nullptr;
+    return planes_ + static_cast<std::ptrdiff_t>(blockRow - band * kBandRows / 16) * drawing_.BlockRowBytes();
   }
 
  private:
   // The encoder's next band: drawn by a worker, or by the encoder itself when
   // no worker has taken it yet (the first band, always: the workers are still
   // starting), rather than wait for one.
-  QImage TakeBand(int band) {
+  const unsigned char* TakeBand(int band) {
     if (workers_.empty()) return DrawInto(band);
     std::unique_lock lock(mutex_);
     // The bands before this one are encoded: their buffers are free.
-    for (int b = std::max(current_, 0); b < band; ++b) drawn_[static_cast<std::size_t>(b)] = QImage();
+    for (int b = std::max(current_, 0); b < band; ++b) drawn_[static_cast<std::size_t>(b)] = nullptr;
     // Near the end, buffers that no band will use again go too: the
     // encoder's output grows most there.
     for (int slot = 0; slot < ahead_; ++slot) {
@@ -194,15 +215,15 @@ class BandPipeline {
     return drawn_[static_cast<std::size_t>(band)];
   }
 
-  // Draws a band into its buffer; a null image when there is no memory for it.
-  QImage DrawInto(int band) {
+  // Draws a band into its buffer; nullptr when there is no memory for it.
+  const unsigned char* DrawInto(int band) {
     try {
       std::unique_ptr<unsigned char[]>& buffer = buffers_[static_cast<std::size_t>(band % ahead_)];
       if (!buffer) buffer.reset(new (std::nothrow) unsigned char[static_cast<std::size_t>(drawing_.Bytes())]);
-      if (!buffer) return {};
-      return drawing_.Draw(band, buffer.get());
+      if (!buffer) return nullptr;
+      return drawing_.DrawPlanes(band, buffer.get());
     } catch (const std::exception&) {
-      return {};  // the encoder finds no rows and gives up
+      return nullptr;  // the encoder finds no planes and gives up
     }
   }
 
@@ -215,10 +236,10 @@ class BandPipeline {
         if (stop_ || next_ >= drawing_.Count()) break;
         band = next_++;
       }
-      QImage image = DrawInto(band);
+      const unsigned char* planes = DrawInto(band);
       {
         const std::lock_guard lock(mutex_);
-        drawn_[static_cast<std::size_t>(band)] = std::move(image);
+        drawn_[static_cast<std::size_t>(band)] = planes;
         done_[static_cast<std::size_t>(band)] = true;
       }
       changed_.notify_all();
@@ -234,7 +255,7 @@ class BandPipeline {
   std::vector<std::unique_ptr<unsigned char[]>> buffers_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::vector<QImage> drawn_;  // by band; null until drawn and after it is encoded
+  std::vector<const unsigned char*> drawn_;  // planes by band; null until drawn and after it is encoded
   std::vector<bool> done_;
   int next_ = 1;   // the next band to draw; the first is the encoder's
   int front_ = 0;  // the band the encoder reads
@@ -242,7 +263,7 @@ class BandPipeline {
   std::vector<std::thread> workers_;
   // The encoder's band (its thread only).
   int current_ = -1;
-  QImage image_;
+  const unsigned char* planes_ = nullptr;
 };
 
 // The threads that draw bands besides the encoder, which draws too.
@@ -271,8 +292,8 @@ bool DrawAndEncode(const std::string& crgPath, int kind, double pixelsPerMm, std
   // A buffer for the encoder's band and one for each thread at least.
   const int ahead = static_cast<int>(std::clamp<std::int64_t>(kBandMemory / drawing.Bytes(), 1, 2 * (threads + 1)));
   BandPipeline bands(drawing, std::min(threads, ahead - 1), ahead);
-  jpeg = EncodeJpegRows(pixels.width(), pixels.height(), kExportJpegQuality, [&bands](int y) { return bands.Row(y); },
-                        JpegRowLayout::Rgb32);
+  jpeg = EncodeJpegPlanes(pixels.width(), pixels.height(), kExportJpegQuality,
+                          [&bands](int blockRow) { return bands.BlockRow(blockRow); });
   return !jpeg.empty();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -412,6 +413,33 @@ TEST(JpegCodec, RgbAndRgb32RowsGiveTheSameBytes) {
   ASSERT_FALSE(fromRgb.empty());
   EXPECT_TRUE(fromRgb == fromRgb32);
   EXPECT_TRUE(fromRgb == EncodeJpeg(image, 60));
+}
+
+// Converted apart into planes, a block row at a time, a picture encodes to
+// the bytes libjpeg makes from its rows: at every width and height, whole
+// blocks or not, odd or even, and for every colour.
+TEST(JpegCodec, PlanesGiveTheBytesOfTheRows) {
+  std::uint32_t noise = 99;
+  for (const QSize size : {QSize(37, 29), QSize(16, 16), QSize(33, 17), QSize(1, 1), QSize(250, 45), QSize(8, 31)}) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        noise = noise * 1103515245u + 12345u;
+        // Noise, and smooth runs where rounding decides the bytes.
+        image.setPixel(x, y, x % 3 ? (noise >> 8) | 0xff000000u : qRgb(x * 11 % 256, y * 5 % 256, 255 - y % 256));
+      }
+    const std::string fromRows = EncodeJpegRows(size.width(), size.height(), 60,
+                                                [&](int y) { return image.constScanLine(y); }, JpegRowLayout::Rgb32);
+    std::vector<unsigned char> planes(jpeg_planes::BlockRowBytes(size.width()));
+    const std::string fromPlanes = EncodeJpegPlanes(size.width(), size.height(), 60, [&](int blockRow) {
+      const int count = std::min(16, size.height() - 16 * blockRow);
+      jpeg_planes::ConvertRgb32(size.width(), image.constScanLine(16 * blockRow), image.bytesPerLine(), count,
+                                planes.data());
+      return planes.data();
+    });
+    ASSERT_FALSE(fromRows.empty()) << size.width() << "x" << size.height();
+    EXPECT_TRUE(fromRows == fromPlanes) << size.width() << "x" << size.height();
+  }
 }
 
 // A file of several megabytes is written in blocks: none may be lost or cut
