@@ -15,9 +15,9 @@
 //   column run (never more than the largest free rectangle of the whole
 //   area), then the area of its largest rectangle (LargestArea), which is
 //   cheap; only the cell that reaches the top with that is searched in full;
-// - the cells of short column runs get those areas at the start, all cells
-//   of a run at once, and are queued under them; a cell queued again keeps
-//   its last area as a bound;
+// - the cells of short column runs of narrow rows get those areas at the
+//   start, all cells of a run at once, and are queued under them; a cell
+//   queued again keeps its last area as a bound;
 // - a free cell that no fat rectangle holds gets its rectangle, a row or
 //   column run, without a search;
 // - the runs are updated only in the rows and columns of each taken block,
@@ -96,15 +96,21 @@ class AreaSearch {
       for (int y = y0_; y < y1_; ++y) taken_[Index(x, y)] = (t.Flags(x, y) & (cfLetter | cfClue)) != 0;
     for (int y = y0_; y < y1_; ++y) UpdateRow(y);
     for (int x = x0_; x < x1_; ++x) UpdateColumn(x);
-    areaCap_ = LargestRectangleArea(x0_, y0_, x1_, y1_, [&](int x, int y) { return !taken_[Index(x, y)]; });
-    // A short column run makes the areas of its cells cheap to find all at
-    // once: such cells are queued under their exact areas at the start
-    // rather than popped and queued again one by one.
+    bool longRuns = false;
+    for (int x = x0_; x < x1_ && !longRuns; ++x)
+      for (int y = y0_; y < y1_ && !longRuns; ++y) longRuns = colRun_[Index(x, y)] > kShortRun;
+    if (longRuns)
+      areaCap_ = LargestRectangleArea(x0_, y0_, x1_, y1_, [&](int x, int y) { return !taken_[Index(x, y)]; });
+    // A short column run of narrow rows makes the areas of its cells cheap
+    // to find all at once: such cells are queued under their exact areas at
+    // the start rather than popped and queued again one by one. Cells of
+    // wide or long runs mostly go with the large blocks they lie in before
+    // they reach the top, so they wait under their runs' bound.
     for (int x = x0_; x < x1_; ++x)
       for (int y = y0_; y < y1_;) {
         const std::size_t c = Index(x, y);
         const int n = taken_[c] ? 1 : colRun_[c];
-        if (!taken_[c] && n >= 2 && n <= kShortRun) SortColumnRun(x, y, n);
+        if (!taken_[c] && n >= 2 && n <= kShortRun && n * WidestRow(c, n) <= kSmallArea) SortColumnRun(x, y, n);
         for (int k = 0; k < n; ++k) {
           const std::size_t i = c + static_cast<std::size_t>(k);
           if (!Fat(i) || level_[i] == kHopeless || known_[i] == kWatched) continue;
@@ -290,31 +296,43 @@ class AreaSearch {
   }
 
  private:
+  // The free cells beside the seed in each direction (the seed may be taken).
+  struct SeedRuns {
+    int left, right, up, down;
+  };
+  SeedRuns RunsAround(int sx, int sy) const {
+    const std::size_t c = Index(sx, sy);
+    if (taken_[c])
+      return {RunBeside(sx, sy, -1, 0), RunBeside(sx, sy, 1, 0), RunBeside(sx, sy, 0, -1), RunBeside(sx, sy, 0, 1)};
+    return {sx - rowStart_[c], rowStart_[c] + rowRun_[c] - 1 - sx, sy - colStart_[c],
+            colStart_[c] + colRun_[c] - 1 - sy};
+  }
+
   // Fills colUp_/colDown_ with the free runs above and below the seed row for
   // each column of the seed's row run, the seed counted free, and returns
   // their count. The cells of the run other than the seed are free, so
   // their runs are read off directly.
-  int GatherAcross(int sx, int sy, int left, int right) {
-    const int n = left + right + 1;
+  int GatherAcross(int sx, int sy, const SeedRuns& seed) {
+    const int n = seed.left + seed.right + 1;
     for (int i = 0; i < n; ++i) {
-      const int x = sx - left + i;
+      const int x = sx - seed.left + i;
       const std::size_t c = Index(x, sy);
       const auto k = static_cast<std::size_t>(i);
-      colUp_[k] = x == sx ? RunBeside(x, sy, 0, -1) : sy - colStart_[c];
-      colDown_[k] = x == sx ? RunBeside(x, sy, 0, 1) : colStart_[c] + colRun_[c] - 1 - sy;
+      colUp_[k] = x == sx ? seed.up : sy - colStart_[c];
+      colDown_[k] = x == sx ? seed.down : colStart_[c] + colRun_[c] - 1 - sy;
     }
     return n;
   }
 
   // The same for the rows of the seed's column run: rowLeft_/rowRight_.
-  int GatherAlong(int sx, int sy, int up, int down) {
-    const int n = up + down + 1;
+  int GatherAlong(int sx, int sy, const SeedRuns& seed) {
+    const int n = seed.up + seed.down + 1;
     for (int i = 0; i < n; ++i) {
-      const int y = sy - up + i;
+      const int y = sy - seed.up + i;
       const std::size_t c = Index(sx, y);
       const auto k = static_cast<std::size_t>(i);
-      rowLeft_[k] = y == sy ? RunBeside(sx, y, -1, 0) : sx - rowStart_[c];
-      rowRight_[k] = y == sy ? RunBeside(sx, y, 1, 0) : rowStart_[c] + rowRun_[c] - 1 - sx;
+      rowLeft_[k] = y == sy ? seed.left : sx - rowStart_[c];
+      rowRight_[k] = y == sy ? seed.right : rowStart_[c] + rowRun_[c] - 1 - sx;
     }
     return n;
   }
@@ -329,18 +347,8 @@ class AreaSearch {
   // whose ends sit where a least run drops are tried: few, unless the runs
   // form a long staircase.
   Areas LargestAreas(int sx, int sy) {
-    int up, down, seedLeft, seedRight;
-    if (const std::size_t c = Index(sx, sy); taken_[c]) {
-      up = RunBeside(sx, sy, 0, -1);
-      down = RunBeside(sx, sy, 0, 1);
-      seedLeft = RunBeside(sx, sy, -1, 0);
-      seedRight = RunBeside(sx, sy, 1, 0);
-    } else {
-      up = sy - colStart_[c];
-      down = colStart_[c] + colRun_[c] - 1 - sy;
-      seedLeft = sx - rowStart_[c];
-      seedRight = rowStart_[c] + rowRun_[c] - 1 - sx;
-    }
+    const SeedRuns seed = RunsAround(sx, sy);
+    const int up = seed.up, down = seed.down, seedLeft = seed.left, seedRight = seed.right;
     // The cells of the column run other than the seed are free, so their row
     // runs are read off directly.
     const std::uint8_t* rowStart = &rowStart_[Index(sx, 0)];
@@ -391,9 +399,9 @@ class AreaSearch {
       if (colRun_[c] >= rowRun_[c]) return {sx, colStart_[c], 1, colRun_[c]};
       return {rowStart_[c], sy, rowRun_[c], 1};
     }
-    const int left = RunBeside(sx, sy, -1, 0), up = RunBeside(sx, sy, 0, -1);
-    const int across = GatherAcross(sx, sy, left, RunBeside(sx, sy, 1, 0));
-    const int along = GatherAlong(sx, sy, up, RunBeside(sx, sy, 0, 1));
+    const SeedRuns seed = RunsAround(sx, sy);
+    const int left = seed.left, up = seed.up;
+    const int across = GatherAcross(sx, sy, seed), along = GatherAlong(sx, sy, seed);
 
     Rect winner;
     bool haveWinner = false;
@@ -492,7 +500,13 @@ class AreaSearch {
   // rectangle found for the cell's current runs (kSearch). A cell no 2 x 2
   // block can contain never returns (free cells only become fewer).
   enum Level : std::uint8_t { kBound, kSearch, kHopeless };
-  static constexpr int kShortRun = 24;
+  static constexpr int kShortRun = 64, kSmallArea = 512;
+  // The longest row run among the n cells of a column run from c.
+  int WidestRow(std::size_t c, int n) const {
+    int widest = 0;
+    for (int k = 0; k < n; ++k) widest = std::max<int>(widest, rowRun_[c + static_cast<std::size_t>(k)]);
+    return widest;
+  }
   static constexpr std::size_t kAbsent = ~std::size_t{0};
 
   // A cell that may lie in a free rectangle of at least 2 x 2.
@@ -613,8 +627,10 @@ class AreaSearch {
   int x0_, y0_, x1_, y1_;
   // The largest free rectangle of the whole area at the start: no cell's
   // rectangle is larger, which spares the search of the many cells of a
-  // large blank area whose runs promise more.
-  int areaCap_ = 0;
+  // large blank area whose runs promise more. It is found only when there
+  // are long column runs, where it matters; elsewhere the runs' bound is
+  // seldom much above it.
+  int areaCap_ = kMaxGridSize * kMaxGridSize;
   std::vector<std::uint8_t> taken_;
   std::vector<std::uint8_t> rowRun_, colRun_;
   std::vector<std::uint8_t> rowStart_, colStart_;  // where the cell's free runs begin
