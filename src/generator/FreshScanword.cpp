@@ -5,6 +5,7 @@
 #include "crossword/ScanwordSource.h"
 #include "generator/GeneratedSource.h"
 #include "generator/ScanwordGenerator.h"
+#include "util/ConstRus.h"
 
 namespace wf::gen {
 
@@ -42,7 +43,7 @@ bool MakeFreshScanword(const std::vector<WordEntry>& words, const FreshRequest& 
   Scanword grid;
   if (!GenerateScanword(lexicon, options, grid)) {
     stopped = wasStopped;
-    error = stopped ? "Составление сканворда прервано." : "Не удалось составить сканворд. Попробуйте ещё раз.";
+    error = stopped ? msg::kScanwordStopped : msg::kScanwordNotMade;
     return false;
   }
   SourceOptions sourceOptions;
@@ -51,7 +52,7 @@ bool MakeFreshScanword(const std::vector<WordEntry>& words, const FreshRequest& 
   ScanwordSource source;
   std::string why;
   if (!MakeSource(grid, words, sourceOptions, source, why) || !WriteScanwordFile(source, path, why)) {
-    error = "Не удалось записать сканворд в файл " + path + ".";
+    error = FormatMsg(msg::kScanwordNotWritten, {QString::fromStdString(path)}).toStdString();
     return false;
   }
   return true;

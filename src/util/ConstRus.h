@@ -139,6 +139,9 @@ inline constexpr const char* kCannotReadWordList = "Не могу прочита
 inline constexpr const char* kCannotMakeFolder = "Не могу создать папку %s";
 inline constexpr const char* kMakingScanword = "Составляю сканворд...";
 inline constexpr const char* kStoppingScanword = "Останавливаю...";
+inline constexpr const char* kScanwordStopped = "Составление сканворда прервано.";
+inline constexpr const char* kScanwordNotMade = "Не удалось составить сканворд. Попробуйте ещё раз.";
+inline constexpr const char* kScanwordNotWritten = "Не удалось записать сканворд в файл %s.";
 
 // Word entry dialog
 inline constexpr const char* kSetWordCaption = "Установка слов";
