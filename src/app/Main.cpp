@@ -180,8 +180,9 @@ void TfmMain::BuildCrosswordPanel() {
   pbShow = pnCrossword->pbShow;
   sbHor = pnCrossword->sbHor;
   sbVer = pnCrossword->sbVer;
-  connect(pnCrossword, &CrosswordView::WordChosen, this, &TfmMain::ViewWordChosen);
-  connect(pnCrossword, &CrosswordView::CellMoved, this, &TfmMain::ViewCellMoved);
+  connect(pnCrossword, &CrosswordView::WordChosen, this, [this](int w) { ShowChosenWord(w, true, false); });
+  // Moving over the grid keeps the keyboard on it.
+  connect(pnCrossword, &CrosswordView::CellMoved, this, [this](int w) { ShowChosenWord(w, false, false); });
   connect(pnCrossword, &CrosswordView::AnswerRequested, this, &TfmMain::ViewAnswerRequested);
   connect(pnCrossword, &CrosswordView::IntroItemChosen, this, &TfmMain::ViewIntroItemChosen);
   connect(pnCrossword, &CrosswordView::ScaleStepsRequested, this,
@@ -228,7 +229,7 @@ void TfmMain::FormCreate() {
   fmSetWord->hide();
   connect(&session_, &GameSession::changed, this, &TfmMain::ShowGameChanges);
   connect(&session_, &GameSession::turnPassed, this, &TfmMain::TurnPassed);
-  connect(&session_, &GameSession::computerChoseWord, this, &TfmMain::ShowComputerWord);
+  connect(&session_, &GameSession::computerChoseWord, this, [this](int w) { ShowChosenWord(w, true, true); });
   UpdateMenu();
 }
 
@@ -410,14 +411,10 @@ bool TfmMain::AskCloseGame() {
 
 const QImage& TfmMain::RenderedView() { return pnCrossword->RenderedView(); }
 
-void TfmMain::ViewWordChosen(int w) {
-  SelectWord(w);
+void TfmMain::ShowChosenWord(int w, bool focusAnswer, bool scrollView) {
+  SelectWord(w, focusAnswer);
   pnWords->ShowWord(w);
-}
-
-void TfmMain::ViewCellMoved(int w) {
-  SelectWord(w, false);
-  pnWords->ShowWord(w);
+  if (scrollView) pnCrossword->ScrollToWord(w);
 }
 
 void TfmMain::ViewAnswerRequested(const QString& text) {
@@ -431,10 +428,7 @@ void TfmMain::ViewAnswerRequested(const QString& text) {
 void TfmMain::ChooseNextWord(bool backwards) {
   if (Mode != mdPlaying) return;
   const int next = session_.NextUnansweredWord(backwards);
-  if (next < 0) return;
-  SelectWord(next);
-  pnWords->ShowWord(next);
-  pnCrossword->ScrollToWord(next);
+  if (next >= 0) ShowChosenWord(next, true, true);
 }
 
 void TfmMain::ReturnToGrid() {

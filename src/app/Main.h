@@ -196,8 +196,10 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost, p
   void BuildStatusBar();
 
   // Crossword view: what its clicks ask for.
-  void ViewWordChosen(int w);
-  void ViewCellMoved(int w);
+  // Word `w` chosen on the grid (`scrollView` false), by Tab or by a
+  // computer: selected, shown in the word list and, with `scrollView`,
+  // scrolled into the view. `focusAnswer` as in SelectWord.
+  void ShowChosenWord(int w, bool focusAnswer, bool scrollView);
   void ViewAnswerRequested(const QString& text);
   void ViewIntroItemChosen(CrosswordView::IntroItem item);
   void miScalePlusClick();
@@ -215,8 +217,6 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost, p
   // The turn went to the other player: that player's view scale, the entry
   // dialog's word shown again for them, the turn panel.
   void TurnPassed();
-  // Selects the word a computer chose, in the view and the word list.
-  void ShowComputerWord(int word);
   void miChangePlayerClick();
   void miCloseGameClick();
   void miExitClick();

@@ -70,12 +70,6 @@ void TfmMain::TimerTimer() {
   session_.PlayComputerTurn();
 }
 
-void TfmMain::ShowComputerWord(int word) {
-  SelectWord(word);
-  pnWords->ShowWord(word);
-  pnCrossword->ScrollToWord(word);
-}
-
 void TfmMain::miChangePlayerClick() {
   if (Mode != mdPlaying || !session_.IsTwoPlayer()) return;
   session_.PassTurn();
