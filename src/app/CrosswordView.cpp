@@ -227,7 +227,7 @@ void CrosswordView::RenderView() {
     DrawGame(painter, QRect(QPoint(0, 0), pbShow->size()));
     DrawCellCursor(painter, -scroll.x(), -scroll.y());
   } else if (mode_ == mdNoGame) {
-    painter.drawPicture(0, 0, viewPicture_);
+    painter.drawImage(0, 0, introBackground_);
     DrawIntro(painter);
   }
 }
@@ -404,17 +404,13 @@ void CrosswordView::RebuildView() {
     h = RoundEven(grid.height() * scale_ / 100.0);
   }
   pictureSize_ = QSize(w, h);
-  // viewPicture_ keeps the scaled size; its pixels come from the tiles.
-  viewPicture_ = QPicture();
-  viewPicture_.setBoundingRect(QRect(0, 0, w, h));
   SetScrollRange(sbHor, w, pbShow->width());
   SetScrollRange(sbVer, h, pbShow->height());
   pbShow->update();
 }
 
 void CrosswordView::ClearViewPicture() {
-  viewPicture_ = QPicture();
-  viewPicture_.setBoundingRect(QRect(0, 0, 1, 1));
+  introBackground_ = QImage();
   pictureSize_ = QSize();
   tiles_.Reset(nullptr, QSize(), 1);
 }
@@ -424,9 +420,15 @@ void CrosswordView::BuildIntroBackground() {
   const QImage& tile = introImages_[0];
   const int tw = tile.width(), th = tile.height();
   if (th < 2) return;  // rows advance by th - 1
-  const QSize size = pbShow->size();
-  viewPicture_ = QPicture();
-  QPainter painter(&viewPicture_);
+  // Drawn once as an image: a recorded picture would store the tile as
+  // a compressed image for every place it is drawn, and unpack each one on
+  // every frame of the intro.
+  const QSize size = pbShow->size().expandedTo(QSize(1, 1));
+  const qreal density = pbShow->devicePixelRatioF();
+  introBackground_ = QImage(size * density, QImage::Format_RGB32);
+  introBackground_.setDevicePixelRatio(density);
+  introBackground_.fill(palette().color(QPalette::Button));
+  QPainter painter(&introBackground_);
   // Rows overlap by one pixel; a row ends with the first tile that starts
   // right of the picture.
   for (int x = 0, y = 0; y < size.height();) {
@@ -438,7 +440,6 @@ void CrosswordView::BuildIntroBackground() {
     }
   }
   painter.end();
-  viewPicture_.setBoundingRect(QRect(QPoint(0, 0), size));
   dirty_ = true;
 }
 

@@ -6,7 +6,6 @@
 // game and never changes it; it knows nothing of menus or dialogs.
 
 #include <QImage>
-#include <QPicture>
 #include <QPointF>
 #include <QWidget>
 #include <string>
@@ -157,7 +156,7 @@ class CrosswordView : public QWidget {
   bool across_ = true;         // the cursor's direction
   int introFrame_ = 0;
   bool dirty_ = false;         // viewBitmap_ must be drawn again before it is shown
-  QPicture viewPicture_;       // the scaled crossword's size, or the tiled intro background
+  QImage introBackground_;     // the intro's tiled background at the view's size
   QSize pictureSize_;          // the scaled crossword's size in pixels
   TGridTiles tiles_;           // the scaled crossword, drawn in tiles where shown
   TGlyphCache glyphs_;         // the letters, drawn once per letter, look and scale

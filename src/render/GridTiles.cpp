@@ -55,12 +55,11 @@ QImage TGridTiles::RenderBlock(const QRect& block) const {
 }
 
 QImage TGridTiles::CutTile(const QImage& drawn, const QRect& block, int column, int row) const {
-  QImage image(QSize(kTileSide, kTileSide) * density_, QImage::Format_RGB32);
-  image.setDevicePixelRatio(density_);
   const QPoint from = (QPoint(column - block.left(), row - block.top()) * kTileSide + QPoint(margin_, margin_)) * density_;
-  QPainter copy(&image);
-  copy.setCompositionMode(QPainter::CompositionMode_Source);
-  copy.drawImage(QPoint(0, 0), drawn, QRect(from, image.size()));
+  // A plain copy of the pixels: a painter set up for each tile costs more
+  // than the copy itself.
+  QImage image = drawn.copy(QRect(from, QSize(kTileSide, kTileSide) * density_));
+  image.setDevicePixelRatio(density_);
   return image;
 }
 
