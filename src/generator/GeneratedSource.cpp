@@ -1,10 +1,19 @@
 #include "generator/GeneratedSource.h"
 
+#include <memory>
 #include <set>
 
 #include "util/Cp1251.h"
 
 namespace wf::gen {
+
+namespace {
+
+// Spare drawings a generated source names at most: one for one-cell blocks,
+// two to take turns in larger ones.
+constexpr int kSpareDrawings = 3;
+
+}  // namespace
 
 bool MakeSource(const Scanword& grid, const std::vector<WordEntry>& words, const SourceOptions& options,
                 ScanwordSource& out, std::string& error) {
@@ -14,7 +23,28 @@ bool MakeSource(const Scanword& grid, const std::vector<WordEntry>& words, const
   out.sparePictures = options.sparePictures;
   out.sparePictureNames = options.sparePictureNames;
   out.clueFormat.FontSize = options.fontSize;
-  out.pictures = options.pictures;
+  std::set<std::string> placedAnswers, clueDrawings;
+  for (const PlacedWord& w : grid.words) placedAnswers.insert(w.answer);
+  for (const auto& [answer, name] : options.pictureClues)
+    if (placedAnswers.count(answer)) clueDrawings.insert(name);
+  // A picture-clue drawing whose answer is not in the grid is not stored.
+  std::set<std::string> unplacedDrawings, stored;
+  for (const auto& [answer, name] : options.pictureClues)
+    if (!placedAnswers.count(answer)) unplacedDrawings.insert(name);
+  for (const auto& [name, file] : options.pictures)
+    if (!unplacedDrawings.count(name) || clueDrawings.count(name)) {
+      out.pictures.emplace_back(name, file);
+      stored.insert(name);
+    }
+  if (out.sparePictures && out.sparePictureNames.empty() && grid.SpareBlankCount() > 0) {
+    int taken = 0;
+    for (const auto& [name, file] : options.spareDrawings) {
+      if (taken == kSpareDrawings) break;
+      if (clueDrawings.count(name)) continue;
+      out.sparePictureNames += (taken++ ? "|" : "") + name;
+      if (stored.insert(name).second) out.pictures.emplace_back(name, file);
+    }
+  }
   std::set<int> clueCells;
   for (const PlacedWord& w : grid.words) clueCells.insert(w.clueY * grid.width + w.clueX);
   for (int y = 0; y < grid.height; ++y) {
@@ -54,6 +84,31 @@ bool MakeSource(const Scanword& grid, const std::vector<WordEntry>& words, const
     }
   }
   return true;
+}
+
+int SpareCellsOf(const ScanwordSource& source) {
+  // The pictures do not change which cells are spare: built without them.
+  ScanwordSource bare = source;
+  bare.pictures.clear();
+  std::string error;
+  const std::unique_ptr<TSkanword> built = BuildScanword(bare, error);
+  if (!built) return -1;
+  TSkanwordShablon& t = built->Template();
+  const int w = built->Width(), h = built->Height();
+  int spare = 0;
+  if (source.canUnite) {
+    TCoordList clues;
+    t.ClueCellWords(clues);
+    TClueBlocks blocks;
+    t.UniteClueAreas(0, 0, blocks, clues, h, w);
+    for (int b = 0; b < blocks.Count(); ++b)
+      for (const TClueBlock& block : blocks.Blocks(b)) spare += block.spare ? block.w * block.h : 0;
+    return spare;
+  }
+  t.MarkEnclosedBlanks();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) spare += !t.IsLetterCell(x, y) && !t.IsClueCell(x, y) && t.IsEnclosed(x, y);
+  return spare;
 }
 
 std::string SourceText(const ScanwordSource& source) {

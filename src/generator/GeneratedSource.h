@@ -28,8 +28,14 @@ struct SourceOptions {
   std::string keyword;
   // Answer (Windows-1251) -> picture name: that word's clue is the picture.
   std::map<std::string, std::string> pictureClues;
-  // (picture name, file path) stored in the crossword file.
+  // (picture name, file path) stored in the crossword file; the drawings of
+  // picture clues whose answer the grid does not hold are left out.
   std::vector<std::pair<std::string, std::string>> pictures;
+  // (picture name, file path) of drawings for the spare blocks, used when
+  // `sparePictureNames` is empty and the grid has blank cells without a clue:
+  // the first three whose drawing is no picture clue of the grid (the first
+  // fills one-cell blocks, the others take turns in larger ones).
+  std::vector<std::pair<std::string, std::string>> spareDrawings;
 };
 
 // The source of `grid`: blanks that serve a word become clue cells ("#"), the
@@ -38,6 +44,11 @@ struct SourceOptions {
 // key-word letter is not in the grid.
 bool MakeSource(const Scanword& grid, const std::vector<WordEntry>& words, const SourceOptions& options,
                 ScanwordSource& out, std::string& error);
+
+// The blank cells of the built crossword that show a spare picture: where
+// clues take merged blocks, the cells of the spare blocks; otherwise the
+// enclosed blanks without a clue. -1 when the source does not build.
+int SpareCellsOf(const ScanwordSource& source);
 
 // The UTF-8 text form that ParseScanwordSource reads back.
 std::string SourceText(const ScanwordSource& source);

@@ -991,6 +991,11 @@ int LongWords(const Scanword& s) {
   return static_cast<int>(std::count_if(s.words.begin(), s.words.end(), [](const PlacedWord& w) { return w.answer.size() >= 9; }));
 }
 
+int PreferredWords(const Scanword& s, const GeneratorOptions& options) {
+  return static_cast<int>(
+      std::count_if(s.words.begin(), s.words.end(), [&](const PlacedWord& w) { return IsPreferred(options, w.entry); }));
+}
+
 // Lower is better: clue cells, spare cells four times, three-letter words
 // five times, the longest word and each word of nine letters or more in its
 // favour, each preferred answer placed much better (as much as eight
@@ -1003,14 +1008,15 @@ double Score(const Scanword& s, const GeneratorOptions& options) {
     for (int k = 0; k < static_cast<int>(w.answer.size()); ++k)
       ++cover[static_cast<std::size_t>((w.y + (w.down ? k : 0)) * s.width + w.x + (w.down ? 0 : k))];
   const int threeLetter = ThreeLetterWords(s), words = static_cast<int>(s.words.size());
-  double score = s.BlankCount() + 4.0 * s.SpareBlankCount() + 5.0 * threeLetter;
+  const int spare = options.spareCells ? options.spareCells(s) : s.SpareBlankCount();
+  double score = s.BlankCount() + 4.0 * spare + 5.0 * threeLetter;
   // Past a quarter of three-letter words or a twentieth of spare cells a grid
   // no longer reads like a magazine's: a candidate within those wins (each
   // three-letter word past the quarter costs 400, each spare cell past the
   // twentieth 20).
-  score += 100.0 * std::max(0, 4 * threeLetter - words) + std::max(0, 20 * s.SpareBlankCount() - s.width * s.height);
+  score += 100.0 * std::max(0, 4 * threeLetter - words) + std::max(0, 20 * spare - s.width * s.height);
   score -= 2.0 * LongWords(s) + 3.0 * LongestWord(s);
-  for (const PlacedWord& w : s.words) score -= IsPreferred(options, w.entry) ? 40.0 : 0.0;
+  score -= 40.0 * PreferredWords(s, options);
   for (int c : cover) score += c == 1 ? 0.3 : 0.0;
   if (twoClues) {
     std::vector<int> load(s.letters.size(), 0);
@@ -1022,7 +1028,10 @@ double Score(const Scanword& s, const GeneratorOptions& options) {
 
 // What lengthening lowers: three-letter words and spare cells; words of nine
 // letters or more count in its favour.
-int LengthCost(const Scanword& s) { return 5 * ThreeLetterWords(s) + 4 * s.SpareBlankCount() - 2 * LongWords(s); }
+int LengthCost(const Scanword& s, const GeneratorOptions& options) {
+  const int spare = options.spareCells ? options.spareCells(s) : s.SpareBlankCount();
+  return 5 * ThreeLetterWords(s) + 4 * spare - 2 * LongWords(s);
+}
 
 // Lengthens words of a filled grid: one blank at a time (at an end of a
 // three-letter word, or a spare one) becomes a letter cell where the runs stay
@@ -1039,6 +1048,7 @@ void LengthenWords(const Lexicon& lexicon, const GeneratorOptions& options, Rng&
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) layout.SetBlank(x, y, !grid.IsLetter(x, y));
   const long tries = options.lengthenTries >= 0 ? options.lengthenTries : 2 * cells;
+  int cost = LengthCost(grid, options);
   for (long attempt = 0; attempt < tries; ++attempt) {
     // Targets: the cells just before and after every three-letter word, the
     // spare blanks, and blanks that would join two words into a long one.
@@ -1065,8 +1075,9 @@ void LengthenWords(const Lexicon& lexicon, const GeneratorOptions& options, Rng&
     {
       std::vector<bool> used(static_cast<std::size_t>(cells), false);
       for (const PlacedWord& word : grid.words) used[static_cast<std::size_t>(word.clueY * w + word.clueX)] = true;
+      // Spare blanks count three times: each is a cell a picture must fill.
       for (int c = 0; c < cells; ++c)
-        if (!grid.letters[static_cast<std::size_t>(c)] && !used[static_cast<std::size_t>(c)]) targets.push_back(c);
+        if (!grid.letters[static_cast<std::size_t>(c)] && !used[static_cast<std::size_t>(c)]) targets.insert(targets.end(), 3, c);
     }
     if (targets.empty()) return;
     shifts.resize(targets.size(), -1);
@@ -1106,11 +1117,92 @@ void LengthenWords(const Lexicon& lexicon, const GeneratorOptions& options, Rng&
     filler.Restore(kept);
     Scanword next;
     if (filler.Fill(rng, steps, h)) Export(lexicon, filler, w, h, next, matcher.Arrows());
-    if (!next.words.empty() && LengthCost(next) < LengthCost(grid) && LongestWord(next) >= LongestWord(grid) &&
-        LongWords(next) >= LongWords(grid)) {
+    const int nextCost = next.words.empty() ? cost : LengthCost(next, options);
+    if (nextCost < cost && LongestWord(next) >= LongestWord(grid) && LongWords(next) >= LongWords(grid)) {
       grid = std::move(next);
+      cost = nextCost;
     } else {
       undo();
+    }
+  }
+}
+
+// The cells of a placed word, first letter first.
+std::vector<int> CellsOf(const PlacedWord& word, int width) {
+  std::vector<int> cells;
+  for (int k = 0; k < static_cast<int>(word.answer.size()); ++k)
+    cells.push_back((word.y + (word.down ? k : 0)) * width + word.x + (word.down ? 0 : k));
+  return cells;
+}
+
+// Puts the preferred answers the fill left out into the grid as it stands:
+// for each, a word of its length (one whose clue cell serves it alone first,
+// so that a picture clue gets a whole cell) gives way to it, the words
+// crossing it that do not agree with its letters and those near it are
+// filled afresh, the rest kept. The layout does not change, so the word
+// lengths stay; a try stands when the fill succeeds.
+void PlacePreferredAnswers(const Lexicon& lexicon, const GeneratorOptions& options, Rng& rng, Scanword& grid) {
+  const int w = grid.width, h = grid.height;
+  const long cells = static_cast<long>(w) * h;
+  const long steps = 1000 + 4 * cells;
+  Layout layout(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) layout.SetBlank(x, y, !grid.IsLetter(x, y));
+  for (const int entry : options.preferred) {
+    const std::string& answer = lexicon.Answer(entry);
+    if (std::any_of(grid.words.begin(), grid.words.end(), [&](const PlacedWord& word) { return word.entry == entry; }))
+      continue;
+    std::vector<int> load(static_cast<std::size_t>(cells), 0);
+    for (const PlacedWord& word : grid.words) ++load[static_cast<std::size_t>(word.clueY * w + word.clueX)];
+    std::vector<std::pair<double, std::size_t>> order;
+    for (std::size_t k = 0; k < grid.words.size(); ++k) {
+      const PlacedWord& word = grid.words[k];
+      if (word.answer.size() != answer.size() || IsPreferred(options, word.entry)) continue;
+      order.emplace_back((load[static_cast<std::size_t>(word.clueY * w + word.clueX)] > 1 ? 1.0 : 0.0) + 0.5 * rng.Real(), k);
+    }
+    std::sort(order.begin(), order.end());
+    bool placed = false;
+    // Round 0 refills a small neighbourhood of the run, round 1 a wider one.
+    for (int round = 0; round < 2 && !placed; ++round) {
+      for (const auto& [rank, k] : order) {
+        const std::vector<int> target = CellsOf(grid.words[k], w);
+        std::vector<int> letterAt(static_cast<std::size_t>(cells), -1);
+        for (std::size_t p = 0; p < target.size(); ++p) letterAt[static_cast<std::size_t>(target[p])] = static_cast<unsigned char>(answer[p]);
+        const int radius = 2 + 2 * round + rng.Below(2);
+        Filler::Snapshot kept;
+        kept.placed.emplace_back(target, entry);
+        bool blocked = false;
+        for (std::size_t other = 0; other < grid.words.size() && !blocked; ++other) {
+          if (other == k) continue;
+          const PlacedWord& word = grid.words[other];
+          const std::vector<int> wordCells = CellsOf(word, w);
+          bool agrees = true, near = false;
+          for (std::size_t p = 0; p < wordCells.size(); ++p) {
+            const int c = wordCells[p], mine = letterAt[static_cast<std::size_t>(c)];
+            if (mine >= 0 && mine != static_cast<unsigned char>(word.answer[p])) agrees = false;
+            near = near || std::any_of(target.begin(), target.end(), [&](int t) {
+                     return std::abs(c % w - t % w) <= radius && std::abs(c / w - t / w) <= radius;
+                   });
+          }
+          // Other preferred answers and long words stay; one that disagrees
+          // rules the run out.
+          if (IsPreferred(options, word.entry) || word.answer.size() >= 9) {
+            if (!agrees) blocked = true;
+            else kept.placed.emplace_back(wordCells, word.entry);
+          } else if (agrees && !near) {
+            kept.placed.emplace_back(wordCells, word.entry);
+          }
+        }
+        if (blocked) continue;
+        Filler filler(lexicon, layout, options.preferred, options.avoided);
+        filler.Restore(kept);
+        if (!filler.Fill(rng, steps, h)) continue;
+        Scanword next;
+        Export(lexicon, filler, w, h, next, grid.arrows);
+        grid = std::move(next);
+        placed = true;
+        break;
+      }
     }
   }
 }
@@ -1131,6 +1223,7 @@ bool GenerateScanword(const Lexicon& lexicon, const GeneratorOptions& options, S
     if (!lexicon.IsSynthetic() && !options.twoCluesEverywhere && (options.layout.empty() || options.carveLayout)) {
       Rng rng(static_cast<std::uint64_t>(one.seed) * 0x9E3779B97F4A7C15ull + 17);
       LengthenWords(lexicon, options, rng, grid);
+      PlacePreferredAnswers(lexicon, options, rng, grid);
     }
     const double score = Score(grid, options);
     if (!found || score < best) {

@@ -66,6 +66,8 @@ class Lexicon {
   std::vector<std::pair<std::string, int>> index_;  // sorted answer -> entry
 };
 
+struct Scanword;
+
 struct GeneratorOptions {
   int width = 9;
   int height = 9;
@@ -116,6 +118,9 @@ struct GeneratorOptions {
   // Blanks tried as letter cells after the fill, to lengthen three-letter
   // words and use spare cells; -1: twice the cells of the grid.
   long lengthenTries = -1;
+  // The blank cells of a finished grid that show a spare picture, by which
+  // candidate grids are compared; unset: the blanks without a clue.
+  std::function<int(const Scanword&)> spareCells;
   // Told after each candidate grid (done of total); returning false stops the
   // generation, which then fails.
   std::function<bool(int done, int total)> progress;

@@ -334,3 +334,53 @@ TEST(Generator, AvoidedAnswersGiveWayAndProgressCanStop) {
   o.progress = [](int done, int) { return done < 1; };
   EXPECT_FALSE(gen::GenerateScanword(Nouns(), o, second));
 }
+
+// Picture answers are placed after the fill where it left them out; the
+// source names spare drawings for blank cells without a clue, never a drawing that already serves as a picture clue, and stores no
+// drawing of a picture clue whose answer is not in the grid.
+TEST(Generator, PictureAnswersArePlacedAndSpareCellsGetOtherDrawings) {
+  const char* pictured[] = {"дом", "рыба", "елка", "зонт", "мяч", "луна", "гриб", "ключ", "сова", "лиса"};
+  gen::GeneratorOptions o;
+  o.width = o.height = 13;
+  o.seed = 3;
+  o.longestRun = 12;
+  o.spareBlocks = 1;
+  o.candidates = 2;
+  gen::SourceOptions so;
+  for (const char* answer : pictured) {
+    o.preferred.push_back(Nouns().EntryOf(W(answer)));
+    so.pictureClues[W(answer)] = W(answer);
+    so.pictures.emplace_back(W(answer), std::string("/drawings/") + answer + ".jpg");
+    so.spareDrawings.emplace_back(W(answer), std::string("/drawings/") + answer + ".jpg");
+  }
+  ASSERT_EQ(std::count(o.preferred.begin(), o.preferred.end(), -1), 0);
+  gen::Scanword grid;
+  ASSERT_TRUE(gen::GenerateScanword(Nouns(), o, grid));
+  EXPECT_TRUE(gen::CheckScanword(grid, Nouns()).empty()) << Joined(gen::CheckScanword(grid, Nouns()));
+  std::set<std::string> placed;
+  for (const gen::PlacedWord& w : grid.words)
+    if (so.pictureClues.count(w.answer)) placed.insert(w.answer);
+  EXPECT_GE(placed.size(), 4u);
+  ASSERT_LT(placed.size(), std::size(pictured));
+  ASSERT_GT(grid.SpareBlankCount(), 0);
+
+  wf::ScanwordSource source;
+  std::string error;
+  ASSERT_TRUE(gen::MakeSource(grid, Words(), so, source, error)) << error;
+  std::vector<std::string> spare;
+  for (const char* answer : pictured)
+    if (!placed.count(W(answer)) && spare.size() < 3) spare.push_back(W(answer));
+  std::string names;
+  for (const std::string& name : spare) names += (names.empty() ? "" : "|") + name;
+  EXPECT_EQ(source.sparePictureNames, names);
+  std::set<std::string> stored;
+  for (const auto& [name, file] : source.pictures) EXPECT_TRUE(stored.insert(name).second) << "stored twice";
+  std::set<std::string> expected(placed.begin(), placed.end());
+  expected.insert(spare.begin(), spare.end());
+  EXPECT_EQ(stored, expected);
+
+  // Names the crossword gives win.
+  so.sparePictureNames = W("своя");
+  ASSERT_TRUE(gen::MakeSource(grid, Words(), so, source, error)) << error;
+  EXPECT_EQ(source.sparePictureNames, W("своя"));
+}

@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kUsage =
     "generate [--width W] [--height H] [--seed N] [--words FILE | --synthetic] [--unite 0|1] [--pictures 0|1] "
     "[--picture-names A|B] [--format 1|2] [--longest N] [--long-runs N,N...|none] [--two-clues] [--layout FILE [--carve]] [--spare-blocks N] [--keyword WORD] "
-    "[--difficulty 1|2|3] [--candidates N] [--lengthen TRIES] [--avoid SOURCE.txt]... [--picture-clue ANSWER=NAME=FILE]... [--picture NAME=FILE]... [--background FILE] [--font-size N] OUT.crg|OUT.txt";
+    "[--difficulty 1|2|3] [--candidates N] [--lengthen TRIES] [--avoid SOURCE.txt]... [--picture-clue ANSWER=NAME=FILE]... [--picture NAME=FILE]... [--spare-picture NAME=FILE]... [--background FILE] [--font-size N] OUT.crg|OUT.txt";
 
 int Fail(const std::string& what, const QStringList& messages = {}) {
   return crgtool::Failure("generate", messages, what);
@@ -130,6 +130,12 @@ int RunGenerate(const QStringList& args) {
       if (parts.size() != 2) return crgtool::UsageError("generate");
       source.pictures.emplace_back(wf::ToCp1251(parts[0]), parts[1].toStdString());
       ++i;
+    } else if (a == "--spare-picture" && hasValue) {
+      // A drawing for blank cells without a clue, unless it is a picture clue.
+      const QStringList parts = value.split('=');
+      if (parts.size() != 2) return crgtool::UsageError("generate");
+      source.spareDrawings.emplace_back(wf::ToCp1251(parts[0]), parts[1].toStdString());
+      ++i;
     } else if (a == "--background" && hasValue) {
       source.pictures.emplace_back("background", value.toStdString());
       ++i;
@@ -181,6 +187,13 @@ int RunGenerate(const QStringList& args) {
     if (const int entry = lexicon.EntryOf(answer); entry >= 0) options.preferred.push_back(entry);
 
   source.seed = options.seed;
+  // Candidate grids are compared by the spare cells their crossword shows.
+  options.spareCells = [&](const wf::gen::Scanword& candidate) {
+    wf::ScanwordSource built;
+    std::string why;
+    const int spare = wf::gen::MakeSource(candidate, words, source, built, why) ? wf::gen::SpareCellsOf(built) : -1;
+    return spare >= 0 ? spare : candidate.SpareBlankCount();
+  };
   wf::gen::Scanword grid;
   if (!wf::gen::GenerateScanword(lexicon, options, grid)) return Fail("no grid found; try another seed or size", messages.Texts());
   wf::ScanwordSource built;
@@ -205,7 +218,7 @@ int RunGenerate(const QStringList& args) {
   summary["height"] = grid.height;
   summary["words"] = static_cast<int>(grid.words.size());
   summary["blanks"] = grid.BlankCount();
-  summary["spare"] = grid.SpareBlankCount();
+  summary["spare"] = wf::gen::SpareCellsOf(built);
   summary["pictureClues"] = pictureClues;
   summary["clueCells"] = static_cast<int>(load.size());
   summary["twoClueCells"] = twoClueCells;
