@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -38,12 +39,14 @@ namespace {
 constexpr int kBandRows = 256;
 constexpr int kBandMargin = 64;
 // Most threads that draw bands besides the encoder, the pixels that are worth
-// one more (a thread sets up fonts of its own before it draws, which costs
-// about what drawing a fifth of them does), and the memory the bands drawn
-// ahead of the encoder may take.
+// one more (a thread sets up fonts of its own first, mostly while the
+// commands are still being built; fewer pixels keep it waiting more than
+// drawing), and the memory the bands drawn ahead of the encoder may take.
 constexpr int kMaxDrawingThreads = 8;
-constexpr std::int64_t kPixelsPerDrawingThread = 3 << 19;
+constexpr std::int64_t kPixelsPerDrawingThread = 3 << 18;
 constexpr std::int64_t kBandMemory = 184 * 1024 * 1024;
+
+int BandCount(QSize pixels) { return (pixels.height() + kBandRows - 1) / kBandRows; }
 
 // The picture cut into bands of rows, each drawn with its margins by
 // replaying only the commands that reach it.
@@ -53,7 +56,7 @@ class BandDrawing {
       : scene_(scene), pixels_(pixels), sx_(static_cast<double>(pixels.width()) / scene.Size().width()),
         sy_(static_cast<double>(pixels.height()) / scene.Size().height()) {}
 
-  int Count() const { return (pixels_.height() + kBandRows - 1) / kBandRows; }
+  int Count() const { return BandCount(pixels_); }
   // The memory a band is drawn and converted in.
   std::int64_t Bytes() const { return RgbBytes() + (PlanesOffset() ? kBlockRows * BlockRowBytes() : 0); }
   std::int64_t BlockRowBytes() const { return static_cast<std::int64_t>(jpeg_planes::BlockRowBytes(pixels_.width())); }
@@ -150,18 +153,31 @@ void DecodeCollectionPictures(const BandDrawing& bands, const TShablon& shablon)
 }
 
 // The bands drawn by worker threads ahead of the encoder, which takes their
-// planes in order. `ahead` bands are in memory at a time, each in a buffer of
-// its own that later bands reuse.
+// planes in order. The threads start before there is anything to draw and
+// first run `warmUp` (setting up their fonts while the caller builds the
+// commands); Start then hands them the drawing. `ahead` bands are in memory
+// at a time, each in a buffer of its own that later bands reuse.
 class BandPipeline {
  public:
-  BandPipeline(const BandDrawing& drawing, int threads, int ahead)
-      : drawing_(drawing), ahead_(std::max(ahead, 1)), buffers_(static_cast<std::size_t>(ahead_)),
-        drawn_(static_cast<std::size_t>(drawing.Count())), done_(static_cast<std::size_t>(drawing.Count()), false) {
+  BandPipeline(int threads, const std::function<void()>& warmUp) {
     try {
-      for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+      for (int t = 0; t < threads; ++t) workers_.emplace_back([this, t, warmUp] { Work(t, warmUp); });
     } catch (const std::system_error&) {
       // Fewer threads, or none: then the encoder draws each band itself.
     }
+  }
+
+  // Starts drawing with at most `ahead` - 1 of the threads.
+  void Start(const BandDrawing& drawing, int ahead) {
+    {
+      const std::lock_guard lock(mutex_);
+      drawing_ = &drawing;
+      ahead_ = std::max(ahead, 1);
+      buffers_.resize(static_cast<std::size_t>(ahead_));
+      drawn_.assign(static_cast<std::size_t>(drawing.Count()), nullptr);
+      done_.assign(static_cast<std::size_t>(drawing.Count()), false);
+    }
+    changed_.notify_all();
   }
 
   ~BandPipeline() {
@@ -185,7 +201,7 @@ class BandPipeline {
       current_ = band;
     }
     if (!planes_) return nullptr;
-    return planes_ + static_cast<std::ptrdiff_t>(blockRow - band * kBandRows / 16) * drawing_.BlockRowBytes();
+    return planes_ + static_cast<std::ptrdiff_t>(blockRow - band * kBandRows / 16) * drawing_->BlockRowBytes();
   }
 
  private:
@@ -201,7 +217,7 @@ class BandPipeline {
     // encoder's output grows most there.
     for (int slot = 0; slot < ahead_; ++slot) {
       const int next = band + (slot - band % ahead_ + ahead_) % ahead_;  // the next band of that buffer
-      if (next >= drawing_.Count()) buffers_[static_cast<std::size_t>(slot)].reset();
+      if (next >= drawing_->Count()) buffers_[static_cast<std::size_t>(slot)].reset();
     }
     front_ = band;
     if (band == 0 || next_ <= band) {
@@ -219,21 +235,28 @@ class BandPipeline {
   const unsigned char* DrawInto(int band) {
     try {
       std::unique_ptr<unsigned char[]>& buffer = buffers_[static_cast<std::size_t>(band % ahead_)];
-      if (!buffer) buffer.reset(new (std::nothrow) unsigned char[static_cast<std::size_t>(drawing_.Bytes())]);
+      if (!buffer) buffer.reset(new (std::nothrow) unsigned char[static_cast<std::size_t>(drawing_->Bytes())]);
       if (!buffer) return nullptr;
-      return drawing_.DrawPlanes(band, buffer.get());
+      return drawing_->DrawPlanes(band, buffer.get());
     } catch (const std::exception&) {
       return nullptr;  // the encoder finds no planes and gives up
     }
   }
 
-  void Work() {
+  void Work(int index, const std::function<void()>& warmUp) {
+    try {
+      if (warmUp) warmUp();
+    } catch (const std::exception&) {
+      // Only a head start: the drawing sets the fonts up anyway.
+    }
     while (true) {
       int band = 0;
       {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return stop_ || next_ >= drawing_.Count() || next_ < front_ + ahead_; });
-        if (stop_ || next_ >= drawing_.Count()) break;
+        changed_.wait(lock, [&] {
+          return stop_ || (drawing_ && (next_ >= drawing_->Count() || next_ < front_ + ahead_ || index >= ahead_ - 1));
+        });
+        if (stop_ || next_ >= drawing_->Count() || index >= ahead_ - 1) break;
         band = next_++;
       }
       const unsigned char* planes = DrawInto(band);
@@ -248,8 +271,8 @@ class BandPipeline {
     FontMetricsCache::ClearThisThread();
   }
 
-  const BandDrawing& drawing_;
-  const int ahead_;
+  const BandDrawing* drawing_ = nullptr;  // set by Start
+  int ahead_ = 1;
   // Band b is drawn into buffer b % ahead_: a worker takes a band only when
   // the band that used its buffer before has been encoded.
   std::vector<std::unique_ptr<unsigned char[]>> buffers_;
@@ -265,6 +288,15 @@ class BandPipeline {
   int current_ = -1;
   const unsigned char* planes_ = nullptr;
 };
+
+// What drawing a clue text first costs a thread: its font and the font's
+// measures, drawn once onto a pixel.
+void SetUpFont(const TFormatParameters& format) {
+  QImage pixel(1, 1, QImage::Format_RGB32);
+  QPainter painter(&pixel);
+  double size = 0;
+  DrawTextBlock(painter, "\xc0", QRect(0, 0, 1000, 1000), size, false, false, format);  // "А"
+}
 
 // The threads that draw bands besides the encoder, which draws too.
 int DrawingThreads(QSize pixels, int bands) {
@@ -282,16 +314,21 @@ bool DrawAndEncode(const std::string& crgPath, int kind, double pixelsPerMm, std
   if (!crossword->LoadCrossword(true, askUnplaced)) return false;
   crossword->LetterStyle.NoPaint = true;
   crossword->ClueStyle.NoPaint = false;
+  TShablon& shablon = crossword->Template();
+  pixels = ExportPixelSize(DrawingSize(shablon), pixelsPerMm);
+  if (pixels.isEmpty()) return false;
+  // The drawing threads set up the clue font while the commands are built.
+  TFormatParameters clueFont = crossword->ClueFormat;
+  clueFont.FontSize = RoundEven(clueFont.FontSize * kUnitsPerPoint * shablon.Style.Scale);
+  BandPipeline bands(DrawingThreads(pixels, BandCount(pixels)), [clueFont] { SetUpFont(clueFont); });
   TGridScene scene;
   scene.Build(*crossword);
-  pixels = ExportPixelSize(scene.Size(), pixelsPerMm);
-  if (pixels.isEmpty() || scene.Size().isEmpty()) return false;
+  if (scene.Size().isEmpty() || ExportPixelSize(scene.Size(), pixelsPerMm) != pixels) return false;
   const BandDrawing drawing(scene, pixels);
-  DecodeCollectionPictures(drawing, crossword->Template());
-  const int threads = DrawingThreads(pixels, drawing.Count());
+  DecodeCollectionPictures(drawing, shablon);
   // A buffer for the encoder's band and one for each thread at least.
-  const int ahead = static_cast<int>(std::clamp<std::int64_t>(kBandMemory / drawing.Bytes(), 1, 2 * (threads + 1)));
-  BandPipeline bands(drawing, std::min(threads, ahead - 1), ahead);
+  bands.Start(drawing, static_cast<int>(std::clamp<std::int64_t>(kBandMemory / drawing.Bytes(), 1,
+                                                                  2 * (DrawingThreads(pixels, drawing.Count()) + 1))));
   jpeg = EncodeJpegPlanes(pixels.width(), pixels.height(), kExportJpegQuality,
                           [&bands](int blockRow) { return bands.BlockRow(blockRow); });
   return !jpeg.empty();
