@@ -96,10 +96,13 @@ class AreaSearch {
       for (int y = y0_; y < y1_; ++y) taken_[Index(x, y)] = (t.Flags(x, y) & (cfLetter | cfClue)) != 0;
     for (int y = y0_; y < y1_; ++y) UpdateRow(y);
     for (int x = x0_; x < x1_; ++x) UpdateColumn(x);
-    bool longRuns = false;
-    for (int x = x0_; x < x1_ && !longRuns; ++x)
-      for (int y = y0_; y < y1_ && !longRuns; ++y) longRuns = colRun_[Index(x, y)] > kShortRun;
-    if (longRuns)
+    bool bigRuns = false;
+    for (int x = x0_; x < x1_ && !bigRuns; ++x)
+      for (int y = y0_; y < y1_ && !bigRuns; ++y) {
+        const std::size_t i = Index(x, y);
+        bigRuns = rowRun_[i] * colRun_[i] > kBigArea;
+      }
+    if (bigRuns)
       areaCap_ = LargestRectangleArea(x0_, y0_, x1_, y1_, [&](int x, int y) { return !taken_[Index(x, y)]; });
     // A short column run of narrow rows makes the areas of its cells cheap
     // to find all at once: such cells are queued under their exact areas at
@@ -500,7 +503,7 @@ class AreaSearch {
   // rectangle found for the cell's current runs (kSearch). A cell no 2 x 2
   // block can contain never returns (free cells only become fewer).
   enum Level : std::uint8_t { kBound, kSearch, kHopeless };
-  static constexpr int kShortRun = 64, kSmallArea = 512;
+  static constexpr int kShortRun = 64, kSmallArea = 512, kBigArea = 1024;
   // The longest row run among the n cells of a column run from c.
   int WidestRow(std::size_t c, int n) const {
     int widest = 0;
@@ -627,9 +630,9 @@ class AreaSearch {
   int x0_, y0_, x1_, y1_;
   // The largest free rectangle of the whole area at the start: no cell's
   // rectangle is larger, which spares the search of the many cells of a
-  // large blank area whose runs promise more. It is found only when there
-  // are long column runs, where it matters; elsewhere the runs' bound is
-  // seldom much above it.
+  // large blank area whose runs promise more. It is found only when some
+  // cell's runs promise a large area, where it matters; elsewhere the runs'
+  // bound is seldom much above it.
   int areaCap_ = kMaxGridSize * kMaxGridSize;
   std::vector<std::uint8_t> taken_;
   std::vector<std::uint8_t> rowRun_, colRun_;
