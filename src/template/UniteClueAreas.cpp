@@ -503,7 +503,16 @@ class AreaSearch {
   // rectangle found for the cell's current runs (kSearch). A cell no 2 x 2
   // block can contain never returns (free cells only become fewer).
   enum Level : std::uint8_t { kBound, kSearch, kHopeless };
+  // Where the shortcuts for small areas end: a column run of up to
+  // kShortRun cells and kSmallArea is sorted at the start, and the
+  // whole-area bound is found once some cell's runs promise more than
+  // kBigArea. A test build turns them off, so that its small grids also
+  // take the paths of large ones.
+#ifdef WF_UNITE_NO_SMALL_AREA_SHORTCUTS
+  static constexpr int kShortRun = 64, kSmallArea = 0, kBigArea = 0;
+#else
   static constexpr int kShortRun = 64, kSmallArea = 512, kBigArea = 1024;
+#endif
   // The longest row run among the n cells of a column run from c.
   int WidestRow(std::size_t c, int n) const {
     int widest = 0;
