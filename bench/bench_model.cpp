@@ -118,7 +118,7 @@ void BM_UniteClueAreasLargeScanword(benchmark::State& state) {
     return;
   }
   auto& t = static_cast<wf::TSkanwordShablon&>(crossword->Template());
-  wf::TCoordList clues;
+  wf::TClueCells clues;
   wf::TClueBlocks blocks;
   for (auto _ : state) {
     t.NormaliseArrows();
@@ -132,7 +132,7 @@ BENCHMARK(BM_UniteClueAreasLargeScanword)->Unit(benchmark::kMillisecond);
 
 // The clue blocks of the template, computed once per iteration.
 void UniteEachIteration(benchmark::State& state, const wf::TSkanwordShablon& t) {
-  wf::TCoordList clues;
+  wf::TClueCells clues;
   wf::TClueBlocks blocks;
   t.ClueCellWords(clues);
   for (auto _ : state) {

@@ -455,7 +455,7 @@ void CrosswordView::ScrollToWord(int i) {
   const TCrosswordWords& words = game_->Crossword->Words;
   int x = words.X(i), y = words.Y(i);
   // A word is reached from its clue: bring the clue's block into view too.
-  const int clue = game_->ClueCells.FindNear(x, y, words.Path(i));
+  const int clue = game_->ClueCells.FindNear(words.Head(i));
   if (clue >= 0) {
     if (const TClueBlock* block = game_->ClueAreas.ClueBlockAt(game_->ClueCells.X(clue), game_->ClueCells.Y(clue))) {
       x = std::min(x, block->x);
@@ -564,16 +564,10 @@ int CrosswordView::WordThrough(int col, int row, bool across) const {
   return other;
 }
 
-int CrosswordView::IndexOfFiledWord(const std::string& filed) const {
-  if (filed.size() < 2) return -1;
-  return game_->Crossword->FindWord(static_cast<std::uint8_t>(filed[0]), static_cast<std::uint8_t>(filed[1]),
-                                   std::string_view(filed).substr(2));
-}
-
 int CrosswordView::LowerClueWord(int col, int row) const {
   const int clue = game_->ClueCells.Find(col, row);
-  if (clue < 0 || game_->ClueCells.Strings(clue).size() != 2) return -1;
-  return IndexOfFiledWord(game_->ClueCells.Strings(clue)[1]);
+  if (clue < 0 || game_->ClueCells.Words(clue).size() != 2) return -1;
+  return game_->Crossword->FindWord(game_->ClueCells.Words(clue)[1]);
 }
 
 int CrosswordView::WordOfClueBlock(int col, int row) const {
@@ -583,8 +577,8 @@ int CrosswordView::WordOfClueBlock(int col, int row) const {
       if (!b.Contains(col, row)) continue;
       // Spare blocks are filed under cells that are no clue cells.
       const int clue = game_->ClueCells.Find(areas.X(i), areas.Y(i));
-      if (clue < 0 || game_->ClueCells.Strings(clue).empty()) continue;
-      return IndexOfFiledWord(game_->ClueCells.Strings(clue).front());
+      if (clue < 0 || game_->ClueCells.Words(clue).empty()) continue;
+      return game_->Crossword->FindWord(game_->ClueCells.Words(clue).front());
     }
   return -1;
 }

@@ -140,8 +140,6 @@ class CrosswordView : public QWidget {
   // The word through the letter cell (col, row) running across (`across`) or
   // down; else the other word through it; -1 for none.
   int WordThrough(int col, int row, bool across) const;
-  // The word a clue cell files (raw start column and row, then its path), or -1.
-  int IndexOfFiledWord(const std::string& filed) const;
   // The lower clue's word of a clue cell that holds two clues (drawn one
   // above the other), -1 when it holds fewer.
   int LowerClueWord(int col, int row) const;

@@ -302,19 +302,15 @@ void TSkanword::ClueOrder(std::vector<int>& out, int mode) const {
   out.clear();
   if (mode != 0) return;
   const TSkanwordShablon& t = Template();
-  TCoordList clues;
+  TClueCells clues;
   t.ClueCellWords(clues);
   for (int y = 0; y < Height(); ++y) {
     for (int x = 0; x < Width(); ++x) {
       if (t.IsLetterCell(x, y)) continue;
       const int k = clues.Find(x, y);
       if (k < 0) continue;
-      for (const std::string& s : clues.Strings(k)) {
-        if (s.size() < 2) continue;
-        const int i = FindWord(static_cast<unsigned char>(s[0]), static_cast<unsigned char>(s[1]),
-                               std::string_view(s).substr(2));
-        if (i >= 0) out.push_back(i);
-      }
+      for (const TTemplateWord& word : clues.Words(k))
+        if (const int i = FindWord(word); i >= 0) out.push_back(i);
     }
   }
 }

@@ -194,7 +194,7 @@ class TCrossGame {
   std::array<char, kGridCells> CertainLetters;   // [x * 200 + y], ' ' = no letter
   std::array<char, kGridCells> DoubtfulLetters;
   TClueBlocks ClueAreas;                    // merged clue areas
-  TCoordList ClueCells;                     // clue cells with the words they define
+  TClueCells ClueCells;                     // clue cells with the words they define
   std::uint8_t HintsTaken = 0;              // one-player hints
   std::string CrosswordFile;                // exactly as passed to StartGame
   std::string SaveFile;

@@ -97,7 +97,7 @@ int SpareCellsOf(const ScanwordSource& source) {
   const int w = built->Width(), h = built->Height();
   int spare = 0;
   if (source.canUnite) {
-    TCoordList clues;
+    TClueCells clues;
     t.ClueCellWords(clues);
     TClueBlocks blocks;
     t.UniteClueAreas(0, 0, blocks, clues, h, w);

@@ -129,7 +129,7 @@ class ClueCommandBuilder {
     // The clue texts are chosen in order (a shuffled answer draws random
     // numbers), fitted, and then written in order.
     for (int c = 0; c < clues_.Count(); ++c) {
-      const std::vector<std::string>& words = clues_.Strings(c);
+      const std::vector<TTemplateWord>& words = clues_.Words(c);
       if (words.size() == 1) OneWord(clues_.X(c), clues_.Y(c), words[0]);
       else if (words.size() == 2) TwoWords(clues_.X(c), clues_.Y(c), words[0], words[1]);
     }
@@ -162,7 +162,7 @@ class ClueCommandBuilder {
             w * cell_ - 2 * pw_, h * cell_ - 2 * pw_};
   }
 
-  void OneWord(int x, int y, const std::string& word) {
+  void OneWord(int x, int y, const TTemplateWord& word) {
     Area area = BlockArea(x, y, 1, 1);
     if (canUnite_) {
       if (const TClueBlock* block = blocks_.ClueBlockAt(x, y)) area = BlockArea(block->x, block->y, block->w, block->h);
@@ -170,7 +170,7 @@ class ClueCommandBuilder {
     AddWord(area, word);
   }
 
-  void TwoWords(int x, int y, const std::string& first, const std::string& second) {
+  void TwoWords(int x, int y, const TTemplateWord& first, const TTemplateWord& second) {
     const std::int32_t half = cell_ * 1000 / 2;
     Area area{CornerX(x), CornerY(y), cell_ * 1000 - 2 * pw_ * 1000, cell_ * 1000 / 2 - 2 * pw_ * 1000,
               cell_ - 2 * pw_, cell_ / 2 - 2 * pw_};
@@ -180,10 +180,8 @@ class ClueCommandBuilder {
     AddWord(area, second);
   }
 
-  void AddWord(const Area& area, const std::string& word) {
-    if (word.size() < 2) return;
-    const int index = sw_.FindWord(static_cast<unsigned char>(word[0]), static_cast<unsigned char>(word[1]),
-                                   std::string_view(word).substr(2));
+  void AddWord(const Area& area, const TTemplateWord& word) {
+    const int index = sw_.FindWord(word);
     if (index < 0) return;
     const std::string text = ShownClueText(sw_, index, numbers_[index]);
     if (text.empty()) return;
@@ -248,7 +246,7 @@ class ClueCommandBuilder {
   bool canUnite_;
   std::vector<int> numbers_;  // clue number of each word, 0 when it has none
   std::vector<PendingCommand> pending_;  // the clue cells' commands, in order
-  TCoordList clues_;
+  TClueCells clues_;
   TClueBlocks blocks_;
 };
 

@@ -125,16 +125,15 @@ struct ArrowWord {
 std::vector<std::string> OutlinePaths(const TShablon& shablon) { return OutlineTracer(shablon).Paths(); }
 
 void BuildArrowCommands(const TSkanwordShablon& shablon, const TGridBox& box, TComExport& out) {
-  TCoordList clues;
+  TClueCells clues;
   shablon.ClueCellWords(clues);
   const std::int32_t quarter = shablon.CellWidth() * 1000 / 4;
   for (int c = 0; c < clues.Count(); ++c) {
     std::vector<ArrowWord> words;
-    for (const std::string& s : clues.Strings(c)) {
-      if (s.size() < 3) continue;
-      const int x = static_cast<unsigned char>(s[0]), y = static_cast<unsigned char>(s[1]);
+    for (const TTemplateWord& word : clues.Words(c)) {
+      const int x = word.x, y = word.y;
       if (shablon.OutOfRange(x, y) || !shablon.HasArrows(x, y)) continue;
-      const bool down = s[2] == kStepDown;
+      const bool down = word.RunsDown();
       const int data = static_cast<int>(shablon.ArrowData(x, y));
       words.push_back({x, y, down, down ? (data & 0x07) : (data & 0xF8)});
     }
@@ -203,7 +202,7 @@ void BuildTemplateCommands(TShablon& shablon, TComExport& out) {
   auto* scanword = dynamic_cast<TSkanwordShablon*>(&shablon);
   if (!scanword) return;
   if (s.Addishen.CanUnite) {
-    TCoordList clues;
+    TClueCells clues;
     TClueBlocks blocks;
     scanword->ClueCellWords(clues);
     scanword->UniteClueAreas(box.MinX, box.MinY, blocks, clues, box.MaxY1, box.MaxX1);

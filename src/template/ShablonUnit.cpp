@@ -82,17 +82,13 @@ std::string TCoord::Path() const {
   return path;
 }
 
-// --- TCoordList --------------------------------------------------------------
+// --- TClueCells --------------------------------------------------------------
 
-int TCoordList::FindNear(int x, int y, std::string_view s) const {
-  std::string key;
-  key += static_cast<char>(x);
-  key += static_cast<char>(y);
-  key += s;
+int TClueCells::FindNear(const TTemplateWord& word) const {
   for (int i = 0; i < Count(); ++i) {
     const Entry& e = At(i);
-    if (std::abs(e.x - x) > 1 || std::abs(e.y - y) > 1) continue;
-    if (std::find(e.items.begin(), e.items.end(), key) != e.items.end()) return i;
+    if (std::abs(e.x - word.x) > 1 || std::abs(e.y - word.y) > 1) continue;
+    if (std::find(e.items.begin(), e.items.end(), word) != e.items.end()) return i;
   }
   return -1;
 }

@@ -152,13 +152,14 @@ class TCellFiling {
   std::vector<int> index_;  // 200 x 200 cell -> entry + 1; empty until the first Add
 };
 
-// A list of cells, each carrying an attached list of strings.
-class TCoordList : public TCellFiling<std::string> {
+// The clue cells of a scanword, each with the words whose clue it holds (one
+// or two), by the cell.
+class TClueCells : public TCellFiling<TTemplateWord> {
  public:
-  const std::vector<std::string>& Strings(int i) const { return At(i).items; }
-  // The first entry within one cell of (x, y) in both directions whose strings
-  // hold chr(x) + chr(y) + s, or -1.
-  int FindNear(int x, int y, std::string_view s) const;
+  const std::vector<TTemplateWord>& Words(int i) const { return At(i).items; }
+  // The first clue cell within one cell of the word's first cell in both
+  // directions that holds the word, or -1.
+  int FindNear(const TTemplateWord& word) const;
 };
 
 // The smallest rectangle of used cells: [MinX, MaxX1) x [MinY, MaxY1).
@@ -327,14 +328,13 @@ class TSkanwordShablon : public TShablon {
   // Drops the arrows the grid does not allow and recomputes every cfClue.
   void NormaliseArrows();
   // Clue cells in order of filing (arrow cells row by row, left to right; down
-  // word before across word), each with chr(x) + chr(y) + path of its words.
-  // `out` is cleared first.
-  void ClueCellWords(TCoordList& out) const;
+  // word before across word), each with its words. `out` is cleared first.
+  void ClueCellWords(TClueCells& out) const;
   // Lets each clue of `clues` (a ClueCellWords list) grow into a block of free
   // blank cells inside [x0, xLimit) x [y0, yLimit) and files the blank cells
   // left over as spare blocks; `blocks` is cleared first. The template is not
   // changed.
-  void UniteClueAreas(int x0, int y0, TClueBlocks& blocks, const TCoordList& clues, int yLimit, int xLimit) const;
+  void UniteClueAreas(int x0, int y0, TClueBlocks& blocks, const TClueCells& clues, int yLimit, int xLimit) const;
 };
 
 // The template of a crossword kind, 1 x 1: a TSkanwordShablon for kind 2, a

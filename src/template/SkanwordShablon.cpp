@@ -129,7 +129,7 @@ TGridBox TSkanwordShablon::BoundingBox() {
   return TShablon::BoundingBox();
 }
 
-void TSkanwordShablon::ClueCellWords(TCoordList& out) const {
+void TSkanwordShablon::ClueCellWords(TClueCells& out) const {
   out.Clear();
   TShablonWords words;
   const int w = Width(), h = Height();
@@ -144,11 +144,7 @@ void TSkanwordShablon::ClueCellWords(TCoordList& out) const {
         if (OutOfRange(cx, cy)) return;
         for (const TTemplateWord& word : words) {
           if (word.x != x || word.y != y || word.path.empty() || word.path[0] != step) continue;
-          std::string s;
-          s += static_cast<char>(x);
-          s += static_cast<char>(y);
-          s += word.path;
-          out.Add(cx, cy, s);
+          out.Add(cx, cy, word);
         }
       };
       file(DownArrowKind(bits), kDownOffsets, kStepDown);

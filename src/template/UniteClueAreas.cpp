@@ -699,7 +699,7 @@ bool OnGrid(int x, int y) { return x >= 0 && y >= 0 && x < kMaxGridSize && y < k
 
 }  // namespace
 
-void TSkanwordShablon::UniteClueAreas(int x0, int y0, TClueBlocks& blocks, const TCoordList& clues, int yLimit,
+void TSkanwordShablon::UniteClueAreas(int x0, int y0, TClueBlocks& blocks, const TClueCells& clues, int yLimit,
                                       int xLimit) const {
   blocks.Clear();
   AreaSearch search(*this, x0, y0, xLimit, yLimit);
@@ -707,7 +707,7 @@ void TSkanwordShablon::UniteClueAreas(int x0, int y0, TClueBlocks& blocks, const
   std::vector<int> firstAtCell(kCellCount, -1);
   for (int i = 0; i < clues.Count(); ++i) {
     const int x = clues.X(i), y = clues.Y(i);
-    if (clues.Strings(i).size() >= 2) {
+    if (clues.Words(i).size() >= 2) {
       blocks.Add(x, y, {x, y, 1, 1, false});
       continue;
     }

@@ -119,10 +119,10 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
         keywordCells += commands.Kind(static_cast<int>(c)) == wf::kComKeywordCell;
       EXPECT_EQ(keywordCells * 2, static_cast<int>(sw.Template().KeywordCells.size()));
     }
-    wf::TCoordList clueCells;
+    wf::TClueCells clueCells;
     sw.Template().ClueCellWords(clueCells);
     f.clueCells = clueCells.Count();
-    for (int c = 0; c < clueCells.Count(); ++c) f.twoClueCells += clueCells.Strings(c).size() == 2;
+    for (int c = 0; c < clueCells.Count(); ++c) f.twoClueCells += clueCells.Words(c).size() == 2;
     // Open cells: blanks joined to the border that carry no clue; the grid
     // leaves them unpainted, so a background picture shows there.
     game.Crossword->Template().MarkEnclosedBlanks();

@@ -95,10 +95,10 @@ TEST(ScanwordSource, AClueCellTakesAtMostTwoWords) {
   roomy.grid[0][1] = '#';  // (1, 0): a clue cell of АБ (kind 3 is (1, 0))
   auto sk = Build(roomy);
   ASSERT_TRUE(sk);
-  TCoordList clues;
+  TClueCells clues;
   sk->Template().ClueCellWords(clues);
   ASSERT_EQ(clues.Count(), 2);
-  EXPECT_EQ(clues.Strings(clues.Find(1, 1)).size(), 2u);
+  EXPECT_EQ(clues.Words(clues.Find(1, 1)).size(), 2u);
 }
 
 TEST(ClueCellMatching, MovesEarlierWordsAlongChainsToMakeRoom) {

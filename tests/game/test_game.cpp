@@ -48,7 +48,7 @@ TEST_F(GameTest, NewGameHasNoAnswers) {
     }
   EXPECT_EQ(game.CorrectAnswer(1), W("клен"));
   ASSERT_EQ(game.ClueCells.Count(), 1);
-  EXPECT_EQ(game.ClueCells.Strings(0).size(), 2u) << "the clue cell defines a down and an across word";
+  EXPECT_EQ(game.ClueCells.Words(0).size(), 2u) << "the clue cell defines a down and an across word";
   EXPECT_GE(game.ClueAreas.Count(), 1);
   EXPECT_TRUE(messages_->Texts().isEmpty());
 }

@@ -8,7 +8,6 @@ using wf::test::GridText;
 using wf::test::MakeGrid;
 
 namespace {
-std::string Key(int x, int y, const std::string& path) { return std::string{char(x), char(y)} + path; }
 }  // namespace
 
 TEST(ScanwordWords, RunsOfTwoOrMoreLettersAcrossThenDown) {
@@ -106,13 +105,13 @@ TEST(ScanwordArrows, ClueCellWordsFileDownBeforeAcross) {
   t->SetArrows(1, 1, ArrowBits(2, 2));
   t->SetArrows(3, 0, ArrowBits(0, 3));  // across word at (3, 0), clue at (2, 0)
   t->NormaliseArrows();
-  TCoordList clues;
+  TClueCells clues;
   t->ClueCellWords(clues);
   ASSERT_EQ(clues.Count(), 2);
   EXPECT_EQ(clues.X(0), 2);  // filed in the order of the arrow cells, row by row
   EXPECT_EQ(clues.Y(0), 0);
-  EXPECT_EQ(clues.Strings(0), (std::vector<std::string>{Key(3, 0, "6")}));
+  EXPECT_EQ(clues.Words(0), (std::vector<TTemplateWord>{{3, 0, "6"}}));
   EXPECT_EQ(clues.X(1), 0);
   EXPECT_EQ(clues.Y(1), 0);
-  EXPECT_EQ(clues.Strings(1), (std::vector<std::string>{Key(1, 1, "2"), Key(1, 1, "666")}));
+  EXPECT_EQ(clues.Words(1), (std::vector<TTemplateWord>{{1, 1, "2"}, {1, 1, "666"}}));
 }

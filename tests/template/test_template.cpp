@@ -22,19 +22,25 @@ TEST(Coord, PathWrapsAroundAndReadsBack) {
   EXPECT_EQ(diagonal.Find(9, 9), -1);
 }
 
-TEST(CoordList, FilesOncePerCellAndFindsNear) {
-  TCoordList list;
-  list.Add(2, 3, "a");
-  list.Add(5, 5, "b");
-  list.Add(2, 3, "a");  // already held: not filed twice
-  list.Add(2, 3, "c");
+TEST(ClueCells, FileOncePerCellAndFindNear) {
+  const TTemplateWord a{1, 3, "6"}, b{6, 5, "22"}, c{2, 4, "2"};
+  TClueCells list;
+  list.Add(2, 3, a);
+  list.Add(5, 5, b);
+  list.Add(2, 3, a);  // already held: not filed twice
+  list.Add(2, 3, c);
   ASSERT_EQ(list.Count(), 2);
-  EXPECT_EQ(list.Strings(0), (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(list.Words(0), (std::vector<TTemplateWord>{a, c}));
   EXPECT_EQ(list.Find(5, 5), 1);
   EXPECT_EQ(list.Find(0, 0), -1);
-  list.Add(4, 4, std::string("\x03\x03") + "26");
-  EXPECT_EQ(list.FindNear(3, 3, "26"), 2);
-  EXPECT_EQ(list.FindNear(1, 1, "26"), -1);
+  const TTemplateWord far{3, 3, "26"};
+  list.Add(4, 4, far);
+  EXPECT_EQ(list.FindNear(far), 2);
+  EXPECT_EQ(list.FindNear(TTemplateWord{3, 3, "6"}), -1);  // same first cell, other path
+  EXPECT_EQ(list.FindNear(c), 0);
+  const TTemplateWord twoAway{5, 5, "6"};
+  list.Add(7, 7, twoAway);
+  EXPECT_EQ(list.FindNear(twoAway), -1);
   list.Delete(0);
   EXPECT_EQ(list.Find(5, 5), 0);
   EXPECT_EQ(list.Find(2, 3), -1);

@@ -102,12 +102,12 @@ class LiteralUnite {
         if (Free(x, y)) taken_[x * 200 + y] = true;
   }
 
-  void Run(const TCoordList& clues, TClueBlocks& blocks) {
+  void Run(const TClueCells& clues, TClueBlocks& blocks) {
     blocks.Clear();
     auto file = [&](int x, int y, const R& r, bool spare) { blocks.Add(x, y, {r.x, r.y, r.w, r.h, spare}); };
     std::vector<std::pair<int, int>> cands;
     for (int i = 0; i < clues.Count(); ++i) {
-      if (clues.Strings(i).size() >= 2)
+      if (clues.Words(i).size() >= 2)
         file(clues.X(i), clues.Y(i), {clues.X(i), clues.Y(i), 1, 1}, false);
       else
         cands.emplace_back(clues.X(i), clues.Y(i));
@@ -196,7 +196,7 @@ class LiteralUnite {
 
 std::vector<Filed> Unite(TSkanwordShablon& t) {
   t.NormaliseArrows();
-  TCoordList clues;
+  TClueCells clues;
   TClueBlocks blocks;
   t.ClueCellWords(clues);
   t.UniteClueAreas(0, 0, blocks, clues, t.Height(), t.Width());
@@ -250,7 +250,7 @@ TEST(UniteClueAreas, TheTemplateIsLeftAsItWas) {
   auto t = MakeGrid({"....", "....", "####"});
   t->SetArrows(0, 2, ArrowBits(0, 1));
   Unite(*t);
-  TCoordList clues;
+  TClueCells clues;
   TClueBlocks blocks;
   t->ClueCellWords(clues);
   t->UniteClueAreas(0, 0, blocks, clues, t->Height(), t->Width());  // a second run gives the same
@@ -291,7 +291,7 @@ TEST(UniteClueAreas, MatchesTheLiteralRulesOnRandomGrids) {
         t->SetArrows(x, y, ArrowBits(v, a));
       }
     t->NormaliseArrows();
-    TCoordList clues;
+    TClueCells clues;
     TClueBlocks fast, literal;
     t->ClueCellWords(clues);
     const int x0 = round % 3 == 0 ? static_cast<int>(random() % 2) : 0;

@@ -56,13 +56,12 @@ QJsonArray Words(const wf::TCrossword& c) {
   return words;
 }
 
-QJsonArray ClueCells(const wf::TCoordList& clues) {
+QJsonArray ClueCells(const wf::TClueCells& clues) {
   QJsonArray cells;
   for (int i = 0; i < clues.Count(); ++i) {
     QJsonArray words;
-    for (const std::string& s : clues.Strings(i))
-      words.append(QJsonArray{static_cast<unsigned char>(s[0]), static_cast<unsigned char>(s[1]),
-                              QString::fromStdString(s.substr(2))});
+    for (const wf::TTemplateWord& word : clues.Words(i))
+      words.append(QJsonArray{word.x, word.y, QString::fromStdString(word.path)});
     cells.append(QJsonObject{{"x", clues.X(i)}, {"y", clues.Y(i)}, {"words", words}});
   }
   return cells;
@@ -92,7 +91,7 @@ QJsonObject Model(wf::TCrossword& c) {
   out["grid"] = GridRows(t);
   out["arrows"] = Arrows(t);
   out["words"] = Words(c);
-  wf::TCoordList clues;
+  wf::TClueCells clues;
   wf::TClueBlocks blocks;
   if (auto* scanword = dynamic_cast<wf::TSkanwordShablon*>(&t)) {
     scanword->ClueCellWords(clues);
