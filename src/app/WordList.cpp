@@ -46,11 +46,9 @@ void DrawWordRow(QPainter& painter, const TCrossGame& game, int i, QColor brush,
   painter.setFont(font);
   const QFontMetrics metrics(font);
   const std::uint8_t answerState = game.AnswerState(i);
-  const std::string mask = game.Mask(i);
-  for (std::size_t k = 0; k + 1 < mask.size(); k += 2) {
-    const char letter = mask[k + 1];
-    const QString text = letter == ' ' ? QStringLiteral("?") : FromCp1251(std::string_view(&letter, 1));
-    const QColor colour = MaskLetterColour(static_cast<std::uint8_t>(mask[k]), answerState);
+  for (const MaskCell& cell : game.Mask(i)) {
+    const QString text = cell.letter == ' ' ? QStringLiteral("?") : FromCp1251(std::string_view(&cell.letter, 1));
+    const QColor colour = MaskLetterColour(cell.kind, answerState);
     const QPoint at(x, top + 1 + metrics.ascent());
     if (colour == kYellow) {  // a dark shadow, so that yellow reads on the light rows
       painter.setPen(kYellowShadow);

@@ -184,34 +184,26 @@ void TCrossGame::ResetAnswers() {
 
 namespace {
 
-void AppendMaskCell(std::string& mask, char c, char d) {
-  if (c == ' ' && d == ' ') {
-    mask += static_cast<char>(mkEmpty);
-    mask += ' ';
-  } else if (c == ' ') {
-    mask += static_cast<char>(mkDoubtful);
-    mask += d;
-  } else if (d == ' ' || c == d) {
-    mask += static_cast<char>(mkCertain);
-    mask += c;
-  } else {
-    mask += static_cast<char>(mkConflict);
-    mask += c;
-  }
+// The mask cell of a certain letter c and a doubtful letter d (' ' for none).
+MaskCell MaskCellOf(char c, char d) {
+  if (c == ' ' && d == ' ') return {mkEmpty, ' '};
+  if (c == ' ') return {mkDoubtful, d};
+  if (d == ' ' || c == d) return {mkCertain, c};
+  return {mkConflict, c};
 }
 
 }  // namespace
 
-std::string TCrossGame::MaskOf(int i, const char* certain, const char* doubtful) const {
-  std::string mask;
+WordMask TCrossGame::MaskOf(int i, const char* certain, const char* doubtful) const {
+  WordMask mask;
   for (int cell : WordCells(i))
-    AppendMaskCell(mask, certain[static_cast<std::size_t>(cell)], doubtful[static_cast<std::size_t>(cell)]);
+    mask.push_back(MaskCellOf(certain[static_cast<std::size_t>(cell)], doubtful[static_cast<std::size_t>(cell)]));
   return mask;
 }
 
-std::string TCrossGame::Mask(int i) const { return MaskOf(i, CertainLetters.data(), DoubtfulLetters.data()); }
+WordMask TCrossGame::Mask(int i) const { return MaskOf(i, CertainLetters.data(), DoubtfulLetters.data()); }
 
-std::string TCrossGame::MaskWithoutOwnAnswer(int i) const {
+WordMask TCrossGame::MaskWithoutOwnAnswer(int i) const {
   if (AnswerState(i) == kNoAnswer) return Mask(i);
   // The grids as they would be with the word cleared, built on scratch grids
   // so that asking changes no state, owner or letter of the game.

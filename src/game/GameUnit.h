@@ -31,14 +31,6 @@ class TGraphCollection;
 class TGlyphCache;
 class RichTextSink;
 
-// Kinds of a cell in a mask (pairs of kind byte and letter).
-enum MaskKind : std::uint8_t {
-  mkEmpty = 0,     // no letter in either grid
-  mkCertain = 1,   // a certain letter (or both grids agree)
-  mkDoubtful = 2,  // only a doubtful letter
-  mkConflict = 3,  // the grids hold different letters
-};
-
 inline constexpr int kGridSide = 200;
 inline constexpr std::size_t kGridCells = static_cast<std::size_t>(kGridSide) * kGridSide;
 
@@ -112,11 +104,11 @@ class TCrossGame {
   // Empties every answer, draws the grid picture, rebuilds the grids.
   void ResetAnswers();
 
-  // Pairs (kind byte, letter) for the word's cells in order (MaskKind).
-  std::string Mask(int i) const;
+  // What the letter grids hold in the word's cells.
+  WordMask Mask(int i) const;
   // The mask as the crossing words give it, without the word's own letters.
   // Changes nothing.
-  std::string MaskWithoutOwnAnswer(int i) const;
+  WordMask MaskWithoutOwnAnswer(int i) const;
 
   char CertainLetter(int x, int y) const { return CertainLetters[GridIndex(x, y)]; }
   char DoubtfulLetter(int x, int y) const { return DoubtfulLetters[GridIndex(x, y)]; }
@@ -216,7 +208,7 @@ class TCrossGame {
   void FillAdvertisingPictures(const TGraphCollection& pictures);
   // Fills the two grids (200 x 200 each) from the answered words, leaving out `skipWord`.
   void FillLetterGrids(char* certain, char* doubtful, int skipWord) const;
-  std::string MaskOf(int i, const char* certain, const char* doubtful) const;
+  WordMask MaskOf(int i, const char* certain, const char* doubtful) const;
   void BuildWordCells();
   bool ValidWord(int i) const { return i >= 0 && i < WordCount(); }
   WordState& state(int i) { return WordStates[static_cast<std::size_t>(i)]; }

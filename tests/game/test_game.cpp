@@ -37,9 +37,7 @@ TEST_F(GameTest, NewGameHasNoAnswers) {
   EXPECT_TRUE(game.TimedGame);
   for (int i = 0; i < game.WordCount(); ++i) {
     EXPECT_EQ(game.WordStates[static_cast<std::size_t>(i)], WordState{}) << i;
-    std::string blank;
-    for (std::size_t k = 0; k < game.WordCells(i).size(); ++k) blank += std::string("\0 ", 2);
-    EXPECT_EQ(game.Mask(i), blank) << i;
+    EXPECT_EQ(game.Mask(i), WordMask(game.WordCells(i).size())) << i;
   }
   for (int x = 0; x < 4; ++x)
     for (int y = 0; y < 4; ++y) {
@@ -131,8 +129,11 @@ TEST_F(GameTest, DisagreeingCertainAnswersEarlierWordWins) {
     if (!downFirst) game.PlaceAnswer(1, W("жлен"), false, kAnswerCertain);
     EXPECT_EQ(game.CertainLetter(1, 0), W("к")[0]);
     EXPECT_EQ(game.DoubtfulLetter(1, 0), W("ж")[0]);
-    EXPECT_EQ(game.Mask(1).substr(0, 4), std::string("\3") + W("к") + "\1" + W("л"));
-    EXPECT_EQ(game.Mask(0).substr(0, 2), std::string("\3") + W("к"));
+    const WordMask down = game.Mask(1), across = game.Mask(0);
+    ASSERT_GE(down.size(), 2u);
+    EXPECT_EQ(down[0], (MaskCell{mkConflict, W("к")[0]}));
+    EXPECT_EQ(down[1], (MaskCell{mkCertain, W("л")[0]}));
+    EXPECT_EQ(across.front(), (MaskCell{mkConflict, W("к")[0]}));
   }
 }
 
@@ -147,7 +148,7 @@ TEST_F(GameTest, MaskWithoutOwnAnswerShowsCrossingLettersAndChangesNothing) {
   const auto states = game.WordStates;
   const auto certain = game.CertainLetters;
   // Of word 1 only (1,1) is held by a crossing answer (doubtful "л").
-  EXPECT_EQ(game.MaskWithoutOwnAnswer(1), std::string("\0 \2", 3) + W("л") + std::string("\0 \0 ", 4));
+  EXPECT_EQ(game.MaskWithoutOwnAnswer(1), (WordMask{{}, {mkDoubtful, W("л")[0]}, {}, {}}));
   EXPECT_EQ(game.MaskWithoutOwnAnswer(2), game.Mask(2));
   EXPECT_EQ(game.WordStates, states);
   EXPECT_EQ(game.CertainLetters, certain);

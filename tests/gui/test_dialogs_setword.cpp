@@ -62,9 +62,9 @@ struct Entry {
   FakeHost host;
 };
 
-std::string Pairs(std::initializer_list<std::pair<int, const char*>> cells) {
-  std::string mask;
-  for (const auto& [kind, letter] : cells) mask += static_cast<char>(kind) + W(letter);
+WordMask Cells(std::initializer_list<std::pair<MaskKind, const char*>> cells) {
+  WordMask mask;
+  for (const auto& [kind, letter] : cells) mask.push_back({kind, W(letter)[0]});
   return mask;
 }
 
@@ -82,7 +82,7 @@ class SetWordTest : public QObject {
     e.game().PlaceAnswer(0, W("кит"), false, kAnswerDoubtful);
     e.dialog.ShowWord(0);
     // The word's own letters are left out of the mask; the edit shows its answer.
-    QCOMPARE(e.dialog.ShownMask(), Pairs({{mkCertain, "к"}, {mkEmpty, " "}, {mkEmpty, " "}}));
+    QVERIFY(e.dialog.ShownMask() == Cells({{mkCertain, "к"}, {mkEmpty, " "}, {mkEmpty, " "}}));
     QCOMPARE(e.dialog.lbWordLen->text(), QStringLiteral("3"));
     QCOMPARE(e.dialog.edWord->text(), T("кит"));
     for (QWidget* w : e.Controls()) QVERIFY(w->isEnabled());
@@ -102,7 +102,7 @@ class SetWordTest : public QObject {
     wf::test::SaveScreenshot(e.dialog, QStringLiteral("word-entry-one-player.png"));
 
     e.dialog.ShowWord(-1);
-    QCOMPARE(e.dialog.ShownMask(), std::string());
+    QVERIFY(e.dialog.ShownMask().empty());
     QCOMPARE(e.dialog.lbWordLen->text(), QStringLiteral("0"));
     for (QWidget* w : e.Controls()) QVERIFY(!w->isEnabled());
   }

@@ -46,7 +46,7 @@ QPushButton* MakeButton(QWidget* parent, const QIcon& icon, const char* hint, in
 
 }  // namespace
 
-QColor MaskLetterColour(std::uint8_t kind, std::uint8_t answerState) {
+QColor MaskLetterColour(MaskKind kind, std::uint8_t answerState) {
   if (kind == mkConflict) return Qt::red;
   if (answerState == kAnswerCertain) return Qt::blue;
   if (answerState == kAnswerDoubtful) return Qt::yellow;
@@ -189,10 +189,9 @@ bool TfmSetWord::ValidateEntry(std::string& word) {
     return false;
   }
   bool disagrees = false;
-  for (std::size_t k = 0; k < cleaned.size() && 2 * k + 1 < shownMask_.size(); ++k) {
-    const auto kind = static_cast<std::uint8_t>(shownMask_[2 * k]);
-    const char letter = shownMask_[2 * k + 1];
-    if (letter != ' ' && letter != '?' && kind != mkEmpty && letter != cleaned[k]) disagrees = true;
+  for (std::size_t k = 0; k < cleaned.size() && k < shownMask_.size(); ++k) {
+    const MaskCell& cell = shownMask_[k];
+    if (cell.letter != ' ' && cell.letter != '?' && cell.kind != mkEmpty && cell.letter != cleaned[k]) disagrees = true;
   }
   if (disagrees && !CurrentMessages().AskWarning(Text(msg::kMaskMismatch))) return false;
   word = cleaned;
@@ -251,11 +250,9 @@ void TfmSetWord::pbMaskPaint(QPainter& painter) {
   const QFontMetrics metrics(font());
   const std::uint8_t state = game_->AnswerState(shownWord_);
   int x = 2;
-  for (std::size_t k = 0; k + 1 < shownMask_.size(); k += 2) {
-    const auto kind = static_cast<std::uint8_t>(shownMask_[k]);
-    const char letter = shownMask_[k + 1];
-    const QString shown = letter == ' ' ? QStringLiteral("?") : FromCp1251(std::string_view(&letter, 1));
-    painter.setPen(MaskLetterColour(kind, state));
+  for (const MaskCell& cell : shownMask_) {
+    const QString shown = cell.letter == ' ' ? QStringLiteral("?") : FromCp1251(std::string_view(&cell.letter, 1));
+    painter.setPen(MaskLetterColour(cell.kind, state));
     painter.drawText(x, metrics.ascent(), shown);
     x += metrics.horizontalAdvance(shown);
   }

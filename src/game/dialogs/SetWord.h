@@ -30,7 +30,7 @@ class TCrossGame;
 // answer state: conflicts red; letters of an answered word blue (certain) or
 // yellow (doubtful); of an unanswered word blue, yellow or black (empty) by
 // kind. The mask and the main window's word list both draw with it.
-QColor MaskLetterColour(std::uint8_t kind, std::uint8_t answerState);
+QColor MaskLetterColour(MaskKind kind, std::uint8_t answerState);
 
 // What the entry dialog asks of the window that owns the game. The dialog
 // changes the game itself only through the game's own operations (placing
@@ -83,7 +83,7 @@ class TfmSetWord : public QDialog {
   // The word shown (-1 for none) and its remembered mask (kind, letter pairs
   // of the crossing words only; empty when no word is shown).
   int ShownWord() const { return shownWord_; }
-  const std::string& ShownMask() const { return shownMask_; }
+  const WordMask& ShownMask() const { return shownMask_; }
 
   // Button handlers.
   void btOkClick();     // "Ставлю уверенно"
@@ -130,7 +130,7 @@ class TfmSetWord : public QDialog {
   SetWordHost* host_ = nullptr;
   int shownWord_ = -1;
   bool editable_ = false;  // the player on turn may answer the shown word
-  std::string shownMask_;
+  WordMask shownMask_;
 };
 
 }  // namespace wf
