@@ -455,9 +455,10 @@ void CrosswordView::ScrollToWord(int i) {
   const TCrosswordWords& words = game_->Crossword->Words;
   int x = words.X(i), y = words.Y(i);
   // A word is reached from its clue: bring the clue's block into view too.
-  const int clue = game_->ClueCells.FindNear(words.Head(i));
+  const TClueLayout& clues = game_->Crossword->ClueLayout();
+  const int clue = clues.cells.FindNear(words.Head(i));
   if (clue >= 0) {
-    if (const TClueBlock* block = game_->ClueAreas.ClueBlockAt(game_->ClueCells.X(clue), game_->ClueCells.Y(clue))) {
+    if (const TClueBlock* block = clues.blocks.ClueBlockAt(clues.cells.X(clue), clues.cells.Y(clue))) {
       x = std::min(x, block->x);
       y = std::min(y, block->y);
     }
@@ -565,20 +566,24 @@ int CrosswordView::WordThrough(int col, int row, bool across) const {
 }
 
 int CrosswordView::LowerClueWord(int col, int row) const {
-  const int clue = game_->ClueCells.Find(col, row);
-  if (clue < 0 || game_->ClueCells.Words(clue).size() != 2) return -1;
-  return game_->Crossword->FindWord(game_->ClueCells.Words(clue)[1]);
+  const TClueCells& cells = game_->Crossword->ClueLayout().cells;
+  const int clue = cells.Find(col, row);
+  if (clue < 0 || cells.Words(clue).size() != 2) return -1;
+  return game_->Crossword->FindWord(cells.Words(clue)[1]);
 }
 
 int CrosswordView::WordOfClueBlock(int col, int row) const {
-  const TClueBlocks& areas = game_->ClueAreas;
+  // Without united clues there are no blocks, and a click on a clue cell
+  // selects no word.
+  const TClueLayout& clues = game_->Crossword->ClueLayout();
+  const TClueBlocks& areas = clues.blocks;
   for (int i = 0; i < areas.Count(); ++i)
     for (const TClueBlock& b : areas.Blocks(i)) {
       if (!b.Contains(col, row)) continue;
       // Spare blocks are filed under cells that are no clue cells.
-      const int clue = game_->ClueCells.Find(areas.X(i), areas.Y(i));
-      if (clue < 0 || game_->ClueCells.Words(clue).empty()) continue;
-      return game_->Crossword->FindWord(game_->ClueCells.Words(clue).front());
+      const int clue = clues.cells.Find(areas.X(i), areas.Y(i));
+      if (clue < 0 || clues.cells.Words(clue).empty()) continue;
+      return game_->Crossword->FindWord(clues.cells.Words(clue).front());
     }
   return -1;
 }

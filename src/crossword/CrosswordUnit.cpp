@@ -234,6 +234,11 @@ void TCrossword::LoadPictures(std::string_view section) {
 
 void TCrossword::ClueOrder(std::vector<int>& out, int) const { out.clear(); }
 
+const TClueLayout& TCrossword::ClueLayout() const {
+  static const TClueLayout kNone;
+  return kNone;
+}
+
 namespace {
 
 // The three characters after a W, S or L directive as a number; 100 when they
@@ -302,8 +307,7 @@ void TSkanword::ClueOrder(std::vector<int>& out, int mode) const {
   out.clear();
   if (mode != 0) return;
   const TSkanwordShablon& t = Template();
-  TClueCells clues;
-  t.ClueCellWords(clues);
+  const TClueCells& clues = ClueLayout().cells;
   for (int y = 0; y < Height(); ++y) {
     for (int x = 0; x < Width(); ++x) {
       if (t.IsLetterCell(x, y)) continue;
@@ -313,6 +317,17 @@ void TSkanword::ClueOrder(std::vector<int>& out, int mode) const {
         if (const int i = FindWord(word); i >= 0) out.push_back(i);
     }
   }
+}
+
+const TClueLayout& TSkanword::ClueLayout() const {
+  const TSkanwordShablon& t = Template();
+  const bool unites = t.Style.Addishen.CanUnite;
+  if (clueLayoutRevision_ != t.ShapeRevision() || clueLayoutUnites_ != unites) {
+    clueLayout_ = t.LayOutClues();
+    clueLayoutRevision_ = t.ShapeRevision();
+    clueLayoutUnites_ = unites;
+  }
+  return clueLayout_;
 }
 
 }  // namespace wf

@@ -173,6 +173,8 @@ class TCrossword {
   bool LoadCrossword(bool showMessages, const UnplacedWordQuestion& askUnplaced);
   // Word indexes in clue order (mode 0); the base kind lists none.
   virtual void ClueOrder(std::vector<int>& out, int mode) const;
+  // Where the clues go; the base kind has no clue cells.
+  virtual const TClueLayout& ClueLayout() const;
   // Mask data of word i: a cell's letter counts only while a filled crossing
   // word holds it.
   std::string CrossingMask(int i) const;
@@ -259,6 +261,16 @@ class TSkanword : public TCrossword {
   // Mode 0: the words named by the clue cells, clue cells row by row, left to
   // right, in the order ClueCellWords files them.
   void ClueOrder(std::vector<int>& out, int mode) const override;
+  // The template's clue layout (TSkanwordShablon::LayOutClues), worked out
+  // when first asked for and again only after the template's shape or its
+  // CanUnite changed; the game, the drawing and the view's clicks all read
+  // this one.
+  const TClueLayout& ClueLayout() const override;
+
+ private:
+  mutable TClueLayout clueLayout_;
+  mutable std::uint64_t clueLayoutRevision_ = 0;  // the shape it was worked out for; 0 none yet
+  mutable bool clueLayoutUnites_ = false;
 };
 
 }  // namespace wf

@@ -247,12 +247,6 @@ bool TCrossGame::StartGame(const std::string& path, const TGraphCollection& pict
   Crossword->ClueStyle.EmptyOpr = true;
   if (Crossword->ClueStyle.EmptyOprFileName.empty()) FillAdvertisingPictures(pictures);
   BuildComputerPlan();
-  Crossword->Template().ClueCellWords(ClueCells);
-  // Clue cells are merged into areas only where the template allows it; without
-  // areas a click on a clue cell selects no word.
-  ClueAreas.Clear();
-  if (Crossword->Template().Style.Addishen.CanUnite)
-    Crossword->Template().UniteClueAreas(0, 0, ClueAreas, ClueCells, Crossword->Height(), Crossword->Width());
   ResetAnswers();
   return loaded;
 }

@@ -57,8 +57,7 @@ class TCrossGame {
 
   // Prepares a new game on the scanword file at `path`: style file, letters off
   // and clues on, the crossword content, advertising pictures from `pictures`
-  // into empty clue blocks, the computer plan, clue cells and areas, fresh
-  // answers. False after a message for a missing file ("Не могу открыть файл
+  // into empty clue blocks, the computer plan, fresh answers. False after a message for a missing file ("Не могу открыть файл
   // %s!"), a file that is not a crossword or fails to load ("Ошибка формата
   // файла %s") or a crossword of another kind; the caller then discards the game.
   // A word of the file that does not fit is put to `askUnplaced`.
@@ -185,8 +184,6 @@ class TCrossGame {
   std::vector<WordState> WordStates;        // per word, in word-number order
   std::array<char, kGridCells> CertainLetters;   // [x * 200 + y], ' ' = no letter
   std::array<char, kGridCells> DoubtfulLetters;
-  TClueBlocks ClueAreas;                    // merged clue areas
-  TClueCells ClueCells;                     // clue cells with the words they define
   std::uint8_t HintsTaken = 0;              // one-player hints
   std::string CrosswordFile;                // exactly as passed to StartGame
   std::string SaveFile;

@@ -97,10 +97,7 @@ int SpareCellsOf(const ScanwordSource& source) {
   const int w = built->Width(), h = built->Height();
   int spare = 0;
   if (source.canUnite) {
-    TClueCells clues;
-    t.ClueCellWords(clues);
-    TClueBlocks blocks;
-    t.UniteClueAreas(0, 0, blocks, clues, h, w);
+    const TClueBlocks& blocks = built->ClueLayout().blocks;
     for (int b = 0; b < blocks.Count(); ++b)
       for (const TClueBlock& block : blocks.Blocks(b)) spare += block.spare ? block.w * block.h : 0;
     return spare;

@@ -113,7 +113,8 @@ class ClueCommandBuilder {
  public:
   ClueCommandBuilder(TSkanword& scanword, TComExport& out)
       : sw_(scanword), t_(scanword.Template()), out_(out), cell_(t_.CellWidth()),
-        pw_(t_.Style.Scale * t_.Style.PenWidth), canUnite_(t_.Style.Addishen.CanUnite) {}
+        pw_(t_.Style.Scale * t_.Style.PenWidth), canUnite_(t_.Style.Addishen.CanUnite),
+        clues_(scanword.ClueLayout().cells), blocks_(scanword.ClueLayout().blocks) {}
 
   void Build() {
     std::vector<int> order;
@@ -123,8 +124,6 @@ class ClueCommandBuilder {
       const int word = order[k];
       if (word >= 0 && word < sw_.WordCount() && numbers_[word] == 0) numbers_[word] = static_cast<int>(k) + 1;
     }
-    t_.ClueCellWords(clues_);
-    if (canUnite_) t_.UniteClueAreas(0, 0, blocks_, clues_, t_.Height(), t_.Width());
     out_.AddCaption(Cp1251(msg::kCdrExportTemplate));
     // The clue texts are chosen in order (a shuffled answer draws random
     // numbers), fitted, and then written in order.
@@ -246,8 +245,8 @@ class ClueCommandBuilder {
   bool canUnite_;
   std::vector<int> numbers_;  // clue number of each word, 0 when it has none
   std::vector<PendingCommand> pending_;  // the clue cells' commands, in order
-  TClueCells clues_;
-  TClueBlocks blocks_;
+  const TClueCells& clues_;
+  const TClueBlocks& blocks_;
 };
 
 }  // namespace
@@ -273,7 +272,7 @@ void BuildClueCommands(TSkanword& scanword, TComExport& out) {
 }
 
 void BuildCrosswordCommands(TCrossword& crossword, TComExport& out) {
-  BuildTemplateCommands(crossword.Template(), out);
+  BuildTemplateCommands(crossword, out);
   if (auto* scanword = dynamic_cast<TSkanword*>(&crossword)) BuildClueCommands(*scanword, out);
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "crossword/CrosswordUnit.h"
 #include "render/ComExport.h"
 #include "render/Units.h"
 #include "template/ShablonUnit.h"
@@ -124,9 +125,8 @@ struct ArrowWord {
 
 std::vector<std::string> OutlinePaths(const TShablon& shablon) { return OutlineTracer(shablon).Paths(); }
 
-void BuildArrowCommands(const TSkanwordShablon& shablon, const TGridBox& box, TComExport& out) {
-  TClueCells clues;
-  shablon.ClueCellWords(clues);
+void BuildArrowCommands(const TSkanwordShablon& shablon, const TClueCells& clues, const TGridBox& box,
+                        TComExport& out) {
   const std::int32_t quarter = shablon.CellWidth() * 1000 / 4;
   for (int c = 0; c < clues.Count(); ++c) {
     std::vector<ArrowWord> words;
@@ -149,7 +149,8 @@ void BuildArrowCommands(const TSkanwordShablon& shablon, const TGridBox& box, TC
   }
 }
 
-void BuildTemplateCommands(TShablon& shablon, TComExport& out) {
+void BuildTemplateCommands(TCrossword& crossword, TComExport& out) {
+  TShablon& shablon = crossword.Template();
   shablon.Normalise();
   shablon.MarkEnclosedBlanks();
   const TGridBox box = shablon.BoundingBox();
@@ -201,11 +202,9 @@ void BuildTemplateCommands(TShablon& shablon, TComExport& out) {
 
   auto* scanword = dynamic_cast<TSkanwordShablon*>(&shablon);
   if (!scanword) return;
+  const TClueLayout& clues = crossword.ClueLayout();
   if (s.Addishen.CanUnite) {
-    TClueCells clues;
-    TClueBlocks blocks;
-    scanword->ClueCellWords(clues);
-    scanword->UniteClueAreas(box.MinX, box.MinY, blocks, clues, box.MaxY1, box.MaxX1);
+    const TClueBlocks& blocks = clues.blocks;
     out.AddCaption(Cp1251(msg::kCdrExportTemplate));
     for (int b = 0; b < blocks.Count(); ++b)
       for (const TClueBlock& block : blocks.Blocks(b)) {
@@ -214,7 +213,7 @@ void BuildTemplateCommands(TShablon& shablon, TComExport& out) {
       }
   }
   out.AddCaption(Cp1251(msg::kCdrExportTemplate));
-  BuildArrowCommands(*scanword, box, out);
+  BuildArrowCommands(*scanword, clues.cells, box, out);
 }
 
 }  // namespace wf

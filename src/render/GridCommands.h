@@ -9,14 +9,17 @@
 
 namespace wf {
 
+class TClueCells;
 class TComExport;
+class TCrossword;
 class TShablon;
 class TSkanwordShablon;
 struct TGridBox;
 
-// Appends the template's commands in drawing order. Normalises the template
+// Appends the commands of the crossword's template in drawing order, its clue
+// blocks and arrows from the crossword's clue layout. Normalises the template
 // and marks its enclosed blanks first.
-void BuildTemplateCommands(TShablon& shablon, TComExport& out);
+void BuildTemplateCommands(TCrossword& crossword, TComExport& out);
 
 // The wide outline: one path per closed trace around the used cells, each
 // chr(x) chr(y) of its start cell, its start edge (1 bottom, 2 right, 4 top,
@@ -28,6 +31,7 @@ std::vector<std::string> OutlinePaths(const TShablon& shablon);
 // in a clue cell of two words a side arrow moves a quarter cell towards its
 // own clue. Words whose first letter cell lies outside the grid or has no
 // arrow get none; nothing else can fail.
-void BuildArrowCommands(const TSkanwordShablon& shablon, const TGridBox& box, TComExport& out);
+void BuildArrowCommands(const TSkanwordShablon& shablon, const TClueCells& clues, const TGridBox& box,
+                        TComExport& out);
 
 }  // namespace wf

@@ -100,7 +100,14 @@ namespace {
 int ClampSize(int n) { return std::clamp(n, 1, kMaxGridSize); }
 bool InStore(int x, int y) { return x >= 0 && y >= 0 && x < kMaxGridSize && y < kMaxGridSize; }
 
+constexpr std::uint16_t kShapeFlags = cfLetter | cfClue | cfArrows;
+
 }  // namespace
+
+void TShablon::ShapeChanged() {
+  static std::uint64_t lastRevision = 0;
+  shapeRevision_ = ++lastRevision;
+}
 
 TShablon::TShablon(int width, int templateKind, int height)
     : width_(ClampSize(width)),
@@ -119,6 +126,7 @@ void TShablon::SetWidth(int width) {
   if (width == width_) return;
   const int old = width_;
   width_ = width;  // store first so the clamp of ClearRect admits the new columns
+  ShapeChanged();
   ClearRect(old, 0, width - 1, height_ - 1, false);
 }
 
@@ -127,15 +135,17 @@ void TShablon::SetHeight(int height) {
   if (height == height_) return;
   const int old = height_;
   height_ = height;
+  ShapeChanged();
   ClearRect(0, old, width_ - 1, height - 1, false);
 }
 
 bool TShablon::IsLetterCell(int x, int y) const { return InStore(x, y) && (cell(x, y).Flags & cfLetter) != 0; }
 
 void TShablon::SetLetterCell(int x, int y, bool on) {
-  if (OutOfRange(x, y)) return;
+  if (OutOfRange(x, y) || IsLetterCell(x, y) == on) return;
   auto& f = cell(x, y).Flags;
   f = static_cast<std::uint16_t>(on ? (f | cfLetter) : (f & ~cfLetter));
+  ShapeChanged();
 }
 
 bool TShablon::IsEnclosed(int x, int y) const { return InStore(x, y) && (cell(x, y).Flags & cfEnclosed) != 0; }
@@ -152,6 +162,18 @@ bool TShablon::HasArrows(int, int) const { return false; }
 void TShablon::SetArrowFlag(int, int, bool) {}
 std::uint32_t TShablon::ArrowData(int, int) const { return 0; }
 void TShablon::SetArrows(int, int, std::uint32_t) {}
+
+void TShablon::SetFlags(int x, int y, std::uint16_t flags) {
+  auto& f = cell(x, y).Flags;
+  if ((f ^ flags) & kShapeFlags) ShapeChanged();
+  f = flags;
+}
+
+void TShablon::SetData(int x, int y, std::uint32_t data) {
+  auto& d = cell(x, y).Data;
+  if (d != data) ShapeChanged();
+  d = data;
+}
 
 int TShablon::KeywordNumber(int x, int y) const {
   for (std::size_t i = 0; i + 1 < KeywordCells.size(); i += 2) {
@@ -303,6 +325,7 @@ void TShablon::ClearRect(int x0, int y0, int x1, int y1, bool on) {
   y0 = std::max(y0, 0);
   x1 = std::min(x1, width_ - 1);
   y1 = std::min(y1, height_ - 1);
+  if (x0 <= x1 && y0 <= y1) ShapeChanged();
   for (int x = x0; x <= x1; ++x) {
     for (int y = y0; y <= y1; ++y) {
       cell(x, y) = TShablonCell{};

@@ -224,9 +224,9 @@ class TShablon {
   virtual TGridBox BoundingBox();
 
   std::uint16_t Flags(int x, int y) const { return cell(x, y).Flags; }
-  void SetFlags(int x, int y, std::uint16_t flags) { cell(x, y).Flags = flags; }
+  void SetFlags(int x, int y, std::uint16_t flags);
   std::uint32_t Data(int x, int y) const { return cell(x, y).Data; }
-  void SetData(int x, int y, std::uint32_t data) { cell(x, y).Data = data; }
+  void SetData(int x, int y, std::uint32_t data);
   std::uint16_t Number(int x, int y) const { return cell(x, y).Number; }
   void SetNumber(int x, int y, std::uint16_t number) { cell(x, y).Number = number; }
   // Resets every cell of (x0, y0) .. (x1, y1) (x1, y1 clamped to the size) and
@@ -236,6 +236,12 @@ class TShablon {
   bool OutOfRange(int x, int y) const { return x < 0 || y < 0 || x >= width_ || y >= height_; }
 
   int TemplateKind() const { return templateKind_; }
+
+  // Changes whenever the size, a letter cell, a clue cell or an arrow changes
+  // (not for the enclosed flag or a number), and never comes back: two equal
+  // revisions, of this template or another, mean the same shape. Rewriting
+  // what is already there leaves it as it was.
+  std::uint64_t ShapeRevision() const { return shapeRevision_; }
 
   // Template file name stored with the crossword; not used by the game.
   std::string FileName;
@@ -255,6 +261,9 @@ class TShablon {
   bool ArrowPicturesStale = true;
 
  protected:
+  // Every writer of a cell's letter, clue or arrow flag or its data calls
+  // this when it changes one.
+  void ShapeChanged();
   TShablonCell& cell(int x, int y) { return cells_[static_cast<std::size_t>(x) * kMaxGridSize + static_cast<std::size_t>(y)]; }
   const TShablonCell& cell(int x, int y) const {
     return cells_[static_cast<std::size_t>(x) * kMaxGridSize + static_cast<std::size_t>(y)];
@@ -265,6 +274,7 @@ class TShablon {
   int height_;
   int templateKind_;
   std::vector<TShablonCell> cells_;  // [x][y], 200 x 200
+  std::uint64_t shapeRevision_ = 0;
   std::unique_ptr<TGraphCollection> pictures_;
   std::unique_ptr<TGraphCollection> arrowPictures_;
 };
@@ -302,6 +312,14 @@ class TClueBlocks : public TCellFiling<TClueBlock> {
   const TClueBlock* ClueBlockAt(int x, int y) const;
 };
 
+// Where a scanword's clues go: its clue cells with their words and, when the
+// template lets clues unite (CanUnite), the blocks they take over the whole
+// grid, with the spare blocks no clue takes.
+struct TClueLayout {
+  TClueCells cells;
+  TClueBlocks blocks;  // empty unless the clues unite
+};
+
 class TSkanwordShablon : public TShablon {
  public:
   // Scanword defaults: blank cells painted, filled with RGB 192, 192, 192.
@@ -335,6 +353,8 @@ class TSkanwordShablon : public TShablon {
   // left over as spare blocks; `blocks` is cleared first. The template is not
   // changed.
   void UniteClueAreas(int x0, int y0, TClueBlocks& blocks, const TClueCells& clues, int yLimit, int xLimit) const;
+  // The clue layout of the template as it stands (see TClueLayout).
+  TClueLayout LayOutClues() const;
 };
 
 // The template of a crossword kind, 1 x 1: a TSkanwordShablon for kind 2, a

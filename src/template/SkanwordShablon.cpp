@@ -35,9 +35,10 @@ bool TSkanwordShablon::IsClueCell(int x, int y) const {
 }
 
 void TSkanwordShablon::SetClueCell(int x, int y, bool on) {
-  if (x < 0 || y < 0 || x >= kMaxGridSize || y >= kMaxGridSize) return;
+  if (x < 0 || y < 0 || x >= kMaxGridSize || y >= kMaxGridSize || IsClueCell(x, y) == on) return;
   auto& f = cell(x, y).Flags;
   f = static_cast<std::uint16_t>(on ? (f | cfClue) : (f & ~cfClue));
+  ShapeChanged();
 }
 
 bool TSkanwordShablon::HasArrows(int x, int y) const {
@@ -45,9 +46,10 @@ bool TSkanwordShablon::HasArrows(int x, int y) const {
 }
 
 void TSkanwordShablon::SetArrowFlag(int x, int y, bool on) {
-  if (x < 0 || y < 0 || x >= kMaxGridSize || y >= kMaxGridSize) return;
+  if (x < 0 || y < 0 || x >= kMaxGridSize || y >= kMaxGridSize || HasArrows(x, y) == on) return;
   auto& f = cell(x, y).Flags;
   f = static_cast<std::uint16_t>(on ? (f | cfArrows) : (f & ~cfArrows));
+  ShapeChanged();
 }
 
 std::uint32_t TSkanwordShablon::ArrowData(int x, int y) const { return HasArrows(x, y) ? cell(x, y).Data : 0; }
@@ -62,7 +64,7 @@ void TSkanwordShablon::SetArrows(int x, int y, std::uint32_t bits) {
     const int keptH = h != 0 && (ArrowMaskHorizontal(x, y) >> (h - 1) & 1) ? h : 0;
     value = ArrowBits(keptV, keptH);
   }
-  cell(x, y).Data = value;
+  SetData(x, y, value);
   SetArrowFlag(x, y, value != 0);
 }
 
@@ -108,20 +110,24 @@ int TSkanwordShablon::ArrowMaskHorizontal(int x, int y) const {
 
 void TSkanwordShablon::NormaliseArrows() {
   const int w = Width(), h = Height();
-  for (int x = 0; x < w; ++x) {
-    for (int y = 0; y < h; ++y) {
-      SetClueCell(x, y, false);
-      SetArrows(x, y, ArrowData(x, y));
-    }
-  }
+  // Which arrows a cell may keep depends on the letter cells alone, so the
+  // arrows are settled first and the clue flags follow from them; a template
+  // already normal is written nothing and keeps its shape revision.
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) SetArrows(x, y, ArrowData(x, y));
+  std::vector<bool> clue(static_cast<std::size_t>(w) * h, false);
+  const auto mark = [&](int x, int y) {
+    if (!OutOfRange(x, y)) clue[static_cast<std::size_t>(x) * h + y] = true;
+  };
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       const std::uint32_t bits = ArrowData(x, y);
-      if (const int v = DownArrowKind(bits)) SetClueCell(x + kDownOffsets[v].first, y + kDownOffsets[v].second, true);
-      if (const int k = AcrossArrowKind(bits))
-        SetClueCell(x + kAcrossOffsets[k].first, y + kAcrossOffsets[k].second, true);
+      if (const int v = DownArrowKind(bits)) mark(x + kDownOffsets[v].first, y + kDownOffsets[v].second);
+      if (const int k = AcrossArrowKind(bits)) mark(x + kAcrossOffsets[k].first, y + kAcrossOffsets[k].second);
     }
   }
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) SetClueCell(x, y, clue[static_cast<std::size_t>(x) * h + y]);
 }
 
 TGridBox TSkanwordShablon::BoundingBox() {
@@ -151,6 +157,13 @@ void TSkanwordShablon::ClueCellWords(TClueCells& out) const {
       file(AcrossArrowKind(bits), kAcrossOffsets, kStepAcross);
     }
   }
+}
+
+TClueLayout TSkanwordShablon::LayOutClues() const {
+  TClueLayout layout;
+  ClueCellWords(layout.cells);
+  if (Style.Addishen.CanUnite) UniteClueAreas(0, 0, layout.blocks, layout.cells, Height(), Width());
+  return layout;
 }
 
 }  // namespace wf

@@ -119,8 +119,7 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
         keywordCells += commands.Kind(static_cast<int>(c)) == wf::kComKeywordCell;
       EXPECT_EQ(keywordCells * 2, static_cast<int>(sw.Template().KeywordCells.size()));
     }
-    wf::TClueCells clueCells;
-    sw.Template().ClueCellWords(clueCells);
+    const wf::TClueCells& clueCells = game.Crossword->ClueLayout().cells;
     f.clueCells = clueCells.Count();
     for (int c = 0; c < clueCells.Count(); ++c) f.twoClueCells += clueCells.Words(c).size() == 2;
     // Open cells: blanks joined to the border that carry no clue; the grid
@@ -130,8 +129,9 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
     // cells of the spare blocks; otherwise the enclosed blanks with no clue.
     std::set<std::pair<int, int>> clueCellSet, spareSet;
     for (int c = 0; c < clueCells.Count(); ++c) clueCellSet.emplace(clueCells.X(c), clueCells.Y(c));
-    for (int a = 0; a < game.ClueAreas.Count(); ++a)
-      for (const wf::TClueBlock& block : game.ClueAreas.Blocks(a)) {
+    const wf::TClueBlocks& blocks = game.Crossword->ClueLayout().blocks;
+    for (int a = 0; a < blocks.Count(); ++a)
+      for (const wf::TClueBlock& block : blocks.Blocks(a)) {
         if (!block.spare) continue;
         for (int dy = 0; dy < block.h; ++dy)
           for (int dx = 0; dx < block.w; ++dx) spareSet.emplace(block.x + dx, block.y + dy);

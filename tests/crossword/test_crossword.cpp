@@ -247,6 +247,24 @@ TEST(Scanword, ClueOrderFollowsTheClueCells) {
   EXPECT_EQ(order, (std::vector<int>{1, 0, 3}));
 }
 
+TEST(Scanword, ClueLayoutFollowsTheTemplateAndItsUniting) {
+  auto sk = Build(SmallSource());
+  ASSERT_TRUE(sk);
+  sk->Template().Style.Addishen.CanUnite = true;
+  const TClueLayout& layout = sk->ClueLayout();
+  ASSERT_EQ(layout.cells.Count(), 3);
+  EXPECT_EQ(layout.cells.Words(0), (std::vector<TTemplateWord>{{1, 0, "222"}, {1, 0, "66"}}));
+  EXPECT_GT(layout.blocks.Count(), 0);
+  EXPECT_NE(layout.blocks.ClueBlockAt(2, 1), nullptr);
+  sk->Template().Style.Addishen.CanUnite = false;
+  EXPECT_EQ(sk->ClueLayout().blocks.Count(), 0);
+  EXPECT_EQ(sk->ClueLayout().cells.Count(), 3);
+  // A template edited after the layout was read: the layout follows it.
+  sk->Template().SetArrows(3, 0, 0);
+  sk->Template().NormaliseArrows();
+  EXPECT_EQ(sk->ClueLayout().cells.Count(), 2);
+}
+
 TEST(Scanword, LoadPicturesSetsTheBackgroundAndStoredArrows) {
   TGraphCollection stored;
   stored.AddEmpty("STRELKA_V_3", 1, 10, 10);

@@ -45,9 +45,10 @@ TEST_F(GameTest, NewGameHasNoAnswers) {
       EXPECT_EQ(game.DoubtfulLetter(x, y), ' ');
     }
   EXPECT_EQ(game.CorrectAnswer(1), W("клен"));
-  ASSERT_EQ(game.ClueCells.Count(), 1);
-  EXPECT_EQ(game.ClueCells.Words(0).size(), 2u) << "the clue cell defines a down and an across word";
-  EXPECT_GE(game.ClueAreas.Count(), 1);
+  const TClueLayout& clues = game.Crossword->ClueLayout();
+  ASSERT_EQ(clues.cells.Count(), 1);
+  EXPECT_EQ(clues.cells.Words(0).size(), 2u) << "the clue cell defines a down and an across word";
+  EXPECT_GE(clues.blocks.Count(), 1);
   EXPECT_TRUE(messages_->Texts().isEmpty());
 }
 
@@ -186,8 +187,8 @@ TEST_F(GameTest, ClueAreasOnlyWhereClueCellsMayBeMerged) {
   ASSERT_TRUE(test::WriteScanword(separate, test::SmallGrid(), test::SmallGridArrows(), "", false));
   TCrossGame game;
   ASSERT_TRUE(game.StartGame(separate, pictures_, wf::test::AskThroughMessages()));
-  EXPECT_EQ(game.ClueCells.Count(), 1);
-  EXPECT_EQ(game.ClueAreas.Count(), 0);
+  EXPECT_EQ(game.Crossword->ClueLayout().cells.Count(), 1);
+  EXPECT_EQ(game.Crossword->ClueLayout().blocks.Count(), 0);
 }
 
 TEST_F(GameTest, StartRefusesMissingDamagedAndOtherKindsOfFiles) {

@@ -35,7 +35,7 @@ TEST(GridCommands, DrawingSizeAndFirstCellOfABoxedGrid) {
   TShablon& t = sw->Template();
   EXPECT_EQ(DrawingSize(t), QSize(907, 807));
   TComExport list;
-  BuildTemplateCommands(t, list);
+  BuildTemplateCommands(*sw, list);
   const std::vector<int> cells = IndexesOf(list, kComCell);
   ASSERT_EQ(cells.size(), 72u);
   const int first = cells.front();
@@ -90,7 +90,7 @@ TEST(GridCommands, OutlineCommandsCarryPathAndBox) {
   TShablon& t = sw->Template();
   t.Style.WideOutline.Show = true;
   TComExport list;
-  BuildTemplateCommands(t, list);
+  BuildTemplateCommands(*sw, list);
   const std::vector<int> outlines = IndexesOf(list, kComOutline);
   ASSERT_EQ(outlines.size(), 1u);
   const int i = outlines[0];
@@ -111,7 +111,7 @@ TEST(GridCommands, BlankCellsDependOnEnclosureAndShowOutside) {
     t.Style.Addishen.CanUnite = false;
     t.Style.ShowOutside = showOutside;
     TComExport list;
-    BuildTemplateCommands(t, list);
+    BuildTemplateCommands(*sw, list);
     std::set<std::pair<int, int>> blanks;
     for (int i : IndexesOf(list, kComCell))
       if (list.Param(i) == kStyleBlank) blanks.insert({list.X(i) / 100000, -list.Y(i) / 100000});
@@ -128,7 +128,7 @@ TEST(GridCommands, UnitedCluesCoverEveryBlankCellWithBlocks) {
   TShablon& t = sw->Template();
   ASSERT_TRUE(t.Style.Addishen.CanUnite);
   TComExport list;
-  BuildTemplateCommands(t, list);
+  BuildTemplateCommands(*sw, list);
   for (int i : IndexesOf(list, kComCell)) EXPECT_EQ(list.Param(i), kStyleLetter);
   std::multiset<std::pair<int, int>> covered;
   for (int i : IndexesOf(list, kComBlock)) {
@@ -151,7 +151,7 @@ TEST(GridCommands, KeywordCellsAndTable) {
   t.Style.KeywordCells.NoPaint = false;
   EXPECT_EQ(DrawingSize(t), QSize(307, 407));
   TComExport list;
-  BuildTemplateCommands(t, list);
+  BuildTemplateCommands(*sw, list);
   EXPECT_EQ(IndexesOf(list, kComCell).size(), 4u);  // the key-word cells are not plain letters
   const std::vector<int> keys = IndexesOf(list, kComKeywordCell);
   ASSERT_EQ(keys.size(), 4u);
@@ -170,7 +170,7 @@ TEST(GridCommands, BackgroundCommandComesFirst) {
   auto sw = MakeScanword({"..", ".."});
   sw->Template().Style.Addishen.BackgroundPicture = "  background ";
   TComExport list;
-  BuildTemplateCommands(sw->Template(), list);
+  BuildTemplateCommands(*sw, list);
   ASSERT_GE(list.Count(), 2u);
   EXPECT_EQ(list.Kind(1), kComBackground);
   EXPECT_EQ(list.Text(1), "background");
@@ -183,7 +183,7 @@ struct ArrowCommand {
 
 std::vector<ArrowCommand> ArrowCommands(TSkanword& sw) {
   TComExport list;
-  BuildTemplateCommands(sw.Template(), list);
+  BuildTemplateCommands(sw, list);
   std::vector<ArrowCommand> out;
   for (int i : IndexesOf(list, kComArrows)) out.push_back({list.X(i), list.Y(i), list.W(i)});
   return out;

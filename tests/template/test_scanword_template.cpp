@@ -94,6 +94,51 @@ TEST(ScanwordArrows, NormaliseDropsForbiddenArrowsAndMarksClueCells) {
   EXPECT_EQ(GridText(*t), (std::vector<std::string>{"#C#", "#.#", "..#"}));
 }
 
+TEST(ScanwordTemplate, ShapeRevisionChangesWithTheShapeAlone) {
+  // An across word from (1, 0) with its clue at (0, 0).
+  const std::vector<std::string> rows = {".###", "...#", "...#"};
+  const auto normal = [&] {
+    auto t = MakeGrid(rows);
+    t->SetArrows(1, 0, ArrowBits(0, 3));
+    t->NormaliseArrows();
+    return t;
+  };
+  auto t = normal();
+  const std::uint64_t revision = t->ShapeRevision();
+  // Asking, normalising a normal template and rewriting what is there change nothing.
+  t->NormaliseArrows();
+  t->BoundingBox();
+  t->MarkEnclosedBlanks();
+  t->SetNumber(0, 2, 7);
+  t->SetLetterCell(1, 0, true);
+  t->SetArrows(1, 0, ArrowBits(0, 3));
+  t->SetFlags(1, 0, t->Flags(1, 0));
+  t->SetWidth(4);
+  EXPECT_EQ(t->ShapeRevision(), revision);
+  EXPECT_NE(normal()->ShapeRevision(), revision) << "another template never shares a revision";
+
+  const struct {
+    const char* name;
+    void (*edit)(TSkanwordShablon&);
+  } edits[] = {
+      {"letter cell", [](TSkanwordShablon& g) { g.SetLetterCell(0, 2, true); }},
+      {"arrow", [](TSkanwordShablon& g) { g.SetArrows(1, 0, 0); }},
+      {"clue cell", [](TSkanwordShablon& g) { g.SetClueCell(0, 2, true); }},
+      {"flags", [](TSkanwordShablon& g) { g.SetFlags(0, 2, cfLetter); }},
+      {"data", [](TSkanwordShablon& g) { g.SetData(3, 0, 1); }},
+      {"width", [](TSkanwordShablon& g) { g.SetWidth(3); }},
+      {"height", [](TSkanwordShablon& g) { g.SetHeight(4); }},
+      {"cleared", [](TSkanwordShablon& g) { g.ClearRect(0, 0, 0, 0, false); }},
+      {"text", [](TSkanwordShablon& g) { g.LoadTemplateText(g.TemplateText(0, 0, 1, 1), 2, 1); }},
+  };
+  for (const auto& e : edits) {
+    auto g = normal();
+    const std::uint64_t before = g->ShapeRevision();
+    e.edit(*g);
+    EXPECT_NE(g->ShapeRevision(), before) << e.name;
+  }
+}
+
 TEST(ScanwordArrows, ClueCellWordsFileDownBeforeAcross) {
   // (1, 1) starts an across and a down word, both with their clue at (0, 0)
   // (kind 2); (2, 0) is the clue of the across word at (3, 0).

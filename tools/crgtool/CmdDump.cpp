@@ -91,20 +91,15 @@ QJsonObject Model(wf::TCrossword& c) {
   out["grid"] = GridRows(t);
   out["arrows"] = Arrows(t);
   out["words"] = Words(c);
-  wf::TClueCells clues;
-  wf::TClueBlocks blocks;
-  if (auto* scanword = dynamic_cast<wf::TSkanwordShablon*>(&t)) {
-    scanword->ClueCellWords(clues);
-    if (t.Style.Addishen.CanUnite) scanword->UniteClueAreas(0, 0, blocks, clues, t.Height(), t.Width());
-  }
-  out["clueCells"] = ClueCells(clues);
+  const wf::TClueLayout& clues = c.ClueLayout();
+  out["clueCells"] = ClueCells(clues.cells);
   std::vector<int> order;
   c.ClueOrder(order, 0);
   QJsonArray clueOrder;
   for (int i : order) clueOrder.append(i);
   out["clueOrder"] = clueOrder;
   out["canUnite"] = t.Style.Addishen.CanUnite;
-  out["clueAreas"] = ClueAreas(blocks);
+  out["clueAreas"] = ClueAreas(clues.blocks);
   const wf::TGridBox box = t.BoundingBox();
   out["boundingBox"] = QJsonArray{box.MinX, box.MinY, box.MaxX1, box.MaxY1};
   QJsonArray keyword;
