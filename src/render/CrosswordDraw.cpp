@@ -113,7 +113,7 @@ class ClueCommandBuilder {
  public:
   ClueCommandBuilder(TSkanword& scanword, TComExport& out)
       : sw_(scanword), t_(scanword.Template()), out_(out), cell_(t_.CellWidth()),
-        pw_(t_.Style.Scale * t_.Style.PenWidth), canUnite_(t_.Style.Addishen.CanUnite),
+        pw_(t_.Style.Scale * t_.Style.PenWidth), canUnite_(t_.Style.Addishen.CanUnite), box_(t_.BoundingBox()),
         clues_(scanword.ClueLayout().cells), blocks_(scanword.ClueLayout().blocks) {}
 
   void Build() {
@@ -153,8 +153,9 @@ class ClueCommandBuilder {
   }
 
  private:
-  std::int32_t CornerX(int x) const { return x * cell_ * 1000; }
-  std::int32_t CornerY(int y) const { return -(y * cell_ * 1000); }
+  // Cell corners relative to the drawn rectangle, as the template's commands.
+  std::int32_t CornerX(int x) const { return (x - box_.MinX) * cell_ * 1000; }
+  std::int32_t CornerY(int y) const { return -((y - box_.MinY) * cell_ * 1000); }
 
   Area BlockArea(int x, int y, int w, int h) const {
     return {CornerX(x), CornerY(y), w * cell_ * 1000 - 2 * pw_ * 1000, h * cell_ * 1000 - 2 * pw_ * 1000,
@@ -230,8 +231,8 @@ class ClueCommandBuilder {
         }
       return;
     }
-    for (int x = 0; x < t_.Width(); ++x)
-      for (int y = 0; y < t_.Height(); ++y) {
+    for (int x = box_.MinX; x < box_.MaxX1; ++x)
+      for (int y = box_.MinY; y < box_.MaxY1; ++y) {
         if (t_.IsLetterCell(x, y) || t_.IsClueCell(x, y)) continue;
         if (!t_.IsEnclosed(x, y) && !t_.Style.ShowOutside) continue;
         AddSpare(x, y, 1, 1, names[0]);
@@ -243,6 +244,7 @@ class ClueCommandBuilder {
   TComExport& out_;
   int cell_, pw_;
   bool canUnite_;
+  TGridBox box_;
   std::vector<int> numbers_;  // clue number of each word, 0 when it has none
   std::vector<PendingCommand> pending_;  // the clue cells' commands, in order
   const TClueCells& clues_;

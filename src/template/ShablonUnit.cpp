@@ -290,7 +290,9 @@ void TShablon::MarkEnclosedBlanks() {
   }
 }
 
-TGridBox TShablon::BoundingBox() {
+TGridBox TShablon::BoundingBox() { return UsedBox(); }
+
+TGridBox TShablon::UsedBox() const {
   const int w = width_, h = height_;
   auto used = [&](int x, int y) { return IsLetterCell(x, y) || IsClueCell(x, y); };
   auto columnUsed = [&](int x) {

@@ -220,8 +220,11 @@ class TShablon {
   // Sets cfEnclosed on exactly the blank cells that no 4-connected path of
   // non-letter, non-clue cells joins to the border; clue cells keep it.
   void MarkEnclosedBlanks();
-  // The rectangle of letter and clue cells; (0, 0, 1, 1) when there is none.
+  // The rectangle of letter and clue cells, the part of the grid that is
+  // drawn; (0, 0, 1, 1) when there is none. Scanwords normalise first.
   virtual TGridBox BoundingBox();
+  // The same of the cells as their flags stand.
+  TGridBox UsedBox() const;
 
   std::uint16_t Flags(int x, int y) const { return cell(x, y).Flags; }
   void SetFlags(int x, int y, std::uint16_t flags);
@@ -313,8 +316,8 @@ class TClueBlocks : public TCellFiling<TClueBlock> {
 };
 
 // Where a scanword's clues go: its clue cells with their words and, when the
-// template lets clues unite (CanUnite), the blocks they take over the whole
-// grid, with the spare blocks no clue takes.
+// template lets clues unite (CanUnite), the blocks they take within the drawn
+// part of the grid (UsedBox), with the spare blocks no clue takes.
 struct TClueLayout {
   TClueCells cells;
   TClueBlocks blocks;  // empty unless the clues unite

@@ -162,7 +162,11 @@ void TSkanwordShablon::ClueCellWords(TClueCells& out) const {
 TClueLayout TSkanwordShablon::LayOutClues() const {
   TClueLayout layout;
   ClueCellWords(layout.cells);
-  if (Style.Addishen.CanUnite) UniteClueAreas(0, 0, layout.blocks, layout.cells, Height(), Width());
+  if (Style.Addishen.CanUnite) {
+    // Cells outside the drawn rectangle are never shown: no clue grows into them.
+    const TGridBox box = UsedBox();
+    UniteClueAreas(box.MinX, box.MinY, layout.blocks, layout.cells, box.MaxY1, box.MaxX1);
+  }
   return layout;
 }
 

@@ -145,8 +145,9 @@ TEST(ClueCommands, NothingForHiddenCluesThreeWordCellsAndWordsWithoutClues) {
 }
 
 TEST(ClueCommands, OneWordFillsItsClueBlock) {
-  // Clue (1, 1) of the down word from (0, 0) (kind 5) grows over the free 3 x 3.
-  auto sw = MakeScanword({".###", ".###", ".###"}, {{0, 0, 5}});
+  // Clue (1, 1) of the down word from (0, 0) (kind 5) grows over the free
+  // 3 x 3 (the letters on the right keep it inside the drawn rectangle).
+  auto sw = MakeScanword({".###.", ".###.", ".###."}, {{0, 0, 5}});
   SetWord(*sw, 0, 0, '2', "дом", "Жилище");
   ASSERT_TRUE(sw->Template().Style.Addishen.CanUnite);
   Clues c;
@@ -165,7 +166,9 @@ TEST(ClueCommands, OneWordFillsItsClueBlock) {
 }
 
 TEST(ClueCommands, PictureCluesAndSparePictures) {
-  auto sw = MakeScanword({"#....", "#####", "#####"}, {{1, 0, 3 * 8}});
+  // Clue (0, 0) of the across word from (1, 0), clue (0, 1) of the unclued
+  // across word from (0, 2); the blank cells between are spare.
+  auto sw = MakeScanword({"#....", "#####", "....."}, {{1, 0, 3 * 8}, {0, 2, 1 * 8}});
   SetWord(*sw, 1, 0, '6', "река", "&Iriver.bmp");
   sw->Template().Style.Addishen.CanUnite = false;
   sw->ClueStyle.EmptyOpr = true;
@@ -178,10 +181,57 @@ TEST(ClueCommands, PictureCluesAndSparePictures) {
   EXPECT_EQ(c.list.Text(c.pictures[0]), "river.bmp");
   EXPECT_TRUE(c.texts.empty());
   // Every other blank cell gets the first name, one cell in size.
-  ASSERT_EQ(c.pictures.size(), 1u + 10u);
+  ASSERT_EQ(c.pictures.size(), 1u + 4u);
   for (std::size_t k = 1; k < c.pictures.size(); ++k) {
     EXPECT_EQ(c.list.Text(c.pictures[k]), "first");
     EXPECT_EQ(c.list.W(c.pictures[k]), 86000);
+  }
+}
+
+// The scanword moved right and down by blank columns and rows that hold no
+// clue, with blank ones after it too: the same words, answers and clues.
+std::unique_ptr<TSkanword> WithBlankMargins(const TSkanword& sw, int left, int top, int right, int bottom) {
+  const TSkanwordShablon& t = sw.Template();
+  std::vector<std::string> rows(t.Height() + top + bottom, std::string(t.Width() + left + right, '#'));
+  std::vector<test::FixtureArrow> arrows;
+  for (int y = 0; y < t.Height(); ++y)
+    for (int x = 0; x < t.Width(); ++x) {
+      if (t.IsLetterCell(x, y)) rows[y + top][x + left] = '.';
+      if (t.HasArrows(x, y)) arrows.push_back({x + left, y + top, t.ArrowData(x, y)});
+    }
+  auto moved = MakeScanword(rows, arrows);
+  EXPECT_EQ(moved->WordCount(), sw.WordCount());
+  for (int i = 0; i < sw.WordCount(); ++i) {
+    moved->SetWordAnswer(i, sw.WordAnswer(i));
+    moved->SetWordClue(i, sw.WordClue(i));
+  }
+  moved->Template().Style = t.Style;
+  moved->ClueStyle = sw.ClueStyle;
+  moved->ClueFormat = sw.ClueFormat;
+  return moved;
+}
+
+std::vector<std::string> Commands(TSkanword& sw) {
+  TComExport list;
+  BuildCrosswordCommands(sw, list);
+  std::vector<std::string> out;
+  for (int i = 0; i < static_cast<int>(list.Count()); ++i) out.push_back(list.Raw(i));
+  return out;
+}
+
+TEST(ClueCommands, BlankMarginsMoveNoClueAndGrowNone) {
+  // The drawing starts at the first used cell: the clue texts, their blocks
+  // and the spare pictures stay with the cells they belong to.
+  for (const bool unite : {true, false}) {
+    SCOPED_TRACE(unite);
+    auto sw = test::MakeLatticeScanword(7, 6);
+    sw->Template().Style.Addishen.CanUnite = unite;
+    sw->Template().Style.ShowOutside = true;
+    sw->ClueStyle.EmptyOpr = true;
+    sw->ClueStyle.EmptyOprFileName = "spare|big";
+    auto moved = WithBlankMargins(*sw, 2, 1, 1, 2);
+    EXPECT_EQ(Commands(*moved), Commands(*sw));
+    EXPECT_EQ(moved->ClueLayout().blocks.Count(), sw->ClueLayout().blocks.Count());
   }
 }
 
