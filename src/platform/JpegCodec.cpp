@@ -249,6 +249,31 @@ constexpr std::int32_t kFix0299 = 19595, kFix0587 = 38470, kFix0114 = 7471, kFix
                        kFix0500 = 32768, kFix0419 = 27439, kFix0081 = 5329;
 constexpr std::int32_t kHalf = 1 << 15, kCentre = 128 << 16;
 
+// One RGB32 row as luma and full-size difference channels. The pointers
+// never overlap, and where the processor has AVX2 the compiler's second
+// copy of the loop converts eight pixels at a time (32-bit products).
+__attribute__((target_clones("avx2", "default"))) void ConvertRow(const std::uint32_t* __restrict pixels, int width,
+                                                                  unsigned char* __restrict y,
+                                                                  unsigned char* __restrict cb,
+                                                                  unsigned char* __restrict cr) {
+  for (int x = 0; x < width; ++x) {
+    const std::uint32_t p = pixels[x];
+    const std::int32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+    y[x] = static_cast<unsigned char>((kFix0299 * r + kFix0587 * g + kFix0114 * b + kHalf) >> 16);
+    cb[x] = static_cast<unsigned char>((-kFix0169 * r - kFix0331 * g + kFix0500 * b + kCentre + kHalf - 1) >> 16);
+    cr[x] = static_cast<unsigned char>((kFix0500 * r - kFix0419 * g - kFix0081 * b + kCentre + kHalf - 1) >> 16);
+  }
+}
+
+// Each 2 x 2 square's mean of two full-size rows, rounded alternately down
+// and up along the row.
+void HalveRows(const unsigned char* __restrict upper, const unsigned char* __restrict lower, int width,
+               unsigned char* __restrict out) {
+  for (int x = 0; x < width; ++x)
+    out[x] = static_cast<unsigned char>(
+        (upper[2 * x] + upper[2 * x + 1] + lower[2 * x] + lower[2 * x + 1] + 1 + (x & 1)) >> 2);
+}
+
 }  // namespace
 
 namespace jpeg_planes {
@@ -277,29 +302,15 @@ void ConvertRgb32(int width, const unsigned char* first, std::ptrdiff_t stride, 
       const int row = std::min(2 * pair + half, count - 1);
       const auto* pixels = reinterpret_cast<const std::uint32_t*>(first + row * stride);
       unsigned char* y = luma + (2 * pair + half) * static_cast<std::ptrdiff_t>(lumaWidth);
-      for (int x = 0; x < width; ++x) {
-        const std::uint32_t p = pixels[x];
-        const std::int32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-        y[x] = static_cast<unsigned char>((kFix0299 * r + kFix0587 * g + kFix0114 * b + kHalf) >> 16);
-        wideCb[half][x] =
-            static_cast<unsigned char>((-kFix0169 * r - kFix0331 * g + kFix0500 * b + kCentre + kHalf - 1) >> 16);
-        wideCr[half][x] =
-            static_cast<unsigned char>((kFix0500 * r - kFix0419 * g - kFix0081 * b + kCentre + kHalf - 1) >> 16);
-      }
+      ConvertRow(pixels, width, y, wideCb[half], wideCr[half]);
       std::fill(y + width, y + lumaWidth, y[width - 1]);
       std::fill(wideCb[half] + width, wideCb[half] + wideWidth, wideCb[half][width - 1]);
       std::fill(wideCr[half] + width, wideCr[half] + wideWidth, wideCr[half][width - 1]);
     }
-    // Each 2 x 2 square's mean, rounded alternately down and up along a row.
     unsigned char* outCb = cb + pair * static_cast<std::ptrdiff_t>(chromaWidth);
     unsigned char* outCr = cr + pair * static_cast<std::ptrdiff_t>(chromaWidth);
-    for (int x = 0; x < chromaWidth; ++x) {
-      const int bias = 1 + (x & 1);
-      outCb[x] = static_cast<unsigned char>(
-          (wideCb[0][2 * x] + wideCb[0][2 * x + 1] + wideCb[1][2 * x] + wideCb[1][2 * x + 1] + bias) >> 2);
-      outCr[x] = static_cast<unsigned char>(
-          (wideCr[0][2 * x] + wideCr[0][2 * x + 1] + wideCr[1][2 * x] + wideCr[1][2 * x + 1] + bias) >> 2);
-    }
+    HalveRows(wideCb[0], wideCb[1], chromaWidth, outCb);
+    HalveRows(wideCr[0], wideCr[1], chromaWidth, outCr);
   }
   // Below the picture's last row, its last rows repeated to whole blocks.
   for (int row = 2 * pairs; row < 16; ++row)
