@@ -41,13 +41,13 @@ spares() { local all=("${players[@]}" "${drawings[@]}") n=$((${#players[@]} / 2)
   for ((k = 2 * n; k < ${#all[@]}; k += 2)); do echo "--spare-picture ${all[k]}=${all[k+1]}"; done; }
 
 # Easy: small grids, the plainest clues.
-gen 01-razminka     --width 9  --height 9  --seed 21 --difficulty 1 --longest 8 --font-size 9 \
+gen 01-razminka     --width 9  --height 9  --seed 15 --difficulty 1 --longest 8 --font-size 9 \
   $(pics елка рыба зонт яблоко лиса дом мяч луна) $(spares 0)
-gen 02-kartinki     --width 11 --height 11 --seed 2 --difficulty 1 --longest 10 \
+gen 02-kartinki     --width 11 --height 11 --seed 1 --difficulty 1 --longest 10 \
   $(pics сова лиса медведь пингвин робот дом солнце луна кошка гриб) $(spares 1)
 # The easy lexicon seldom gives a 13 x 13 grid a second long word by itself:
 # a 10-letter run is kept whole beside the 12-letter one (as in 06-klyuchevoe).
-gen 03-bloki        --width 13 --height 13 --seed 25 --difficulty 1 --longest 12 --long-runs 12,10 --unite 1 --spare-blocks 2 --pictures 1 \
+gen 03-bloki        --width 13 --height 13 --seed 11 --difficulty 1 --longest 12 --long-runs 12,10 --unite 1 --spare-blocks 2 --pictures 1 \
   --picture 'спутник=@PICT@/owl.jpg' --picture 'друг=@PICT@/penguin.jpg' --picture-names 'спутник|друг' \
   $(pics яблоко солнце гриб зонт ключ елка рыба мяч кошка лиса)
 # Medium: clues of the middle level.
@@ -56,19 +56,19 @@ gen 03-bloki        --width 13 --height 13 --seed 25 --difficulty 1 --longest 12
 gen 04-dvoynye      --layout "$here/04-dvoynye.layout" --unite 0 --difficulty 2 $(spares 2)
 # The background picture shows where the layout leaves its top-right corner
 # open ('-' cells carry no clue); '?' cells are carved by the generator.
-gen 05-fon          --layout "$here/05-fon.layout" --carve --seed 21 --longest 12 --unite 0 \
+gen 05-fon          --layout "$here/05-fon.layout" --carve --seed 6 --longest 12 --unite 0 --lengthen 3000 \
   --background '@CROSS@/fon.jpg' --difficulty 2 $(pics дом рыба гриб елка луна кошка медведь) $(spares 3)
 # The key word is spelled by numbered cells; the theme card in the layout's
 # bottom-right 2 x 2 block (which serves no word) says what it is about;
 # one-cell spare blocks show the owl.
-gen 06-klyuchevoe   --layout "$here/06-klyuchevoe.layout" --carve --seed 25 --difficulty 2 --longest 12 --long-runs 12,10 \
+gen 06-klyuchevoe   --layout "$here/06-klyuchevoe.layout" --carve --seed 4 --difficulty 2 --longest 12 --long-runs 12,10 \
   --keyword 'метель' --pictures 1 --picture 'метель=@ART@/tema.jpg' --picture 'сова=@PICT@/owl.jpg' \
   --picture-names 'сова|метель' $(pics зонт ключ мяч медведь лиса яблоко солнце пингвин робот)
-gen 07-staryy       --width 13 --height 11 --seed 6 --format 1 --unite 0 --difficulty 2 --longest 12 $(spares 4)
+gen 07-staryy       --width 13 --height 11 --seed 10 --format 1 --unite 0 --difficulty 2 --longest 12 $(spares 4)
 # Hard: large grids, the hardest clues.
-gen 08-trudnyy      --width 17 --height 17 --seed 13 --difficulty 3 --longest 12 \
+gen 08-trudnyy      --width 17 --height 17 --seed 7 --difficulty 3 --longest 12 \
   $(pics гриб елка рыба ключ зонт яблоко лиса пингвин сова луна) $(spares 5)
 gen 09-bolshoy      --width 21 --height 21 --seed 8 --difficulty 3 --longest 12 --candidates 3 \
   $(pics кошка медведь пингвин яблоко зонт ключ лиса робот мяч дом) $(spares 0)
-gen 10-marafon      --width 25 --height 35 --seed 11 --difficulty 3 --longest 12 --candidates 2 --lengthen 1500 \
+gen 10-marafon      --width 25 --height 35 --seed 5 --difficulty 3 --longest 12 --candidates 2 --lengthen 1500 \
   $(pics ключ мяч дом медведь пингвин солнце сова кошка рыба гриб елка зонт) $(spares 1)

@@ -102,9 +102,10 @@ int SpareCellsOf(const ScanwordSource& source) {
       for (const TClueBlock& block : blocks.Blocks(b)) spare += block.spare ? block.w * block.h : 0;
     return spare;
   }
-  t.MarkEnclosedBlanks();
+  // Without clue blocks a blank joined to the border shows no picture, only
+  // what lies under the grid: it counts as much.
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) spare += !t.IsLetterCell(x, y) && !t.IsClueCell(x, y) && t.IsEnclosed(x, y);
+    for (int x = 0; x < w; ++x) spare += !t.IsLetterCell(x, y) && !t.IsClueCell(x, y);
   return spare;
 }
 

@@ -45,9 +45,11 @@ struct SourceOptions {
 bool MakeSource(const Scanword& grid, const std::vector<WordEntry>& words, const SourceOptions& options,
                 ScanwordSource& out, std::string& error);
 
-// The blank cells of the built crossword that show a spare picture: where
-// clues take merged blocks, the cells of the spare blocks; otherwise the
-// enclosed blanks without a clue. -1 when the source does not build.
+// The blank cells of the built crossword that no clue takes: where clues
+// take merged blocks, the cells of the spare blocks (each shows a spare
+// picture); otherwise every blank without a clue (the enclosed ones show a
+// spare picture, the others what lies under the grid). -1 when the source
+// does not build.
 int SpareCellsOf(const ScanwordSource& source);
 
 // The UTF-8 text form that ParseScanwordSource reads back.

@@ -144,10 +144,31 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
         if (!f.unite) f.spareCells += blank && !open && !clueCellSet.count({x, y});
       }
     if (f.unite) f.spareCells = static_cast<int>(spareSet.size());
-    // Blank cells without a clue are few, and each shows a picture.
+    // Blank cells without a clue are few, and each shows a drawing the
+    // crossword itself names (the game fills only blocks left without one
+    // with its banner pictures), none of them a picture clue there. Without
+    // merged blocks a blank joined to the border shows no picture: only a
+    // background picture may show through such cells.
     EXPECT_LE(f.spareCells * 20, f.width * f.height) << f.spareCells << " spare cells";
+    if (!f.unite && !f.background) {
+      EXPECT_EQ(f.openCells, 0);
+    }
     if (f.spareCells > 0) {
-      EXPECT_TRUE(sw.ClueStyle.EmptyOpr && !sw.ClueStyle.EmptyOprFileName.empty());
+      wf::TSkanword own;
+      own.FileName = path;
+      ASSERT_TRUE(own.LoadCrossword(false, [](const std::string&) { return false; }));
+      EXPECT_TRUE(own.ClueStyle.EmptyOpr);
+      std::vector<std::string> names;
+      std::string rest = own.ClueStyle.EmptyOprFileName + "|";
+      for (std::size_t bar; (bar = rest.find('|')) != std::string::npos; rest.erase(0, bar + 1))
+        if (bar > 0) names.push_back(rest.substr(0, bar));
+      EXPECT_FALSE(names.empty()) << "spare cells without a drawing";
+      for (const std::string& name : names) {
+        const int picture = sw.Template().Pictures().IndexOfName(name);
+        ASSERT_GE(picture, 0) << U(name);
+        EXPECT_FALSE(pictureBytes.count(sw.Template().Pictures().PictureAt(picture).Bytes()))
+            << "a picture clue's drawing in a spare block: " << U(name);
+      }
     }
     shipped.push_back(f);
   }
