@@ -5,8 +5,8 @@
 
 #include <QGuiApplication>
 
-#include "crossword/CrosswordUnit.h"
-#include "game/GameUnit.h"
+#include "crossword/Crossword.h"
+#include "game/CrossGame.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "platform/JpegCodec.h"
 #include "platform/PictureFixtures.h"
 #include "util/Global.h"

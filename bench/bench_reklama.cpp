@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "media/ReklamaUnit.h"
+#include "media/Reklama.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "crossword/CrosswordFile.h"
-#include "crossword/CrosswordUnit.h"
+#include "crossword/Crossword.h"
 #include "util/Cp1251.h"
 #include "util/Global.h"
 #include "util/Messages.h"

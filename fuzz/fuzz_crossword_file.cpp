@@ -9,7 +9,7 @@
 #include "FuzzSupport.h"
 #include "PictureFixtures.h"
 #include "crossword/CrosswordFile.h"
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "util/Messages.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

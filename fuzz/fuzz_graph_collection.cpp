@@ -9,7 +9,7 @@
 
 #include "FuzzSupport.h"
 #include "PictureFixtures.h"
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   wf::fuzz::StartQt(argc, argv);

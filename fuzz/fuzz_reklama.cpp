@@ -9,7 +9,7 @@
 
 #include "FuzzSupport.h"
 #include "GifWriter.h"
-#include "media/ReklamaUnit.h"
+#include "media/Reklama.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "FuzzSupport.h"
 #include "crossword/CrosswordFile.h"
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "game/SavedGameFile.h"
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "platform/ProgramFolders.h"
 #include "util/Messages.h"
 

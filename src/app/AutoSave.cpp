@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "util/ConstRus.h"
 #include "util/Global.h"
 #include "util/IniFile.h"

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "app/BannerStrip.h"
-#include "media/ReklamaUnit.h"
+#include "media/Reklama.h"
 #include "platform/PaintBox.h"
 #include "platform/PlainText.h"
 #include "platform/Shell.h"

@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-#include "media/ReklamaUnit.h"
+#include "media/Reklama.h"
 
 class QPainter;
 class QWidget;

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "platform/PaintBox.h"
 #include "util/ConstRus.h"
 

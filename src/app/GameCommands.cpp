@@ -10,7 +10,7 @@
 #include "app/GameSession.h"
 #include "app/NewScanwordDialog.h"
 #include "crossword/CrosswordFile.h"
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "game/dialogs/TwoPlayerGame.h"
 #include "generator/FreshScanword.h"
 #include "platform/ProgramFolders.h"

@@ -2,7 +2,7 @@
 
 #include "app/MainRules.h"
 #include "crossword/CrosswordFile.h"
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "game/Player.h"
 #include "platform/Clock.h"
 #include "util/Messages.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/GameSession.h"
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "game/Player.h"
 #include "game/Scoring.h"
 #include "platform/ElidedLabel.h"

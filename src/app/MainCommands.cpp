@@ -4,7 +4,7 @@
 
 #include "app/Logo.h"
 #include "app/Main.h"
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "game/dialogs/ResultCheck.h"
 #include "platform/WindowStacking.h"
 #include "util/ConstRus.h"

@@ -5,7 +5,7 @@
 
 #include "app/Main.h"
 #include "app/WordListModel.h"
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "game/dialogs/SetWord.h"
 #include "platform/PaintBox.h"
 

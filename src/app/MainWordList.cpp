@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "app/Main.h"
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "game/dialogs/SetWord.h"
 #include "util/ConstRus.h"
 #include "util/Messages.h"

@@ -1,8 +1,8 @@
 #include "app/StartupData.h"
 
 #include "game/Player.h"
-#include "media/GraphCollectionUnit.h"
-#include "media/ReklamaUnit.h"
+#include "media/GraphCollection.h"
+#include "media/Reklama.h"
 #include "platform/ProgramFolders.h"
 #include "util/ConstRus.h"
 #include "util/Cp1251.h"

@@ -6,7 +6,7 @@
 #include "app/GameSession.h"
 #include "app/WordList.h"
 #include "app/WordListModel.h"
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "platform/PaintBox.h"
 #include "render/CrosswordDraw.h"
 

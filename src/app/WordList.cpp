@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/WordListModel.h"
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "game/Player.h"
 #include "game/dialogs/SetWord.h"
 #include "util/Cp1251.h"

@@ -1,7 +1,7 @@
 #include "app/WordListModel.h"
 
-#include "crossword/CrosswordUnit.h"
-#include "game/GameUnit.h"
+#include "crossword/Crossword.h"
+#include "game/CrossGame.h"
 #include "platform/PlainText.h"
 #include "util/Cp1251.h"
 

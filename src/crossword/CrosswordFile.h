@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "crossword/CrosswordUnit.h"
+#include "crossword/Crossword.h"
 
 namespace wf {
 

@@ -1,6 +1,6 @@
 // The crossword's word list and its lookup by first cell and path.
 
-#include "crossword/CrosswordUnit.h"
+#include "crossword/Crossword.h"
 
 namespace wf {
 

@@ -3,7 +3,7 @@
 // content generator and the tests do.
 
 #include "crossword/CrosswordFile.h"
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "util/Global.h"
 
 namespace wf {

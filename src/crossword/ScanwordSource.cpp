@@ -7,7 +7,7 @@
 
 #include "crossword/ClueCellMatching.h"
 #include "crossword/CrosswordFile.h"
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "util/Cp1251.h"
 #include "util/Global.h"
 #include "util/IniFile.h"

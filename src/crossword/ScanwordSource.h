@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "crossword/CrosswordUnit.h"
+#include "crossword/Crossword.h"
 
 namespace wf {
 

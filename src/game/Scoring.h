@@ -2,7 +2,7 @@
 // Scoring of a finished game: word classes, the one-player points with
 // bonuses and time penalty and its report, the two-player results, and the
 // expected points of the status bar. Pure arithmetic over word states; the
-// game (GameUnit) gathers the states and calls these.
+// game (TCrossGame) gathers the states and calls these.
 
 #include <array>
 #include <cstdint>

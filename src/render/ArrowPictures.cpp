@@ -3,11 +3,11 @@
 #include <QPainter>
 #include <QPen>
 
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "platform/Picture.h"
 #include "render/StyleFile.h"
 #include "render/Units.h"
-#include "template/ShablonUnit.h"
+#include "template/Shablon.h"
 #include "util/Cp1251.h"
 #include "util/IniFile.h"
 

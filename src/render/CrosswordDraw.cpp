@@ -8,7 +8,7 @@
 #include <system_error>
 #include <thread>
 
-#include "crossword/CrosswordUnit.h"
+#include "crossword/Crossword.h"
 #include "platform/DrawFitted.h"
 #include "platform/Picture.h"
 #include "render/ArrowPictures.h"

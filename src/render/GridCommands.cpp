@@ -4,10 +4,10 @@
 #include <set>
 #include <tuple>
 
-#include "crossword/CrosswordUnit.h"
+#include "crossword/Crossword.h"
 #include "render/ComExport.h"
 #include "render/Units.h"
-#include "template/ShablonUnit.h"
+#include "template/Shablon.h"
 #include "util/ConstRus.h"
 #include "util/Cp1251.h"
 

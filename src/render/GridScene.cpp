@@ -3,11 +3,11 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "crossword/CrosswordUnit.h"
+#include "crossword/Crossword.h"
 #include "render/ArrowPictures.h"
 #include "render/CrosswordDraw.h"
 #include "render/Replay.h"
-#include "template/ShablonUnit.h"
+#include "template/Shablon.h"
 
 namespace wf {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "crossword/CrosswordFile.h"
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "platform/JpegCodec.h"
 #include "platform/Picture.h"
 #include "render/ClueText.h"
@@ -25,7 +25,7 @@
 #include "render/GridScene.h"
 #include "render/Replay.h"
 #include "render/Units.h"
-#include "template/ShablonUnit.h"
+#include "template/Shablon.h"
 #include "util/ConstRus.h"
 #include "util/Messages.h"
 

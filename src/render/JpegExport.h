@@ -6,7 +6,7 @@
 #include <QSize>
 #include <string>
 
-#include "crossword/CrosswordUnit.h"
+#include "crossword/Crossword.h"
 
 namespace wf {
 

@@ -8,14 +8,14 @@
 #include <cmath>
 
 #include "crossword/CrosswordStyle.h"
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "platform/DrawFitted.h"
 #include "render/CellShapes.h"
 #include "render/ClueText.h"
 #include "render/ArrowPictures.h"
 #include "render/ComExport.h"
 #include "render/Units.h"
-#include "template/ShablonUnit.h"
+#include "template/Shablon.h"
 #include "util/Cp1251.h"
 
 namespace wf {

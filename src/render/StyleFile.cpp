@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "crossword/CrosswordUnit.h"
+#include "crossword/Crossword.h"
 #include "platform/ProgramFolders.h"
 #include "util/ConstRus.h"
 #include "util/IniFile.h"

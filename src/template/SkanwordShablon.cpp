@@ -1,6 +1,6 @@
 // The scanword template: arrows, words as letter runs, clue cells.
 
-#include "template/ShablonUnit.h"
+#include "template/Shablon.h"
 
 namespace wf {
 

@@ -31,7 +31,7 @@
 #include <utility>
 #include <vector>
 
-#include "template/ShablonUnit.h"
+#include "template/Shablon.h"
 
 namespace wf {
 

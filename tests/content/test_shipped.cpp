@@ -15,9 +15,9 @@
 #include "generator/SharedRoot.h"
 #include "render/ComExport.h"
 #include "render/CrosswordDraw.h"
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "generator/WordList.h"
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "platform/ProgramFolders.h"
 #include "util/Global.h"
 

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "crossword/CrosswordFile.h"
 #include "crossword/CrosswordFixture.h"
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "util/Global.h"
 
 using namespace wf;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "crossword/DictionaryUnit.h"
+#include "crossword/Dictionary.h"
 
 using namespace wf;
 using wf::test::W;

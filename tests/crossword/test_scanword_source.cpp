@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "crossword/ClueCellMatching.h"
 #include "crossword/CrosswordFixture.h"
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 
 using namespace wf;
 using namespace wf::test;

@@ -12,8 +12,8 @@
 
 #include "TestSupport.h"
 #include "crossword/CrosswordFile.h"
-#include "crossword/CrosswordUnit.h"
-#include "media/GraphCollectionUnit.h"
+#include "crossword/Crossword.h"
+#include "media/GraphCollection.h"
 #include "platform/ProgramFolders.h"
 #include "util/Global.h"
 

@@ -8,8 +8,8 @@
 #include <QProcess>
 
 #include "GameFixture.h"
-#include "game/GameUnit.h"
-#include "media/GraphCollectionUnit.h"
+#include "game/CrossGame.h"
+#include "media/GraphCollection.h"
 #include "platform/ProgramFolders.h"
 #include "util/Global.h"
 

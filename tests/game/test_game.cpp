@@ -8,8 +8,8 @@
 
 #include "GameFixture.h"
 #include "crossword/CrosswordFile.h"
-#include "game/GameUnit.h"
-#include "media/GraphCollectionUnit.h"
+#include "game/CrossGame.h"
+#include "media/GraphCollection.h"
 #include "platform/Clock.h"
 #include "platform/ProgramFolders.h"
 #include "util/Global.h"

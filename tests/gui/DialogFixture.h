@@ -10,8 +10,8 @@
 
 #include "TestSupport.h"
 #include "game/GameFixture.h"
-#include "game/GameUnit.h"
-#include "media/GraphCollectionUnit.h"
+#include "game/CrossGame.h"
+#include "media/GraphCollection.h"
 #include "platform/ProgramFolders.h"
 
 namespace wf::test {

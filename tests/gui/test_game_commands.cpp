@@ -21,7 +21,7 @@
 #include "app/WordList.h"
 #include "app/WordListModel.h"
 #include "crossword/ScanwordSource.h"
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "game/dialogs/ResultCheck.h"
 #include "game/dialogs/TwoPlayerGame.h"
 #include "platform/Clock.h"

@@ -24,7 +24,7 @@
 #include "app/WordList.h"
 #include "app/WordListModel.h"
 #include "game/GameFixture.h"
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "game/dialogs/SetWord.h"
 #include "crossword/CrosswordFile.h"
 #include "render/CrosswordDraw.h"

@@ -21,7 +21,7 @@
 #include "game/dialogs/ResultCheck.h"
 #include "game/dialogs/SetWord.h"
 #include "game/dialogs/TwoPlayerGame.h"
-#include "media/ReklamaUnit.h"
+#include "media/Reklama.h"
 #include "platform/PaintBox.h"
 #include "platform/PlainText.h"
 #include "platform/ProgramFolders.h"

@@ -19,7 +19,7 @@
 #include "app/Main.h"
 #include "gui/MainWindowControls.h"
 #include "app/WordList.h"
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "game/dialogs/SetWord.h"
 #include "platform/FileDialogs.h"
 #include "platform/QtMessages.h"

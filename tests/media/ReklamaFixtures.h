@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "GifWriter.h"
-#include "media/ReklamaUnit.h"
+#include "media/Reklama.h"
 
 namespace wf::test {
 

@@ -4,7 +4,7 @@
 
 #include "PictureFixtures.h"
 #include "TestSupport.h"
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "util/Global.h"
 
 namespace wf {

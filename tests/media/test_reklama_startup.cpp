@@ -10,7 +10,7 @@
 #include "app/Main.h"
 #include "gui/MainWindowControls.h"
 #include "game/Player.h"
-#include "media/ReklamaUnit.h"
+#include "media/Reklama.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
 #include "platform/PlainText.h"

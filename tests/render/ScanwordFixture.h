@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "crossword/CrosswordUnit.h"
+#include "crossword/Crossword.h"
 
 namespace wf::test {
 

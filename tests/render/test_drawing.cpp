@@ -10,7 +10,7 @@
 
 #include "ScanwordFixture.h"
 #include "crossword/CrosswordFile.h"
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "platform/JpegCodec.h"
 #include "platform/Picture.h"
 #include "render/ArrowPictures.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "TestSupport.h"
-#include "crossword/CrosswordUnit.h"
+#include "crossword/Crossword.h"
 #include "platform/ProgramFolders.h"
 #include "render/StyleFile.h"
 #include "util/ColorValue.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "template/ShablonUnit.h"
+#include "template/Shablon.h"
 
 namespace wf::test {
 

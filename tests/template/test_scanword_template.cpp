@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "template/GridFixture.h"
-#include "template/ShablonUnit.h"
+#include "template/Shablon.h"
 
 using namespace wf;
 using wf::test::GridText;

@@ -2,7 +2,7 @@
 
 #include "TestSupport.h"
 #include "template/GridFixture.h"
-#include "template/ShablonUnit.h"
+#include "template/Shablon.h"
 #include "util/Cp1251.h"
 
 using namespace wf;

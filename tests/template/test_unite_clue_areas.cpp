@@ -3,7 +3,7 @@
 #include <random>
 
 #include "template/GridFixture.h"
-#include "template/ShablonUnit.h"
+#include "template/Shablon.h"
 
 using namespace wf;
 using wf::test::MakeGrid;

@@ -7,7 +7,7 @@
 #include <QJsonArray>
 
 #include "CommandRegistry.h"
-#include "media/ReklamaUnit.h"
+#include "media/Reklama.h"
 #include "util/Cp1251.h"
 #include "util/Messages.h"
 

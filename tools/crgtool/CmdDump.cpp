@@ -11,7 +11,7 @@
 
 #include "CommandRegistry.h"
 #include "crossword/CrosswordFile.h"
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "render/StyleFile.h"
 #include "util/Cp1251.h"
 #include "util/Messages.h"

@@ -5,7 +5,7 @@
 #include <QJsonObject>
 
 #include "CommandRegistry.h"
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "util/Cp1251.h"
 #include "util/Messages.h"
 

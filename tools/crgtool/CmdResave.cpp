@@ -6,8 +6,8 @@
 
 #include "CommandRegistry.h"
 #include "crossword/CrosswordFile.h"
-#include "game/GameUnit.h"
-#include "media/GraphCollectionUnit.h"
+#include "game/CrossGame.h"
+#include "media/GraphCollection.h"
 #include "util/Messages.h"
 
 namespace {

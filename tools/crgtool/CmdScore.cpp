@@ -6,9 +6,9 @@
 
 #include "CommandRegistry.h"
 #include "crossword/CrosswordFile.h"
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "game/RichText.h"
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "util/Cp1251.h"
 #include "util/Messages.h"
 

@@ -1,7 +1,7 @@
 #include <QBuffer>
 
 #include "Builders.h"
-#include "media/ReklamaUnit.h"
+#include "media/Reklama.h"
 #include "util/Cp1251.h"
 #include "util/Global.h"
 

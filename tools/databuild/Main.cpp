@@ -16,7 +16,7 @@
 #include <cstdio>
 
 #include "Builders.h"
-#include "media/ReklamaUnit.h"
+#include "media/Reklama.h"
 #include "util/IniFile.h"
 #include "util/Global.h"
 #include "util/Messages.h"

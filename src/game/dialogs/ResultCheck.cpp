@@ -6,7 +6,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "game/dialogs/DialogArt.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"

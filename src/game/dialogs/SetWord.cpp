@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 #include "game/dialogs/DialogArt.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"

@@ -1,4 +1,4 @@
-#include "media/ReklamaUnit.h"
+#include "media/Reklama.h"
 
 #include "platform/Shell.h"
 

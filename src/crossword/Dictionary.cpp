@@ -1,4 +1,4 @@
-#include "crossword/DictionaryUnit.h"
+#include "crossword/Dictionary.h"
 
 #include <algorithm>
 #include <vector>

@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "crossword/CrosswordUnit.h"
+#include "crossword/Crossword.h"
 #include "game/ComputerPlan.h"
 #include "game/Player.h"
 #include "game/Scoring.h"
 #include "game/WordState.h"
 #include "platform/Picture.h"
 #include "render/GridScene.h"
-#include "template/ShablonUnit.h"
+#include "template/Shablon.h"
 
 class QPainter;
 class QRectF;

@@ -1,8 +1,8 @@
-#include "crossword/CrosswordUnit.h"
+#include "crossword/Crossword.h"
 
 #include <algorithm>
 
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 
 namespace wf {
 

@@ -1,4 +1,4 @@
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "crossword/CrosswordStyle.h"
-#include "crossword/DictionaryUnit.h"
-#include "template/ShablonUnit.h"
+#include "crossword/Dictionary.h"
+#include "template/Shablon.h"
 
 namespace wf {
 

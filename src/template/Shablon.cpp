@@ -1,8 +1,8 @@
-#include "template/ShablonUnit.h"
+#include "template/Shablon.h"
 
 #include <algorithm>
 
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "util/ConstRus.h"
 #include "util/Messages.h"
 

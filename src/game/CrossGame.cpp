@@ -1,4 +1,4 @@
-#include "game/GameUnit.h"
+#include "game/CrossGame.h"
 
 #include <QFont>
 #include <QPainter>
@@ -10,7 +10,7 @@
 #include "crossword/CrosswordFile.h"
 #include "game/SavedGameFile.h"
 #include "game/TurnClock.h"
-#include "media/GraphCollectionUnit.h"
+#include "media/GraphCollection.h"
 #include "platform/Clock.h"
 #include "platform/ProgramFolders.h"
 #include "render/CrosswordDraw.h"
