@@ -1033,6 +1033,17 @@ int LengthCost(const Scanword& s, const GeneratorOptions& options) {
   return 5 * ThreeLetterWords(s) + 4 * spare - 2 * LongWords(s);
 }
 
+// The layout of a filled grid: its letter cells open, every other cell blank.
+Layout LayoutOf(const Scanword& grid) {
+  Layout layout(grid.width, grid.height);
+  for (int y = 0; y < grid.height; ++y)
+    for (int x = 0; x < grid.width; ++x) layout.SetBlank(x, y, !grid.IsLetter(x, y));
+  return layout;
+}
+
+// The search steps a fill of part of a grid of `cells` cells may take.
+long RefillSteps(long cells) { return 1000 + 4 * cells; }
+
 // Lengthens words of a filled grid: one blank at a time (at an end of a
 // three-letter word, or a spare one) becomes a letter cell where the runs stay
 // sound and every word keeps a clue cell; at the end of a three-letter word
@@ -1043,10 +1054,8 @@ int LengthCost(const Scanword& s, const GeneratorOptions& options) {
 void LengthenWords(const Lexicon& lexicon, const GeneratorOptions& options, Rng& rng, Scanword& grid) {
   const int w = grid.width, h = grid.height;
   const long cells = static_cast<long>(w) * h;
-  const long steps = 1000 + 4 * cells;
-  Layout layout(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) layout.SetBlank(x, y, !grid.IsLetter(x, y));
+  const long steps = RefillSteps(cells);
+  Layout layout = LayoutOf(grid);
   const long tries = options.lengthenTries >= 0 ? options.lengthenTries : 2 * cells;
   int cost = LengthCost(grid, options);
   for (long attempt = 0; attempt < tries; ++attempt) {
@@ -1144,10 +1153,8 @@ std::vector<int> CellsOf(const PlacedWord& word, int width) {
 void PlacePreferredAnswers(const Lexicon& lexicon, const GeneratorOptions& options, Rng& rng, Scanword& grid) {
   const int w = grid.width, h = grid.height;
   const long cells = static_cast<long>(w) * h;
-  const long steps = 1000 + 4 * cells;
-  Layout layout(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) layout.SetBlank(x, y, !grid.IsLetter(x, y));
+  const long steps = RefillSteps(cells);
+  Layout layout = LayoutOf(grid);
   for (const int entry : options.preferred) {
     const std::string& answer = lexicon.Answer(entry);
     if (std::any_of(grid.words.begin(), grid.words.end(), [&](const PlacedWord& word) { return word.entry == entry; }))
