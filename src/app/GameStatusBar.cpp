@@ -1,6 +1,7 @@
 #include "app/GameStatusBar.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/GameSession.h"
@@ -43,7 +44,10 @@ GameStatusBar::GameStatusBar(const GameSession& session, QWidget* parent) : QSta
         TimeLeftPanel = new QLabel(this);
         MakePlainLabel(*TimeLeftPanel);
         TimeLeftPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        TimeLeftPanel->setFixedWidth(kStatusWidths[1]);
+        // As wide as the clock panel, or as its longest text where that is wider.
+        const QString longest = FormatMsg(msg::kStatusTimeOver, {99LL, 59LL});
+        const int textWidth = TimeLeftPanel->fontMetrics().horizontalAdvance(longest) + 2 * TimeLeftPanel->frameWidth() + 4;
+        TimeLeftPanel->setFixedWidth(std::max(kStatusWidths[1], textWidth));
         TimeLeftPanel->hide();
         addWidget(TimeLeftPanel);
       }

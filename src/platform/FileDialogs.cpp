@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 #include <QUrl>
 
 #include "platform/WindowStacking.h"
@@ -34,12 +38,27 @@ QString WithDefaultExtension(const QString& path, const QString& extension) {
   return path + u'.' + extension;
 }
 
+void FitFileDialog(QFileDialog& dialog) {
+  auto* list = dialog.findChild<QTreeView*>();
+  if (list == nullptr) return;
+  QHeaderView* header = list->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+  QSize size(780, 480);
+  if (const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen()) {
+    size = size.boundedTo(screen->availableSize() * 9 / 10);
+  }
+  dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+}
+
 namespace {
 
 // Runs `dialog` above every window of the program and gives the focus back
 // afterwards; the first selected file, or empty when cancelled.
 QString RunDialog(QFileDialog& dialog) {
   const FocusReturn focus;
+  FitFileDialog(dialog);
   KeepAboveGameWindows(&dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();

@@ -6,6 +6,7 @@
 #include <deque>
 #include <vector>
 
+class QFileDialog;
 class QWidget;
 
 namespace wf {
@@ -60,6 +61,10 @@ class ScriptedFileDialogs : public FileDialogs {
 
 // "Caption|*.a; *.b" -> "Caption (*.a *.b)" for QFileDialog.
 QString ToQtFilter(const QString& filter);
+// Qt's own dialog (used where the desktop offers none) opens at a size whose
+// file list shows whole names, sizes and dates: the name column takes the
+// room left, the others fit their contents. Nothing for a desktop's dialog.
+void FitFileDialog(QFileDialog& dialog);
 // Appends ".ext" when `path` has no extension.
 QString WithDefaultExtension(const QString& path, const QString& extension);
 

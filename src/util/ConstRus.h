@@ -112,8 +112,8 @@ inline constexpr const char* kStatusWords = "Слов: %d/%d/%d";
 inline constexpr const char* kStatusElapsed = "Прошло %d мин. %d сек";
 inline constexpr const char* kStatusExpected = "Ожидаемое число очков: %d";
 inline constexpr const char* kStatusScale = "%d%%";
-inline constexpr const char* kStatusTimeLeft = "Осталось %d мин %d сек";
-inline constexpr const char* kStatusTimeOver = "Сверх срока %d мин %d сек";
+inline constexpr const char* kStatusTimeLeft = "Осталось %d мин. %d сек";
+inline constexpr const char* kStatusTimeOver = "Сверх срока %d мин. %d сек";
 inline constexpr const char* kStatusTurn = "Ход: %s";
 inline constexpr const char* kStatusTurnComputer = "Ход: %s (компьютер, %s)";
 // The computer's strength as the turn panel names it.

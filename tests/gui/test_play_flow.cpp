@@ -319,11 +319,11 @@ class TestPlayFlow : public QObject {
     f.clock.AddSeconds(35);
     f.Tick();
     QVERIFY(TimeLeftPanel(w)->isVisibleTo(&w));
-    QCOMPARE(TimeLeftPanel(w)->text(), T("Осталось 2 мин 5 сек"));
+    QCOMPARE(TimeLeftPanel(w)->text(), T("Осталось 2 мин. 5 сек"));
     const QColor normal = TimeLeftPanel(w)->palette().color(QPalette::WindowText);
     f.clock.AddSeconds(130);
     f.Tick();
-    QCOMPARE(TimeLeftPanel(w)->text(), T("Сверх срока 0 мин 5 сек"));
+    QCOMPARE(TimeLeftPanel(w)->text(), T("Сверх срока 0 мин. 5 сек"));
     QCOMPARE(TimeLeftPanel(w)->palette().color(QPalette::WindowText), QColor(Qt::red));
     QVERIFY(normal != QColor(Qt::red));
     g.TimedGame = false;

@@ -42,6 +42,7 @@ TSpaceOpenDialog::TSpaceOpenDialog(QWidget* parent) : QFileDialog(parent) {
   } else if (layout()) {
     layout()->addWidget(pnPicturePanel);
   }
+  FitFileDialog(*this);
   connect(this, &QFileDialog::currentChanged, this, &TSpaceOpenDialog::SelectionChanged);
 }
 
