@@ -86,6 +86,27 @@ bool ClueGivesAwayAnswer(std::string_view answer, std::string_view clue) {
   return false;
 }
 
+bool BlankAfterObliquePreposition(std::string_view clue) {
+  // Prepositions that take neither the nominative nor the accusative: a noun
+  // right after them stands in another case, which the player cannot enter.
+  static const std::set<std::string> oblique = [] {
+    std::set<std::string> words;
+    for (const char* w : {"без", "для", "до", "из", "от", "у", "около", "вокруг", "кроме", "против", "возле", "среди",
+                          "к", "ко", "при", "о", "об", "обо", "над", "перед", "между", "с", "со"})
+      words.insert(FoldCase(Cp1251(w)));
+    return words;
+  }();
+  for (std::size_t blank = clue.find("..."); blank != std::string_view::npos; blank = clue.find("...", blank + 3)) {
+    const std::string_view before = clue.substr(0, blank);
+    const std::size_t end = before.find_last_not_of(' ');
+    // Only the word directly before the blank counts, with no punctuation
+    // between them: "С милым ... и в шалаше" is fine.
+    if (end == std::string_view::npos || FoldedWords(before.substr(end)).empty()) continue;
+    if (oblique.contains(FoldedWords(before.substr(0, end + 1)).back())) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> CheckWordList(const std::vector<WordEntry>& words) {
   std::vector<std::string> problems;
   // Lines without a difficulty give an answer its one clue; lines with one may
@@ -104,6 +125,8 @@ std::vector<std::string> CheckWordList(const std::vector<WordEntry>& words) {
     else if (w.clue.size() > kLongestClue) problems.push_back(where + "clue too long for a clue cell");
     else if (ClueSharesRoot(w.answer, w.clue))
       problems.push_back(where + "clue contains the answer or its root");
+    else if (BlankAfterObliquePreposition(w.clue))
+      problems.push_back(where + "the blank asks for another case of the answer");
     if (w.clue.empty()) continue;
     if (const auto [first, fresh] = clueLines.emplace(FoldCase(w.clue), w.line); !fresh)
       problems.push_back(where + "clue already used on line " + std::to_string(first->second));

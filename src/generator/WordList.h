@@ -43,6 +43,10 @@ int ChooseClueLine(const std::vector<WordEntry>& words, std::string_view answer,
 // with "ё" as "е") begins with the answer's stem: the whole answer for up to
 // four letters, otherwise all but its last two letters, at least four.
 bool ClueGivesAwayAnswer(std::string_view answer, std::string_view clue);
+// True when a blank ("...") of a fill-in clue follows a preposition that
+// takes neither the nominative nor the accusative ("Против ... нет приема"):
+// the answer that fills it would have to be in another case.
+bool BlankAfterObliquePreposition(std::string_view clue);
 
 // Longest clue (in characters) that still reads in one clue cell.
 inline constexpr std::size_t kLongestClue = 25;

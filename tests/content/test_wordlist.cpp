@@ -60,6 +60,10 @@ TEST(WordList, CheckFindsEachFault) {
       {"лес|1|Ёлки да Лесочки", "contains the answer"},        // case and ё folded
       {"лиса|1|Рыжая плутовка", ""},
       {"лиса|0|Рыжая плутовка", "not 1, 2 or 3"},
+      {"лом|2|Против ... нет приема", "another case"},
+      {"рай|2|С милым ... и в шалаше", ""},  // the preposition does not govern the blank
+      {"огород|2|Бросить камешек в ...", ""},  // в with the accusative
+      {"горло|2|Сыт по ...", ""},
   };
   for (const Case& c : cases) {
     const auto problems = gen::CheckWordList(gen::ParseWordList(c.line));
