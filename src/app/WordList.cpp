@@ -4,13 +4,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <string>
 
 #include "app/WordListModel.h"
 #include "game/CrossGame.h"
 #include "game/Player.h"
-#include "game/dialogs/SetWord.h"
-#include "util/Cp1251.h"
+#include "game/MaskDrawing.h"
 
 namespace wf {
 namespace {
@@ -18,7 +16,6 @@ namespace {
 const QColor kBlue(Qt::blue);
 const QColor kYellow(Qt::yellow);
 const QColor kBlack(Qt::black);
-const QColor kYellowShadow(120, 100, 0);
 
 // One row: the word's letters in the colours of their state, "?" for a cell
 // without a letter; in a two-player game the owner's circle before them.
@@ -43,21 +40,8 @@ void DrawWordRow(QPainter& painter, const TCrossGame& game, int i, QColor brush,
   if (game.AutoFilled(i))  // completed from crossing letters
     painter.fillRect(QRect(x, top + 7, 3, 4), game.AnswerState(i) == kAnswerCertain ? kBlue : kYellow);
   x += 5;
-  painter.setFont(font);
-  const QFontMetrics metrics(font);
-  const std::uint8_t answerState = game.AnswerState(i);
-  for (const MaskCell& cell : game.Mask(i)) {
-    const QString text = cell.letter == ' ' ? QStringLiteral("?") : FromCp1251(std::string_view(&cell.letter, 1));
-    const QColor colour = MaskLetterColour(cell.kind, answerState);
-    const QPoint at(x, top + 1 + metrics.ascent());
-    if (colour == kYellow) {  // a dark shadow, so that yellow reads on the light rows
-      painter.setPen(kYellowShadow);
-      painter.drawText(at + QPoint(1, 1), text);
-    }
-    painter.setPen(colour);
-    painter.drawText(at, text);
-    x += metrics.horizontalAdvance(text);
-  }
+  DrawMask(painter, game.Mask(i), game.AnswerState(i), font, QPoint(x, top + 1 + QFontMetrics(font).ascent()),
+           YellowLetters::Shadowed);
 }
 
 class WordRowDelegate : public QStyledItemDelegate {

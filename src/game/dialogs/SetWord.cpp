@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "game/CrossGame.h"
+#include "game/MaskDrawing.h"
 #include "game/dialogs/DialogArt.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
@@ -45,15 +46,6 @@ QPushButton* MakeButton(QWidget* parent, const QIcon& icon, const char* hint, in
 }
 
 }  // namespace
-
-QColor MaskLetterColour(MaskKind kind, std::uint8_t answerState) {
-  if (kind == mkConflict) return Qt::red;
-  if (answerState == kAnswerCertain) return Qt::blue;
-  if (answerState == kAnswerDoubtful) return Qt::yellow;
-  if (kind == mkCertain) return Qt::blue;
-  if (kind == mkDoubtful) return Qt::yellow;
-  return Qt::black;
-}
 
 TfmSetWord::TfmSetWord(QWidget* parent) : QDialog(parent) {
   setWindowTitle(Text(msg::kSetWordCaption));
@@ -245,17 +237,9 @@ void TfmSetWord::btClearClick() {
 void TfmSetWord::pbMaskPaint(QPainter& painter) {
   painter.fillRect(pbMask->rect(), palette().color(QPalette::Button));
   if (!HasShownWord() || shownMask_.empty()) return;
-  painter.setFont(font());
   painter.setBackgroundMode(Qt::TransparentMode);
-  const QFontMetrics metrics(font());
-  const std::uint8_t state = game_->AnswerState(shownWord_);
-  int x = 2;
-  for (const MaskCell& cell : shownMask_) {
-    const QString shown = cell.letter == ' ' ? QStringLiteral("?") : FromCp1251(std::string_view(&cell.letter, 1));
-    painter.setPen(MaskLetterColour(cell.kind, state));
-    painter.drawText(x, metrics.ascent(), shown);
-    x += metrics.horizontalAdvance(shown);
-  }
+  DrawMask(painter, shownMask_, game_->AnswerState(shownWord_), font(), QPoint(2, QFontMetrics(font()).ascent()),
+           YellowLetters::Plain);
 }
 
 void TfmSetWord::pbPlayerPictPaint(QPainter& painter) {

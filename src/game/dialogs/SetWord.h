@@ -8,7 +8,6 @@
 // a game is played, tells it the game it serves and calls ShowWord whenever
 // the selected word changes or the turn passes.
 
-#include <QColor>
 #include <QDialog>
 #include <cstdint>
 #include <string>
@@ -25,12 +24,6 @@ namespace wf {
 class PaintBox;
 class Panel;
 class TCrossGame;
-
-// The colour of a mask letter by its cell kind (MaskKind) and the word's
-// answer state: conflicts red; letters of an answered word blue (certain) or
-// yellow (doubtful); of an unanswered word blue, yellow or black (empty) by
-// kind. The mask and the main window's word list both draw with it.
-QColor MaskLetterColour(MaskKind kind, std::uint8_t answerState);
 
 // What the entry dialog asks of the window that owns the game. The dialog
 // changes the game itself only through the game's own operations (placing
