@@ -12,7 +12,7 @@
 
 namespace wf {
 
-BannerPanel::BannerPanel(QWidget* parent) : Panel(parent, Panel::Bevel::Raised) {
+BannerPanel::BannerPanel(TReklama& banner, QWidget* parent) : Panel(parent, Panel::Bevel::Raised), banner_(banner) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(frameWidth(), frameWidth(), frameWidth(), frameWidth());
   pbReklama = new PaintBox(this);
@@ -26,44 +26,41 @@ BannerPanel::BannerPanel(QWidget* parent) : Panel(parent, Panel::Bevel::Raised) 
 
 BannerPanel::~BannerPanel() = default;
 
-void BannerPanel::SetBanner(TReklama* banner) { banner_ = banner; }
-
 void BannerPanel::Start() {
-  if (!banner_) return;
-  banner_->Attach(strip_.get());
-  strip_->FollowBoxSize(banner_->Background());
-  banner_->SetRectangle(QRect(QPoint(0, 0), pbReklama->size()));
-  banner_->Start(0, TReklama::kModeRotating);
+  banner_.Attach(strip_.get());
+  strip_->FollowBoxSize(banner_.Background());
+  banner_.SetRectangle(QRect(QPoint(0, 0), pbReklama->size()));
+  banner_.Start(0, TReklama::kModeRotating);
 }
 
 void BannerPanel::pbReklamaPaint(QPainter& painter) {
   if (frozen_) return;
-  if (banner_ && banner_->Canvas() != nullptr)
+  if (banner_.Canvas() != nullptr)
     strip_->Paint(painter);
   else
     painter.fillRect(pbReklama->rect(), palette().color(QPalette::Button));
 }
 
 void BannerPanel::pbReklamaClick() {
-  if (!banner_ || banner_->Current() < 0) return;
+  if (banner_.Current() < 0) return;
   // The link when there is one, else the mail address; only web and mail
   // addresses are ever opened.
-  const QString address = banner_->ClickAddress(banner_->Current());
+  const QString address = banner_.ClickAddress(banner_.Current());
   if (!address.isEmpty()) OpenAddress(address);
 }
 
 void BannerPanel::pbReklamaMouseMove() {
-  if (!banner_ || banner_->Current() < 0) return;
-  pbReklama->setToolTip(PlainToolTip(FromCp1251(banner_->Hint(banner_->Current()))));
+  if (banner_.Current() < 0) return;
+  pbReklama->setToolTip(PlainToolTip(FromCp1251(banner_.Hint(banner_.Current()))));
 }
 
 void BannerPanel::pnReklamaResize() {
-  if (!banner_ || banner_->Canvas() == nullptr) return;
-  strip_->FollowBoxSize(banner_->Background());
-  banner_->SetRectangle(QRect(QPoint(0, 0), pbReklama->size()));
-  banner_->FillBackground();
+  if (banner_.Canvas() == nullptr) return;
+  strip_->FollowBoxSize(banner_.Background());
+  banner_.SetRectangle(QRect(QPoint(0, 0), pbReklama->size()));
+  banner_.FillBackground();
   // The strip's copy keeps no picture at the new place: paint it again there.
-  if (!frozen_) banner_->PaintCurrent();
+  if (!frozen_) banner_.PaintCurrent();
 }
 
 }  // namespace wf

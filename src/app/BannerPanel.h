@@ -18,15 +18,16 @@ class TReklama;
 
 class BannerPanel : public Panel {
  public:
-  explicit BannerPanel(QWidget* parent = nullptr);
+  // Shows `banner` (not owned; it must outlive the panel's painting: the
+  // window freezes the panel before the banner goes). Its pictures are
+  // painted on the strip once Start has run.
+  explicit BannerPanel(TReklama& banner, QWidget* parent = nullptr);
   ~BannerPanel() override;
 
-  // The banner shown here (not owned; null for none). Its pictures are
-  // painted on the strip once Start has run; call SetBanner(nullptr) before
-  // the banner goes.
-  void SetBanner(TReklama* banner);
   // The banner, loaded, starts rotating its pictures on the strip.
   void Start();
+  // The banner shown.
+  TReklama& Banner() const { return banner_; }
   // Nothing more is painted on the strip (the window is closing).
   void Freeze() { frozen_ = true; }
 
@@ -38,7 +39,7 @@ class BannerPanel : public Panel {
   void pbReklamaMouseMove();
   void pnReklamaResize();
 
-  TReklama* banner_ = nullptr;
+  TReklama& banner_;
   std::unique_ptr<BannerStrip> strip_;  // what pbReklama shows
   bool frozen_ = false;
 };

@@ -19,14 +19,10 @@
 #include "app/BannerPanel.h"
 #include "app/CrosswordView.h"
 #include "app/EntryWindowPlace.h"
-#include "app/StartupData.h"
 #include "app/WordList.h"
 #include "app/WordListModel.h"
 #include "game/CrossGame.h"
-#include "game/Player.h"
 #include "platform/Clock.h"
-#include "media/GraphCollection.h"
-#include "media/Reklama.h"
 #include "platform/Fonts.h"
 #include "platform/PaintBox.h"
 #include "platform/Panel.h"
@@ -166,7 +162,7 @@ void TfmMain::BuildControls() {
   BuildStatusBar();
   panelLayout->addWidget(StatusBar);
   clientLayout->addWidget(pnGameArea, 1);
-  pnReklama = new BannerPanel(client);
+  pnReklama = new BannerPanel(data_.Banner(), client);
   pnReklama->setFixedHeight(kBannerHeight);
   clientLayout->addWidget(pnReklama);
 
@@ -212,15 +208,9 @@ void TfmMain::FormCreate() {
   InitProgramFolders();
   Mode = mdNoGame;
   ViewScale = kMaxViewScale;
-  IntroPictures = std::make_unique<TReklama>();
-  Banner = std::make_unique<TReklama>();
-  Banner->SetBackground(palette().color(QPalette::Button));
-  pnReklama->SetBanner(Banner.get());
-  Pictures = std::make_unique<TGraphCollection>();
-  Player1Settings = std::make_unique<TPlayer>();
-  Player2Settings = std::make_unique<TPlayer>();
-  commands_ = std::make_unique<GameCommands>(*this, *this, session_, *Pictures, *Player1Settings, *Player2Settings,
-                                             *miTimerGame);
+  data_.Banner().SetBackground(palette().color(QPalette::Button));
+  commands_ = std::make_unique<GameCommands>(*this, *this, session_, data_.Pictures(), data_.Profile(1),
+                                             data_.Profile(2), *miTimerGame);
   AutoSaveTimer = new QTimer(this);
   AutoSaveTimer->setInterval(kAutoSaveInterval);
   connect(AutoSaveTimer, &QTimer::timeout, this, [this] { commands_->AutoSaveGame(); });
@@ -243,29 +233,23 @@ void TfmMain::showEvent(QShowEvent* event) {
 
 void TfmMain::FormShow() {
   const std::string& folder = ProgramFolder();
-  const bool introUsable = LoadIntroPictures(*IntroPictures, folder);
+  const bool introUsable = data_.LoadIntro(folder);
   if (introUsable) {
-    pnCrossword->SetIntroImages(IntroImages(*IntroPictures));
+    pnCrossword->SetIntroImages(data_.IntroFrames());
     Timer->start();
     RefreshAll();
   }
   bool dataUsable = false;
-  // The banner's check value comes with the program; everything else the
-  // user's own settings file says.
-  const IniFile shipped(folder + "cross.ini");
-  Settings = OpenUserSettings(folder);
-  if (LoadBannerFile(*Banner, shipped, folder)) {
+  data_.OpenSettings(folder);
+  if (data_.LoadBanner(folder)) {
     pnReklama->Start();
     dataUsable = true;
   }
-  if (!LoadPictureCollection(*Pictures, folder)) dataUsable = false;
-  miTimerGame->setChecked(Settings->Values().ReadBool("MAIN", "TIMERGAME", true));
-  ReadPlayerProfiles(Settings->Values(), *Player1Settings, *Player2Settings);
-  entryPlace_.Read(Settings->Values());
-  // From the first start on the user's file holds the profiles (a failure
-  // here is reported when the window writes them at the end).
-  RecordPlayerProfiles(*Settings, *Player1Settings, *Player2Settings);
-  Settings->Save();
+  if (!data_.LoadPictures(folder)) dataUsable = false;
+  const IniFile& settings = data_.Settings()->Values();
+  miTimerGame->setChecked(settings.ReadBool("MAIN", "TIMERGAME", true));
+  entryPlace_.Read(settings);
+  data_.ReadProfiles();
   // A failed check ends the program once every step has run and shown its message.
   if (!introUsable || !dataUsable)
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
@@ -299,26 +283,15 @@ void TfmMain::FormClose() {
 }
 
 void TfmMain::FormDestroy() {
-  // Profiles are written only once they were read: a window that was never
-  // shown would overwrite them with the defaults.
-  if (Settings) {
-    RecordPlayerProfiles(*Settings, *Player1Settings, *Player2Settings);
-    entryPlace_.Record(*Settings);
-    SaveSettings(*Settings);
-  }
+  if (SharedIniFile* settings = data_.Settings()) entryPlace_.Record(*settings);
+  data_.SaveProfiles();
   Timer->stop();
   AutoSaveTimer->stop();
   // The window ends in order: a game still open ends with it.
   commands_->DiscardAutoSave();
   CloseResultWindow();
   fmSetWord->SetGame(nullptr, nullptr);
-  pnReklama->SetBanner(nullptr);
-  Banner.reset();
-  IntroPictures.reset();
-  commands_.reset();  // it works on the pictures and the profiles
-  Pictures.reset();
-  Player1Settings.reset();
-  Player2Settings.reset();
+  commands_.reset();  // before the pictures and the profiles it works on
 }
 
 // ---- Modes and menu ----
@@ -347,7 +320,7 @@ void TfmMain::SetMode(TMode mode) {
       RefreshAll();
       break;
     case mdClosing:
-      Banner->Stop();
+      data_.Banner().Stop();
       pnReklama->Freeze();
       RefreshAll();
       break;

@@ -1,8 +1,8 @@
 #pragma once
 // TfmMain: the main window. It holds the crossword view, the word list with the
-// clue panel, the status bar, the banner strip and the main menu; it owns the
-// current game and every object of the start-up data files. Child dialogs ask
-// it to act; nothing else changes its state.
+// clue panel, the status bar, the banner strip and the main menu; it holds
+// the game session and the start-up data and hands each part what it shows.
+// Child dialogs ask it to act; nothing else changes its state.
 
 #include <QMainWindow>
 #include <QImage>
@@ -19,6 +19,7 @@
 #include "app/GameStatusBar.h"
 #include "app/WordColumn.h"
 #include "app/MainRules.h"
+#include "app/StartupData.h"
 #include "game/dialogs/ResultCheck.h"
 #include "game/dialogs/SetWord.h"
 #include "platform/ElidedLabel.h"
@@ -35,10 +36,6 @@ class BannerPanel;
 class PaintBox;
 class TCrossGame;
 class Panel;
-class TGraphCollection;
-class TPlayer;
-class TReklama;
-class SharedIniFile;
 class WordList;
 
 class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost, public GameCommandsHost {
@@ -119,15 +116,8 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost, p
   // (for tests and screenshots).
   const QImage& RenderedView();
 
-  // The objects of the data files and the player profiles, created in
-  // FormCreate (in this order) and destroyed in FormDestroy.
-  std::unique_ptr<TReklama> IntroPictures;        // graph.rek: 0 background tile, 1 title, 2 start menu
-  std::unique_ptr<TReklama> Banner;               // reklama.rek, shown on pnReklama
-  std::unique_ptr<TGraphCollection> Pictures;     // graph2.dat, copied into new crosswords
-  std::unique_ptr<TPlayer> Player1Settings;       // remembered profiles, read at start-up, written at the end
-  std::unique_ptr<TPlayer> Player2Settings;
-  // The user's cross.ini (from FormShow on).
-  std::unique_ptr<SharedIniFile> Settings;
+  // Player 1's or 2's remembered profile, as the two-player setup shows it.
+  const TPlayer& PlayerProfile(int player) const { return data_.Profile(player); }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -239,6 +229,9 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost, p
   bool AskWhenFull = false;       // the question whether to finish a full crossword may be asked
   bool shown_ = false;            // FormShow has run
   EntryWindowPlacer entryPlace_;  // where the entry window stands
+  // The data files and the player profiles: loaded in FormShow, the profiles
+  // written back in FormDestroy.
+  StartupData data_;
   // Open, save, export, new games; made in FormCreate, gone first in FormDestroy.
   std::unique_ptr<GameCommands> commands_;
 };

@@ -1,8 +1,5 @@
 #include "app/StartupData.h"
 
-#include "game/Player.h"
-#include "media/GraphCollection.h"
-#include "media/Reklama.h"
 #include "platform/ProgramFolders.h"
 #include "util/ConstRus.h"
 #include "util/Cp1251.h"
@@ -108,6 +105,33 @@ bool SaveSettings(SharedIniFile& settings) {
   if (settings.Save()) return true;
   Report(msg::kIniWriteError, settings.Path());
   return false;
+}
+
+StartupData::StartupData() = default;
+StartupData::~StartupData() = default;
+
+bool StartupData::LoadIntro(const std::string& folder) { return LoadIntroPictures(intro_, folder); }
+
+void StartupData::OpenSettings(const std::string& folder) { settings_ = OpenUserSettings(folder); }
+
+bool StartupData::LoadBanner(const std::string& folder) {
+  // The check value comes with the program, not from the user's own file.
+  const IniFile shipped(folder + "cross.ini");
+  return LoadBannerFile(banner_, shipped, folder);
+}
+
+bool StartupData::LoadPictures(const std::string& folder) { return LoadPictureCollection(pictures_, folder); }
+
+void StartupData::ReadProfiles() {
+  ReadPlayerProfiles(settings_->Values(), player1_, player2_);
+  RecordPlayerProfiles(*settings_, player1_, player2_);
+  settings_->Save();
+}
+
+void StartupData::SaveProfiles() {
+  if (!settings_) return;
+  RecordPlayerProfiles(*settings_, player1_, player2_);
+  SaveSettings(*settings_);
 }
 
 }  // namespace wf

@@ -1,22 +1,24 @@
 #pragma once
-// The main window's start-up data files and remembered player profiles:
-// graph.rek (intro pictures), reklama.rek (the banner, checked against
-// [MAIN] KEY of cross.ini), graph2.dat (pictures for new crosswords) and the
-// PLAYERS section of the user's cross.ini. Each operation shows its own messages; the
-// window only decides from the results whether it must close.
+// The program's start-up data: the data files of its folder (graph.rek, the
+// intro pictures; reklama.rek, the banner, checked against [MAIN] KEY of the
+// shipped cross.ini; graph2.dat, pictures for new crosswords), the user's
+// cross.ini and the two remembered player profiles in its PLAYERS section.
+// The free functions are the single steps, each showing its own messages;
+// StartupData owns what they load and hands the window's parts their pieces.
 
 #include <QImage>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/Player.h"
+#include "media/GraphCollection.h"
+#include "media/Reklama.h"
+
 namespace wf {
 
 class IniFile;
 class SharedIniFile;
-class TGraphCollection;
-class TPlayer;
-class TReklama;
 
 // Loads `folder` + "graph.rek" into `intro`. True when it loaded and its check
 // value is the program's own; otherwise shows "Ошибка загрузки файла
@@ -56,5 +58,55 @@ void RecordPlayerProfiles(SharedIniFile& settings, const TPlayer& player1, const
 // Merges the changes of `settings` into its file (SharedIniFile::Save). On
 // failure shows "Unable to write to %s" with the path and returns false.
 bool SaveSettings(SharedIniFile& settings);
+
+// What the main window loads once it is shown and keeps until it ends. The
+// window runs the steps in the order of the start-up, shows the parts what
+// they use (the view the intro frames, the banner strip the banner, the game
+// commands the pictures and the profiles) and decides from the results
+// whether it must close.
+class StartupData {
+ public:
+  StartupData();
+  ~StartupData();
+  StartupData(const StartupData&) = delete;
+  StartupData& operator=(const StartupData&) = delete;
+
+  // graph.rek of `folder` (LoadIntroPictures); true when the intro can run.
+  bool LoadIntro(const std::string& folder);
+  // The first frame of each intro picture: 0 the background tile, 1 the
+  // title, 2 the start menu.
+  std::vector<QImage> IntroFrames() { return IntroImages(intro_); }
+  // The user's settings (OpenUserSettings), read now and kept from here on.
+  void OpenSettings(const std::string& folder);
+  // reklama.rek of `folder`, checked against [MAIN] KEY of the shipped
+  // cross.ini (LoadBannerFile); true when the banner may be shown.
+  bool LoadBanner(const std::string& folder);
+  // graph2.dat of `folder` (LoadPictureCollection); true when it was read.
+  bool LoadPictures(const std::string& folder);
+  // The profiles from the user's settings (ReadPlayerProfiles), recorded in
+  // them at once and saved, so that from the first start on the user's file
+  // holds them (a failure to write is reported by SaveProfiles at the end).
+  void ReadProfiles();
+  // The profiles recorded in the user's settings and the settings saved
+  // (SaveSettings). Nothing before OpenSettings: a window that was never
+  // shown would overwrite the profiles with the defaults.
+  void SaveProfiles();
+
+  TReklama& Banner() { return banner_; }
+  const TGraphCollection& Pictures() const { return pictures_; }
+  // Player 1 or 2; the two-player setup edits them, new two-player games copy them.
+  TPlayer& Profile(int player) { return player == 1 ? player1_ : player2_; }
+  const TPlayer& Profile(int player) const { return player == 1 ? player1_ : player2_; }
+  // The user's cross.ini; null before OpenSettings.
+  SharedIniFile* Settings() { return settings_.get(); }
+
+ private:
+  TReklama intro_;
+  TReklama banner_;
+  TGraphCollection pictures_;
+  TPlayer player1_;
+  TPlayer player2_;
+  std::unique_ptr<SharedIniFile> settings_;
+};
 
 }  // namespace wf

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -347,12 +348,15 @@ class TestGameCommands : public QObject {
 
   void twoPlayerGameSavesAndOpensItsPlayers() {
     Fixture f;
-    f.window->Player1Settings->SetName(W("Аня"));
-    f.window->Player2Settings->SetName(W("Боря"));
-    f.window->Player2Settings->SetColour(5);
     f.files->QueueAnswer(f.Crossword());
-    Fixture::OnModal<TfmTwoPlayerGame>([](TfmTwoPlayerGame& d) { d.btOk->click(); },
-                                       [&] { miTwoPlayerGame(*f.window)->trigger(); });
+    Fixture::OnModal<TfmTwoPlayerGame>(
+        [](TfmTwoPlayerGame& d) {
+          d.edName1->setText(T("Аня"));
+          d.edName2->setText(T("Боря"));
+          d.cbColor2->setCurrentIndex(5);
+          d.btOk->click();
+        },
+        [&] { miTwoPlayerGame(*f.window)->trigger(); });
     QCOMPARE(f.window->CurrentMode(), mdPlaying);
     TCrossGame* game = f.window->CurrentGame();
     QVERIFY(game);

@@ -146,7 +146,9 @@ class TestGameView : public QObject {
     f.BeginSmall();
     w.SetMode(mdNoGame);
     Timer(w)->stop();
-    const std::vector<QImage> pictures = IntroImages(*w.IntroPictures);
+    TReklama intro;  // the program's intro pictures, as the window reads them
+    QVERIFY(LoadIntroPictures(intro, ProgramFolder()));
+    const std::vector<QImage> pictures = IntroImages(intro);
     QCOMPARE(int(pictures.size()), 3);
     const QImage& menu = pictures[2];
     // An opaque pixel near its right edge, on screen at every place.

@@ -120,19 +120,19 @@ class TestPlainText : public QObject {
     TempFolder folder;
     SetProgramFolder(folder.Root());
     QVERIFY(wf::test::ProvideStartupFiles(folder));
+    // A banner record whose hint is markup: the tooltip shows it as written.
+    const std::string record = MakeReklamaRecord(5, "none", "", "", kImage.toStdString());
+    QVERIFY(WriteStringToFile(folder.Path("reklama.rek"), MakeReklamaFile({}, {record})));
+    TReklama key;
+    key.Add(record);
+    QVERIFY(WriteStringToFile(folder.Path("cross.ini"), "[MAIN]\r\nKEY=" + std::to_string(key.CheckValue()) + "\r\n"));
     CapturedMessages messages;
     TfmMain window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (const QLabel* panel : StatusPanels(window)) QCOMPARE(panel->textFormat(), Qt::PlainText);
 
-    // A banner record whose hint is markup: the tooltip shows it as written.
-    const std::string path = folder.Path("hint.rek");
-    const std::string record = MakeReklamaRecord(5, "none", "", "", kImage.toStdString());
-    QVERIFY(WriteStringToFile(path, MakeReklamaFile({}, {record})));
-    window.Banner->SetFileName(path);
-    QVERIFY(window.Banner->LoadFromFile());
-    window.Banner->ShowRecord(0);
+    QCOMPARE(pnReklama(window)->Banner().Current(), 0);
     QTest::mouseMove(pnReklama(window)->pbReklama, QPoint(5, 5));
     QTextDocument shown;
     shown.setHtml(pnReklama(window)->pbReklama->toolTip());

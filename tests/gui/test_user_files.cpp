@@ -3,6 +3,8 @@
 // the automatic save of a running game and the offer of an interrupted one,
 // and a file named on the command line.
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -10,9 +12,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "TestSupport.h"
@@ -22,6 +26,7 @@
 #include "game/CrossGame.h"
 #include "game/Player.h"
 #include "game/dialogs/SetWord.h"
+#include "game/dialogs/TwoPlayerGame.h"
 #include "media/GraphCollection.h"
 #include "platform/ProgramFolders.h"
 #include "util/ConstRus.h"
@@ -53,6 +58,19 @@ QStringList Snapshot(const QString& root) {
   }
   entries.sort();
   return entries;
+}
+
+// Changes the remembered profiles as a player does: "&2 игрока", `edit` on
+// the two-player setup, "Начать!", and no crossword chosen.
+void EditProfiles(TfmMain& window, const std::function<void(TfmTwoPlayerGame&)>& edit) {
+  QTimer::singleShot(0, [edit] {
+    if (auto* setup = qobject_cast<TfmTwoPlayerGame*>(QApplication::activeModalWidget())) {
+      edit(*setup);
+      setup->btOk->click();
+    }
+  });
+  miTwoPlayerGame(window)->trigger();
+  QCOMPARE(window.CurrentMode(), mdNoGame);
 }
 
 // A program folder with the start-up files, a shipped cross.ini, an empty
@@ -128,9 +146,9 @@ class TestUserFiles : public QObject {
       QCOMPARE(test::U(first.ReadString("PLAYERS", "NAME1", "")), std::string("Игрок 1"));
       QCOMPARE(first.ReadInteger("PLAYERS", "COLOR2", -1), 2);
     }
+    EditProfiles(*window, [](TfmTwoPlayerGame& d) { d.edName1->setText(T("Аня")); });
     p.Play(*window);
     Program::AnswerWord4(*window);
-    window->Player1Settings->SetName(W("Аня"));
     window->close();
     window.reset();
     QCOMPARE(Snapshot(root), before);
@@ -183,9 +201,9 @@ class TestUserFiles : public QObject {
     QVERIFY(QDir().mkpath(p.user.Config() + "/WordFiesta"));
     QVERIFY(WriteStringToFile(p.user.SettingsFile(), ini.toStdString()));
     auto window = p.Start();
-    QCOMPARE(FromCp1251(window->Player1Settings->Name), name1);
-    QCOMPARE(FromCp1251(window->Player2Settings->Name), name2);
-    QCOMPARE(int(window->Player1Settings->Colour), 3);
+    QCOMPARE(FromCp1251(window->PlayerProfile(1).Name), name1);
+    QCOMPARE(FromCp1251(window->PlayerProfile(2).Name), name2);
+    QCOMPARE(int(window->PlayerProfile(1).Colour), 3);
     window->close();
     window.reset();
     const IniFile after(p.user.SettingsFile());
@@ -200,8 +218,8 @@ class TestUserFiles : public QObject {
     Program p;
     auto first = p.Start();
     auto second = p.Start();
-    first->Player1Settings->SetName(W("Аня"));
-    second->Player2Settings->SetColour(7);
+    EditProfiles(*first, [](TfmTwoPlayerGame& d) { d.edName1->setText(T("Аня")); });
+    EditProfiles(*second, [](TfmTwoPlayerGame& d) { d.cbColor2->setCurrentIndex(7); });
     second->close();
     second.reset();
     first->close();

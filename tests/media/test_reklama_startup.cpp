@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "app/BannerPanel.h"
 #include "app/Main.h"
+#include "app/StartupData.h"
 #include "gui/MainWindowControls.h"
 #include "game/Player.h"
 #include "media/Reklama.h"
@@ -138,7 +139,7 @@ class TestReklamaStartup : public QObject {
     QCOMPARE(int(window->CurrentMode()), int(runs ? mdNoGame : mdClosing));
     // The intro runs only over a good graph.rek; the banner rotates only when it passed.
     QCOMPARE(Timer(*window)->isActive(), !messages.contains("damaged") && !messages.contains("intro load"));
-    QCOMPARE(int(window->Banner->DisplayMode()), int(runs ? TReklama::kModeRotating : TReklama::kModeStopped));
+    QCOMPARE(int(pnReklama(*window)->Banner().DisplayMode()), int(runs ? TReklama::kModeRotating : TReklama::kModeStopped));
   }
 
   void profilesWithoutSettingsFile() {
@@ -146,8 +147,8 @@ class TestReklamaStartup : public QObject {
     CapturedMessages shown;
     auto window = folder.Show();
     QVERIFY(shown->Texts().isEmpty());
-    const TPlayer& p1 = *window->Player1Settings;
-    const TPlayer& p2 = *window->Player2Settings;
+    const TPlayer& p1 = window->PlayerProfile(1);
+    const TPlayer& p2 = window->PlayerProfile(2);
     QCOMPARE(test::U(p1.Name), std::string("Игрок 1"));
     QCOMPARE(test::U(p2.Name), std::string("Игрок 2"));
     QCOMPARE(int(p1.Colour), 1);
@@ -174,13 +175,13 @@ class TestReklamaStartup : public QObject {
     QFile::copy(QString::fromStdString(Built("pict/owl.jpg")), folder.Path("pict/owl.jpg"));
     CapturedMessages shown;
     auto window = folder.Show();
-    const TPlayer& p1 = *window->Player1Settings;
+    const TPlayer& p1 = window->PlayerProfile(1);
     QCOMPARE(test::U(p1.Name), std::string("Владимир П"));  // the first 10 of 15 characters
     QCOMPARE(int(p1.Colour), 0);                            // 12 is no colour: white
     QCOMPARE(int(p1.Kind), 2);
     QCOMPARE(p1.PictureFile, std::string("owl.jpg"));
-    QCOMPARE(int(window->Player2Settings->Colour), 7);
-    QCOMPARE(int(window->Player2Settings->Kind), 3);
+    QCOMPARE(int(window->PlayerProfile(2).Colour), 7);
+    QCOMPARE(int(window->PlayerProfile(2).Kind), 3);
     window->close();
     window.reset();
     QVERIFY(shown->Texts().isEmpty());
@@ -209,7 +210,7 @@ class TestReklamaStartup : public QObject {
     SetShell(&shell);
     auto window = folder.Show();
     QVERIFY(shown->Texts().isEmpty());
-    TReklama& banner = *window->Banner;
+    TReklama& banner = pnReklama(*window)->Banner();
     QCOMPARE(banner.Current(), 0);
     QStringList expected;
     int x = 10;
@@ -232,9 +233,9 @@ class TestReklamaStartup : public QObject {
     SetShell(&shell);
     auto window = folder.Show();
     Timer(*window)->stop();  // the title and menu stay off the part looked at
-    TGifImage tile;
-    QVERIFY(window->IntroPictures->LoadPicture(tile, 0));
-    const QImage background = tile.CurrentFrame();
+    TReklama intro;  // the intro pictures as the window reads them
+    QVERIFY(LoadIntroPictures(intro, folder.dir.Root()));
+    const QImage background = IntroImages(intro)[0];
     const QImage seen = pbShow(*window)->grab().toImage();
     // Rows of tiles overlap by one pixel.
     for (const QPoint p : {QPoint(300, 5), QPoint(230, 300), QPoint(419, 160)}) {
@@ -255,13 +256,14 @@ class TestReklamaStartup : public QObject {
     window->resize(900, 600);
     QCoreApplication::processEvents();
     const QSize strip = pnReklama(*window)->pbReklama->size();
-    QCOMPARE(window->Banner->Rectangle(), QRect(QPoint(0, 0), strip));
+    const TReklama& banner = pnReklama(*window)->Banner();
+    QCOMPARE(banner.Rectangle(), QRect(QPoint(0, 0), strip));
     const QImage seen = pnReklama(*window)->pbReklama->grab().toImage();
     QCOMPARE(seen.size(), strip);
     QCOMPARE(seen.pixelColor(strip.width() / 2, strip.height() / 2), QColor(Qt::darkCyan));
-    QCOMPARE(seen.pixelColor(strip.width() / 2 - 105, strip.height() / 2), window->Banner->Background());
+    QCOMPARE(seen.pixelColor(strip.width() / 2 - 105, strip.height() / 2), banner.Background());
     window->close();
-    QCOMPARE(int(window->Banner->DisplayMode()), int(TReklama::kModeStopped));
+    QCOMPARE(int(banner.DisplayMode()), int(TReklama::kModeStopped));
   }
 };
 
