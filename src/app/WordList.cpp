@@ -40,8 +40,7 @@ void DrawWordRow(QPainter& painter, const TCrossGame& game, int i, QColor brush,
   if (game.AutoFilled(i))  // completed from crossing letters
     painter.fillRect(QRect(x, top + 7, 3, 4), game.AnswerState(i) == kAnswerCertain ? kBlue : kYellow);
   x += 5;
-  DrawMask(painter, game.Mask(i), game.AnswerState(i), font, QPoint(x, top + 1 + QFontMetrics(font).ascent()),
-           YellowLetters::Shadowed);
+  DrawMask(painter, game.Mask(i), game.AnswerState(i), font, QPoint(x, top + 1 + QFontMetrics(font).ascent()));
 }
 
 class WordRowDelegate : public QStyledItemDelegate {

@@ -22,8 +22,7 @@ QColor MaskLetterColour(MaskKind kind, std::uint8_t answerState) {
   return Qt::black;
 }
 
-int DrawMask(QPainter& painter, const WordMask& mask, std::uint8_t answerState, const QFont& font, QPoint origin,
-             YellowLetters yellow) {
+int DrawMask(QPainter& painter, const WordMask& mask, std::uint8_t answerState, const QFont& font, QPoint origin) {
   painter.setFont(font);
   const QFontMetrics metrics(font);
   int x = origin.x();
@@ -31,7 +30,7 @@ int DrawMask(QPainter& painter, const WordMask& mask, std::uint8_t answerState, 
     const QString text = cell.letter == ' ' ? QStringLiteral("?") : FromCp1251(std::string_view(&cell.letter, 1));
     const QColor colour = MaskLetterColour(cell.kind, answerState);
     const QPoint at(x, origin.y());
-    if (yellow == YellowLetters::Shadowed && colour == QColor(Qt::yellow)) {
+    if (colour == QColor(Qt::yellow)) {
       painter.setPen(kYellowShadow);
       painter.drawText(at + QPoint(1, 1), text);
     }

@@ -19,14 +19,11 @@ namespace wf {
 // by kind.
 QColor MaskLetterColour(MaskKind kind, std::uint8_t answerState);
 
-// Yellow letters as they are, or over a dark shadow one pixel down and to
-// the right, so that they read on a light background.
-enum class YellowLetters { Plain, Shadowed };
-
 // Draws `mask` in `font` as one run of letters whose baseline starts at
 // `origin`: each cell's letter, "?" for a cell without one, in its
-// MaskLetterColour. Returns the x just after the last letter.
-int DrawMask(QPainter& painter, const WordMask& mask, std::uint8_t answerState, const QFont& font, QPoint origin,
-             YellowLetters yellow);
+// MaskLetterColour; yellow letters over a dark shadow one pixel down and to
+// the right, so that they read on the light list and dialog backgrounds.
+// Returns the x just after the last letter.
+int DrawMask(QPainter& painter, const WordMask& mask, std::uint8_t answerState, const QFont& font, QPoint origin);
 
 }  // namespace wf

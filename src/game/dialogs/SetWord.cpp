@@ -238,8 +238,7 @@ void TfmSetWord::pbMaskPaint(QPainter& painter) {
   painter.fillRect(pbMask->rect(), palette().color(QPalette::Button));
   if (!HasShownWord() || shownMask_.empty()) return;
   painter.setBackgroundMode(Qt::TransparentMode);
-  DrawMask(painter, shownMask_, game_->AnswerState(shownWord_), font(), QPoint(2, QFontMetrics(font()).ascent()),
-           YellowLetters::Plain);
+  DrawMask(painter, shownMask_, game_->AnswerState(shownWord_), font(), QPoint(2, QFontMetrics(font()).ascent()));
 }
 
 void TfmSetWord::pbPlayerPictPaint(QPainter& painter) {
