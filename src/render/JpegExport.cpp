@@ -18,6 +18,7 @@
 #include "crossword/CrosswordFile.h"
 #include "media/GraphCollection.h"
 #include "platform/JpegCodec.h"
+#include "platform/JpegStrips.h"
 #include "platform/Picture.h"
 #include "render/ClueText.h"
 #include "render/ComExport.h"
@@ -38,15 +39,31 @@ namespace {
 // rasterised differently from one inside it.
 constexpr int kBandRows = 256;
 constexpr int kBandMargin = 64;
-// Most threads that draw bands besides the encoder, the pixels that are worth
-// one more (a thread sets up fonts of its own first, mostly while the
+static_assert(kBandRows % 16 == 0, "a band holds whole rows of JPEG blocks");
+// Most threads that draw bands besides the caller's, the pixels that are
+// worth one more (a thread sets up fonts of its own first, mostly while the
 // commands are still being built; fewer pixels keep it waiting more than
-// drawing), and the memory the bands drawn ahead of the encoder may take.
+// drawing), and the memory the bands drawn at once may take, one buffer per
+// thread.
 constexpr int kMaxDrawingThreads = 8;
 constexpr std::int64_t kPixelsPerDrawingThread = 3 << 18;
 constexpr std::int64_t kBandMemory = 184 * 1024 * 1024;
 
 int BandCount(QSize pixels) { return (pixels.height() + kBandRows - 1) / kBandRows; }
+
+std::int64_t BlockRowBytes(QSize pixels) { return static_cast<std::int64_t>(jpeg_planes::BlockRowBytes(pixels.width())); }
+std::int64_t RgbBytes(QSize pixels) { return static_cast<std::int64_t>(pixels.width()) * (kBandRows + 2 * kBandMargin) * 4; }
+// The planes of a band take the place of its rows as they are converted:
+// each block row's planes end before its first row, so no row is overwritten
+// before it is read. Only a picture a few pixels wide needs room of their own.
+std::int64_t PlanesOffset(QSize pixels) {
+  const std::int64_t row = static_cast<std::int64_t>(pixels.width()) * 4;
+  return BlockRowBytes(pixels) <= 16 * row && BlockRowBytes(pixels) <= kBandMargin * row ? 0 : RgbBytes(pixels);
+}
+// The memory a band is drawn and converted in.
+std::int64_t BandBytes(QSize pixels) {
+  return RgbBytes(pixels) + (PlanesOffset(pixels) ? kBandRows / 16 * BlockRowBytes(pixels) : 0);
+}
 
 // The picture cut into bands of rows, each drawn with its margins by
 // replaying only the commands that reach it.
@@ -57,9 +74,10 @@ class BandDrawing {
         sy_(static_cast<double>(pixels.height()) / scene.Size().height()) {}
 
   int Count() const { return BandCount(pixels_); }
-  // The memory a band is drawn and converted in.
-  std::int64_t Bytes() const { return RgbBytes() + (PlanesOffset() ? kBlockRows * BlockRowBytes() : 0); }
-  std::int64_t BlockRowBytes() const { return static_cast<std::int64_t>(jpeg_planes::BlockRowBytes(pixels_.width())); }
+  QSize Pixels() const { return pixels_; }
+  // The block rows (16 picture rows) of band `band`.
+  int BlockRows(int band) const { return (Height(band) - 2 * kBandMargin + 15) / 16; }
+  std::int64_t Bytes() const { return BandBytes(pixels_); }
 
   // The rows of band `band` with its margins.
   int Height(int band) const { return std::min(kBandRows, pixels_.height() - band * kBandRows) + 2 * kBandMargin; }
@@ -75,11 +93,11 @@ class BandDrawing {
       QPainter painter(&drawn);
       Replay(painter, band * kBandRows, drawn.height(), {});
     }
-    unsigned char* planes = buffer + PlanesOffset();
+    unsigned char* planes = buffer + PlanesOffset(pixels_);
     const int rows = drawn.height() - 2 * kBandMargin;
     for (int k = 0; 16 * k < rows; ++k)
       jpeg_planes::ConvertRgb32(width, drawn.constScanLine(kBandMargin + 16 * k), drawn.bytesPerLine(),
-                                std::min(16, rows - 16 * k), planes + k * BlockRowBytes());
+                                std::min(16, rows - 16 * k), planes + k * BlockRowBytes(pixels_));
     return planes;
   }
 
@@ -102,19 +120,6 @@ class BandDrawing {
     const QRect area(-1, static_cast<int>(std::floor(top / sy_)) - 1, scene_.Size().width() + 2,
                      static_cast<int>(std::ceil(rows / sy_)) + 3);
     scene_.Replay(painter, area, wanted);
-  }
-
-  static constexpr int kBlockRows = kBandRows / 16;
-  static_assert(kBandRows % 16 == 0, "a band holds whole rows of JPEG blocks");
-
-  std::int64_t RgbBytes() const { return static_cast<std::int64_t>(pixels_.width()) * (kBandRows + 2 * kBandMargin) * 4; }
-  // The planes of a band take the place of its rows as they are converted:
-  // each block row's planes end before its first row, so no row is
-  // overwritten before it is read. Only a picture a few pixels wide needs
-  // room of their own.
-  std::int64_t PlanesOffset() const {
-    const std::int64_t row = static_cast<std::int64_t>(pixels_.width()) * 4;
-    return BlockRowBytes() <= 16 * row && BlockRowBytes() <= kBandMargin * row ? 0 : RgbBytes();
   }
 
   const TGridScene& scene_;
@@ -152,32 +157,20 @@ void DecodeCollectionPictures(const BandDrawing& bands, const TShablon& shablon)
   }
 }
 
-// The bands drawn by worker threads ahead of the encoder, which takes their
-// planes in order. The threads start before there is anything to draw and
-// first run `warmUp` (setting up their fonts while the caller builds the
-// commands); Start then hands them the drawing. `ahead` bands are in memory
-// at a time, each in a buffer of its own that later bands reuse.
+// The bands drawn, converted and encoded as strips by worker threads and by
+// the caller's thread, which joins the strips in order as they come. The
+// threads start before there is anything to draw and first run `warmUp`
+// (setting up their fonts while the caller builds the commands); Run then
+// hands them the drawing. Each thread draws every band it takes in one
+// buffer of its own.
 class BandPipeline {
  public:
   BandPipeline(int threads, const std::function<void()>& warmUp) {
     try {
-      for (int t = 0; t < threads; ++t) workers_.emplace_back([this, t, warmUp] { Work(t, warmUp); });
+      for (int t = 0; t < threads; ++t) workers_.emplace_back([this, warmUp] { Work(warmUp); });
     } catch (const std::system_error&) {
-      // Fewer threads, or none: then the encoder draws each band itself.
+      // Fewer threads, or none: then the caller draws the other bands itself.
     }
-  }
-
-  // Starts drawing with at most `ahead` - 1 of the threads.
-  void Start(const BandDrawing& drawing, int ahead) {
-    {
-      const std::lock_guard lock(mutex_);
-      drawing_ = &drawing;
-      ahead_ = std::max(ahead, 1);
-      buffers_.resize(static_cast<std::size_t>(ahead_));
-      drawn_.assign(static_cast<std::size_t>(drawing.Count()), nullptr);
-      done_.assign(static_cast<std::size_t>(drawing.Count()), false);
-    }
-    changed_.notify_all();
   }
 
   ~BandPipeline() {
@@ -192,101 +185,111 @@ class BandPipeline {
   BandPipeline(const BandPipeline&) = delete;
   BandPipeline& operator=(const BandPipeline&) = delete;
 
-  // The planes of block row `blockRow` (16 picture rows); nullptr when its
-  // band could not be drawn.
-  const unsigned char* BlockRow(int blockRow) {
-    const int band = blockRow * 16 / kBandRows;
-    if (band != current_) {
-      planes_ = TakeBand(band);
-      current_ = band;
+  // Draws and encodes every band of `drawing` and returns the JPEG file;
+  // empty when a band could not be drawn or encoded. No band is being drawn
+  // any more when it returns.
+  std::string Run(const BandDrawing& drawing) {
+    {
+      const std::lock_guard lock(mutex_);
+      drawing_ = &drawing;
+      strips_.resize(static_cast<std::size_t>(drawing.Count()));
+      done_.assign(static_cast<std::size_t>(drawing.Count()), false);
     }
-    if (!planes_) return nullptr;
-    return planes_ + static_cast<std::ptrdiff_t>(blockRow - band * kBandRows / 16) * drawing_->BlockRowBytes();
+    changed_.notify_all();
+    JpegStripJoiner joiner(drawing.Pixels().height());
+    std::unique_ptr<unsigned char[]> buffer;
+    bool ok = true;
+    for (int band = 0; band < drawing.Count() && ok; ++band) {
+      std::unique_lock lock(mutex_);
+      // Rather than wait, the caller draws the next band nobody has taken.
+      while (!done_[static_cast<std::size_t>(band)]) {
+        if (next_ < drawing.Count()) {
+          const int mine = next_++;
+          lock.unlock();
+          std::unique_ptr<JpegStrip> strip = EncodeBand(mine, buffer);
+          lock.lock();
+          Finished(mine, std::move(strip));
+        } else {
+          buffer.reset();  // no band is left to draw
+          changed_.wait(lock);
+        }
+      }
+      const std::unique_ptr<JpegStrip> strip = std::move(strips_[static_cast<std::size_t>(band)]);
+      lock.unlock();
+      ok = strip && joiner.Add(*strip);
+    }
+    std::unique_lock lock(mutex_);
+    next_ = drawing.Count();  // after a failure, no band is started again
+    changed_.wait(lock, [&] { return busy_ == 0; });
+    return ok ? joiner.Finish() : std::string();
   }
 
  private:
-  // The encoder's next band: drawn by a worker, or by the encoder itself when
-  // no worker has taken it yet (the first band, always: the workers are still
-  // starting), rather than wait for one.
-  const unsigned char* TakeBand(int band) {
-    if (workers_.empty()) return DrawInto(band);
-    std::unique_lock lock(mutex_);
-    // The bands before this one are encoded: their buffers are free.
-    for (int b = std::max(current_, 0); b < band; ++b) drawn_[static_cast<std::size_t>(b)] = nullptr;
-    // Near the end, buffers that no band will use again go too: the
-    // encoder's output grows most there.
-    for (int slot = 0; slot < ahead_; ++slot) {
-      const int next = band + (slot - band % ahead_ + ahead_) % ahead_;  // the next band of that buffer
-      if (next >= drawing_->Count()) buffers_[static_cast<std::size_t>(slot)].reset();
-    }
-    front_ = band;
-    if (band == 0 || next_ <= band) {
-      next_ = std::max(next_, band + 1);
-      lock.unlock();
-      changed_.notify_all();
-      return DrawInto(band);
-    }
-    changed_.notify_all();
-    changed_.wait(lock, [&] { return done_[static_cast<std::size_t>(band)]; });
-    return drawn_[static_cast<std::size_t>(band)];
-  }
-
-  // Draws a band into its buffer; nullptr when there is no memory for it.
-  const unsigned char* DrawInto(int band) {
+  // Band `band` drawn into `buffer` (made when empty) and encoded; nullptr
+  // when there is no memory for it or the encoder fails.
+  std::unique_ptr<JpegStrip> EncodeBand(int band, std::unique_ptr<unsigned char[]>& buffer) const {
     try {
-      std::unique_ptr<unsigned char[]>& buffer = buffers_[static_cast<std::size_t>(band % ahead_)];
       if (!buffer) buffer.reset(new (std::nothrow) unsigned char[static_cast<std::size_t>(drawing_->Bytes())]);
       if (!buffer) return nullptr;
-      return drawing_->DrawPlanes(band, buffer.get());
+      const unsigned char* planes = drawing_->DrawPlanes(band, buffer.get());
+      auto strip = std::make_unique<JpegStrip>();
+      const QSize pixels = drawing_->Pixels();
+      if (!EncodeJpegStrip(pixels.width(), pixels.height(), kExportJpegQuality, band * kBandRows / 16,
+                           drawing_->BlockRows(band), planes, *strip))
+        return nullptr;
+      return strip;
     } catch (const std::exception&) {
-      return nullptr;  // the encoder finds no planes and gives up
+      return nullptr;
     }
   }
 
-  void Work(int index, const std::function<void()>& warmUp) {
+  // Called with the mutex held.
+  void Finished(int band, std::unique_ptr<JpegStrip> strip) {
+    strips_[static_cast<std::size_t>(band)] = std::move(strip);
+    done_[static_cast<std::size_t>(band)] = true;
+    changed_.notify_all();
+  }
+
+  void Work(const std::function<void()>& warmUp) {
     try {
       if (warmUp) warmUp();
     } catch (const std::exception&) {
       // Only a head start: the drawing sets the fonts up anyway.
     }
+    std::unique_ptr<unsigned char[]> buffer;
     while (true) {
       int band = 0;
       {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] {
-          return stop_ || (drawing_ && (next_ >= drawing_->Count() || next_ < front_ + ahead_ || index >= ahead_ - 1));
-        });
-        if (stop_ || next_ >= drawing_->Count() || index >= ahead_ - 1) break;
+        changed_.wait(lock, [&] { return stop_ || (drawing_ && next_ < drawing_->Count()); });
+        if (stop_) break;
         band = next_++;
+        ++busy_;
       }
-      const unsigned char* planes = DrawInto(band);
+      std::unique_ptr<JpegStrip> strip = EncodeBand(band, buffer);
+      bool last = false;
       {
         const std::lock_guard lock(mutex_);
-        drawn_[static_cast<std::size_t>(band)] = planes;
-        done_[static_cast<std::size_t>(band)] = true;
+        --busy_;
+        Finished(band, std::move(strip));
+        last = next_ >= drawing_->Count();
       }
-      changed_.notify_all();
+      // The file grows most near the end: a buffer no band needs goes now.
+      if (last) buffer.reset();
     }
     // This thread's fonts go while Qt's font cache of the thread still exists.
     FontMetricsCache::ClearThisThread();
   }
 
-  const BandDrawing* drawing_ = nullptr;  // set by Start
-  int ahead_ = 1;
-  // Band b is drawn into buffer b % ahead_: a worker takes a band only when
-  // the band that used its buffer before has been encoded.
-  std::vector<std::unique_ptr<unsigned char[]>> buffers_;
+  const BandDrawing* drawing_ = nullptr;  // set by Run
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::vector<const unsigned char*> drawn_;  // planes by band; null until drawn and after it is encoded
+  std::vector<std::unique_ptr<JpegStrip>> strips_;  // by band, until joined
   std::vector<bool> done_;
-  int next_ = 1;   // the next band to draw; the first is the encoder's
-  int front_ = 0;  // the band the encoder reads
+  int next_ = 0;  // the next band to draw
+  int busy_ = 0;  // bands being drawn by the workers
   bool stop_ = false;
   std::vector<std::thread> workers_;
-  // The encoder's band (its thread only).
-  int current_ = -1;
-  const unsigned char* planes_ = nullptr;
 };
 
 // What drawing a clue text first costs a thread: its font and the font's
@@ -298,12 +301,13 @@ void SetUpFont(const TFormatParameters& format) {
   DrawTextBlock(painter, "\xc0", QRect(0, 0, 1000, 1000), size, false, false, format);  // "А"
 }
 
-// The threads that draw bands besides the encoder, which draws too.
+// The threads that draw bands besides the caller's, which draws too.
 int DrawingThreads(QSize pixels, int bands) {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   const std::int64_t worth = static_cast<std::int64_t>(pixels.width()) * pixels.height() / kPixelsPerDrawingThread;
-  return static_cast<int>(std::clamp<std::int64_t>(std::min<std::int64_t>({cores - 1, kMaxDrawingThreads, worth}), 0,
-                                                   std::max(bands - 1, 0)));
+  const std::int64_t buffers = kBandMemory / BandBytes(pixels);
+  return static_cast<int>(std::clamp<std::int64_t>(
+      std::min<std::int64_t>({cores - 1, kMaxDrawingThreads, worth, buffers - 1}), 0, std::max(bands - 1, 0)));
 }
 
 bool DrawAndEncode(const std::string& crgPath, int kind, double pixelsPerMm, std::string& jpeg, QSize& pixels,
@@ -326,11 +330,7 @@ bool DrawAndEncode(const std::string& crgPath, int kind, double pixelsPerMm, std
   if (scene.Size().isEmpty() || ExportPixelSize(scene.Size(), pixelsPerMm) != pixels) return false;
   const BandDrawing drawing(scene, pixels);
   DecodeCollectionPictures(drawing, shablon);
-  // A buffer for the encoder's band and one for each thread at least.
-  bands.Start(drawing, static_cast<int>(std::clamp<std::int64_t>(kBandMemory / drawing.Bytes(), 1,
-                                                                  2 * (DrawingThreads(pixels, drawing.Count()) + 1))));
-  jpeg = EncodeJpegPlanes(pixels.width(), pixels.height(), kExportJpegQuality,
-                          [&bands](int blockRow) { return bands.BlockRow(blockRow); });
+  jpeg = bands.Run(drawing);
   return !jpeg.empty();
 }
 

@@ -12,6 +12,7 @@
 #include "PictureFixtures.h"
 #include "TestSupport.h"
 #include "platform/JpegCodec.h"
+#include "platform/JpegStrips.h"
 #include "platform/Picture.h"
 #include "platform/WmfPlayer.h"
 
@@ -415,19 +416,29 @@ TEST(JpegCodec, RgbAndRgb32RowsGiveTheSameBytes) {
   EXPECT_TRUE(fromRgb == EncodeJpeg(image, 60));
 }
 
+// A picture of `size` whose pixels `pixel(x, y, noise)` chooses, with a
+// pseudo-random number that changes at every pixel.
+template <class Pixel>
+QImage FilledImage(QSize size, std::uint32_t seed, const Pixel& pixel) {
+  QImage image(size, QImage::Format_RGB32);
+  std::uint32_t noise = seed;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      noise = noise * 1103515245u + 12345u;
+      image.setPixel(x, y, pixel(x, y, (noise >> 8) | 0xff000000u));
+    }
+  return image;
+}
+
 // Converted apart into planes, a block row at a time, a picture encodes to
 // the bytes libjpeg makes from its rows: at every width and height, whole
 // blocks or not, odd or even, and for every colour.
 TEST(JpegCodec, PlanesGiveTheBytesOfTheRows) {
-  std::uint32_t noise = 99;
   for (const QSize size : {QSize(37, 29), QSize(16, 16), QSize(33, 17), QSize(1, 1), QSize(250, 45), QSize(8, 31)}) {
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) {
-        noise = noise * 1103515245u + 12345u;
-        // Noise, and smooth runs where rounding decides the bytes.
-        image.setPixel(x, y, x % 3 ? (noise >> 8) | 0xff000000u : qRgb(x * 11 % 256, y * 5 % 256, 255 - y % 256));
-      }
+    // Noise, and smooth runs where rounding decides the bytes.
+    const QImage image = FilledImage(size, 99, [](int x, int y, QRgb noise) {
+      return x % 3 ? noise : qRgb(x * 11 % 256, y * 5 % 256, 255 - y % 256);
+    });
     const std::string fromRows = EncodeJpegRows(size.width(), size.height(), 60,
                                                 [&](int y) { return image.constScanLine(y); }, JpegRowLayout::Rgb32);
     std::vector<unsigned char> planes(jpeg_planes::BlockRowBytes(size.width()));
@@ -442,16 +453,61 @@ TEST(JpegCodec, PlanesGiveTheBytesOfTheRows) {
   }
 }
 
+// The planes of every block row of `image`, one after another.
+std::vector<unsigned char> AllPlanes(const QImage& image) {
+  const int blockRows = (image.height() + 15) / 16;
+  const std::size_t blockRowBytes = jpeg_planes::BlockRowBytes(image.width());
+  std::vector<unsigned char> planes(blockRows * blockRowBytes);
+  for (int b = 0; b < blockRows; ++b)
+    jpeg_planes::ConvertRgb32(image.width(), image.constScanLine(16 * b), image.bytesPerLine(),
+                              std::min(16, image.height() - 16 * b), planes.data() + b * blockRowBytes);
+  return planes;
+}
+
+// `image` encoded in strips of `perStrip` block rows, joined; empty when a
+// strip fails.
+std::string JoinedStrips(const QImage& image, int quality, int perStrip) {
+  const std::vector<unsigned char> planes = AllPlanes(image);
+  const int blockRows = (image.height() + 15) / 16;
+  JpegStripJoiner joiner(image.height());
+  for (int first = 0; first < blockRows; first += perStrip) {
+    JpegStrip strip;
+    if (!EncodeJpegStrip(image.width(), image.height(), quality, first, std::min(perStrip, blockRows - first),
+                         planes.data() + first * jpeg_planes::BlockRowBytes(image.width()), strip) ||
+        !joiner.Add(strip))
+      return {};
+  }
+  return joiner.Finish();
+}
+
+// Encoded in strips of any number of block rows and joined, a picture gives
+// the bytes of one pass over it: DC values that jump between strips, 0xFF
+// bytes in the coded data, joints at any bit, a last strip of a few rows.
+TEST(JpegCodec, JoinedStripsGiveTheBytesOfOnePass) {
+  for (const QSize size : {QSize(37, 29), QSize(16, 16), QSize(1, 1), QSize(250, 97), QSize(8, 160), QSize(61, 33)}) {
+    // Noise in some block rows, flat colours changing by block row in the others.
+    const QImage image = FilledImage(size, 7, [](int x, int y, QRgb noise) {
+      return (y / 16) % 3 == 1 ? noise : qRgb(y / 16 * 70 % 256, 255 - x % 200, y % 7 * 30);
+    });
+    const std::vector<unsigned char> planes = AllPlanes(image);
+    const std::string whole = EncodeJpegPlanes(size.width(), size.height(), 60, [&](int b) {
+      return planes.data() + b * jpeg_planes::BlockRowBytes(size.width());
+    });
+    ASSERT_FALSE(whole.empty());
+    for (int perStrip : {1, 2, 3, (size.height() + 15) / 16})
+      EXPECT_TRUE(JoinedStrips(image, 60, perStrip) == whole)
+          << size.width() << "x" << size.height() << " in strips of " << perStrip;
+  }
+  JpegStripJoiner none(16);
+  EXPECT_TRUE(none.Finish().empty());
+}
+
 // A file of several megabytes is written in blocks: none may be lost or cut
-// where one ends and the next begins.
+// where one ends and the next begins, whether encoded at once or joined.
 TEST(JpegCodec, LargeFileDecodesWhole) {
-  QImage image(1200, 1600, QImage::Format_RGB32);
-  std::uint32_t noise = 12345;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      noise = noise * 1103515245u + 12345u;
-      image.setPixel(x, y, y < 1200 ? (noise >> 8) | 0xff000000u : qRgb(x % 256, 0, 255 - x % 256));
-    }
+  const QImage image = FilledImage(QSize(1200, 1600), 12345, [](int x, int y, QRgb noise) {
+    return y < 1200 ? noise : qRgb(x % 256, 0, 255 - x % 256);
+  });
   const std::string jpeg = EncodeJpeg(image, 100);
   ASSERT_GT(jpeg.size(), 2u << 20);
   EXPECT_EQ(static_cast<unsigned char>(jpeg[jpeg.size() - 2]), 0xFF);
@@ -460,6 +516,7 @@ TEST(JpegCodec, LargeFileDecodesWhole) {
   ASSERT_EQ(back.size(), image.size());
   // The smooth lower half comes back as it was: no part of the data is missing.
   for (int x : {0, 300, 1199}) ExpectColour(back.pixel(x, 1599), QColor(x % 256, 0, 255 - x % 256));
+  EXPECT_TRUE(JoinedStrips(image, 100, 16) == jpeg);
 }
 
 }  // namespace
