@@ -12,7 +12,8 @@ namespace {
 const std::vector<wf::gen::WordEntry>& ShippedWords() {
   static const std::vector<wf::gen::WordEntry> words = [] {
     std::vector<wf::gen::WordEntry> w;
-    wf::gen::ReadWordList(WF_SOURCE_DIR "/data/words/ru-nouns.txt", w);
+    wf::Errors errors;  // only the result matters here
+    wf::gen::ReadWordList(WF_SOURCE_DIR "/data/words/ru-nouns.txt", w, errors);
     return w;
   }();
   return words;

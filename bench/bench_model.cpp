@@ -72,9 +72,10 @@ class LargeScanword {
       return;
     }
     wf::TCrosswordFileParts parts = wf::CrosswordFileParts(*scanword);
-    wf::WriteStringToFile(Path(), wf::EncodeCrosswordFile(parts));
+    wf::Errors errors;  // only the result matters here
+    wf::WriteStringToFile(Path(), wf::EncodeCrosswordFile(parts), errors);
     parts.wordMode = 1;  // the same words, given by the records alone
-    wf::WriteStringToFile(WordModePath(), wf::EncodeCrosswordFile(parts));
+    wf::WriteStringToFile(WordModePath(), wf::EncodeCrosswordFile(parts), errors);
   }
   std::string Path() const { return dir_.filePath("large.crg").toStdString(); }
   std::string WordModePath() const { return dir_.filePath("large-records.crg").toStdString(); }
@@ -89,9 +90,10 @@ const LargeScanword& Fixture() {
 }
 
 std::unique_ptr<wf::TCrossword> Load(const std::string& path) {
-  auto crossword = wf::CreateCrossword(wf::ReadCrosswordHeader(path).kind);
+  wf::Errors errors;  // only the result matters here
+  auto crossword = wf::CreateCrossword(wf::ReadCrosswordHeader(path, errors).kind);
   crossword->FileName = path;
-  if (!crossword->LoadCrossword(false, wf::AskUnplacedWord(wf::CurrentMessages()))) return nullptr;
+  if (!crossword->LoadCrossword(wf::UnplacedWordQuestion(), errors)) return nullptr;
   return crossword;
 }
 

@@ -26,7 +26,8 @@ struct NullCanvas : wf::TReklamaCanvas {
 void LoadBannerFile(benchmark::State& state) {
   wf::TReklama banner;
   banner.SetFileName(ShippedBanner());
-  for (auto _ : state) benchmark::DoNotOptimize(banner.LoadFromFile());
+  wf::Errors errors;  // only the result matters here
+  for (auto _ : state) benchmark::DoNotOptimize(banner.LoadFromFile(errors));
   state.counters["records"] = banner.Count();
 }
 BENCHMARK(LoadBannerFile)->Unit(benchmark::kMicrosecond);
@@ -34,7 +35,8 @@ BENCHMARK(LoadBannerFile)->Unit(benchmark::kMicrosecond);
 void DecodeLargestGif(benchmark::State& state) {
   wf::TReklama banner;
   banner.SetFileName(ShippedBanner());
-  banner.LoadFromFile();
+  wf::Errors errors;  // only the result matters here
+  banner.LoadFromFile(errors);
   std::string largest;
   for (int i = 0; i < banner.Pictures().Count(); ++i) {
     const std::string data = banner.Pictures().Data(banner.Pictures().NameAt(i));
@@ -51,7 +53,8 @@ void RotationStep(benchmark::State& state) {
   NullCanvas canvas;
   wf::TReklama banner;
   banner.SetFileName(ShippedBanner());
-  banner.LoadFromFile();
+  wf::Errors errors;  // only the result matters here
+  banner.LoadFromFile(errors);
   banner.Attach(&canvas);
   banner.SetRectangle(QRect(0, 0, 640, 61));
   banner.Start(0, wf::TReklama::kModeRotating);

@@ -32,8 +32,9 @@ void BM_Draw20x30(benchmark::State& state) { DrawScanword(state, 20, 30); }
 void BM_Export20x30(benchmark::State& state) {
   QTemporaryDir folder;
   const std::string path = folder.filePath("bench.crg").toStdString();
+  wf::Errors errors;  // only the result matters here
   auto scanword = wf::test::MakeLatticeScanword(20, 30);
-  if (!wf::WriteCrosswordFile(*scanword, path)) {
+  if (!wf::WriteCrosswordFile(*scanword, path, errors)) {
     state.SkipWithError("cannot write the crossword file");
     return;
   }
@@ -42,7 +43,7 @@ void BM_Export20x30(benchmark::State& state) {
   for (auto _ : state) {
     std::string jpeg;
     QSize pixels;
-    if (wf::ExportCrosswordJpeg(path, wf::kDefaultPixelsPerMm, jpeg, pixels, wf::AskUnplacedWord(wf::CurrentMessages())) !=
+    if (wf::ExportCrosswordJpeg(path, wf::kDefaultPixelsPerMm, jpeg, pixels, wf::UnplacedWordQuestion(), errors) !=
         wf::ExportResult::Ok) {
       state.SkipWithError("export failed");
       return;

@@ -54,8 +54,9 @@ std::string CrosswordFile(Size size) {
   static std::map<std::pair<int, int>, std::string> written;
   auto& path = written[{size.w, size.h}];
   if (path.empty()) {
+  wf::Errors errors;  // only the result matters here
     path = QDir(FixtureFolder()).filePath(QString("lattice-%1x%2.crg").arg(size.w).arg(size.h)).toStdString();
-    wf::WriteCrosswordFile(*wf::test::MakeLatticeScanword(size.w, size.h), path);
+    wf::WriteCrosswordFile(*wf::test::MakeLatticeScanword(size.w, size.h), path, errors);
   }
   return path;
 }
@@ -64,7 +65,8 @@ void UseProgramFolder() { wf::SetProgramFolder(WF_BENCH_PROGRAM_DIR); }
 
 std::unique_ptr<wf::TCrossGame> StartedGame(Size size) {
   auto game = std::make_unique<wf::TCrossGame>();
-  if (!game->StartGame(CrosswordFile(size), wf::TGraphCollection(), wf::AskUnplacedWord(wf::CurrentMessages()))) return nullptr;
+  wf::Errors errors;  // only the result matters here
+  if (!game->StartGame(CrosswordFile(size), wf::TGraphCollection(), wf::UnplacedWordQuestion(), errors)) return nullptr;
   return game;
 }
 

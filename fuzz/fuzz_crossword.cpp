@@ -21,8 +21,9 @@ wf::TGraphCollection* advertising = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   wf::fuzz::StartQt(argc, argv);
+  wf::Errors errors;  // only the result matters here
   wf::SetProgramFolder(wf::fuzz::ScratchFolder());
-  wf::WriteStringToFile(wf::ProgramFolder() + "default.st2", wf::fuzz::StyleFileText());
+  wf::WriteStringToFile(wf::ProgramFolder() + "default.st2", wf::fuzz::StyleFileText(), errors);
   advertising = new wf::TGraphCollection;
   advertising->AddFromStream(1, "ad", wf::test::MakeBmp(4, 4, Qt::yellow));
 
@@ -42,10 +43,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   wf::fuzz::QuietMessages quiet;
+  wf::Errors errors;  // only the result matters here
   const std::string path = wf::fuzz::ScratchFolder() + "input.crg";
-  if (!wf::WriteStringToFile(path, wf::fuzz::Bytes(data, size))) return 0;
+  if (!wf::WriteStringToFile(path, wf::fuzz::Bytes(data, size), errors)) return 0;
   wf::TCrossGame game;
-  if (!game.StartGame(path, *advertising, wf::AskUnplacedWord(wf::CurrentMessages()))) return 0;
+  if (!game.StartGame(path, *advertising, wf::AskUnplacedWord(wf::CurrentMessages(), errors), errors)) return 0;
   wf::TPicture grid;
   wf::DrawCrossword(*game.Crossword, grid);
   wf::fuzz::PaintSmall([&](QPainter& painter) {

@@ -29,14 +29,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   wf::fuzz::QuietMessages quiet;
+  wf::Errors errors;  // only the result matters here
   const std::string path = wf::fuzz::ScratchFolder() + "input.crg";
-  if (!wf::WriteStringToFile(path, wf::fuzz::Bytes(data, size))) return 0;
-  const wf::TCrosswordHeader header = wf::ReadCrosswordHeader(path);
+  if (!wf::WriteStringToFile(path, wf::fuzz::Bytes(data, size), errors)) return 0;
+  const wf::TCrosswordHeader header = wf::ReadCrosswordHeader(path, errors);
   if (!header.ok) return 0;
   std::unique_ptr<wf::TCrossword> crossword = wf::CreateCrossword(header.kind);
   if (!crossword) return 0;
   crossword->FileName = path;
-  if (!crossword->LoadCrossword(true, wf::AskUnplacedWord(wf::CurrentMessages()))) return 0;
+  if (!crossword->LoadCrossword(wf::AskUnplacedWord(wf::CurrentMessages(), errors), errors)) return 0;
   std::vector<int> order;
   crossword->ClueOrder(order, 0);
   for (int i = 0; i < crossword->WordCount(); ++i) {

@@ -37,11 +37,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   wf::fuzz::QuietMessages quiet;
+  wf::Errors errors;  // only the result matters here
   const std::string path = wf::fuzz::ScratchFolder() + "input.rek";
-  if (!wf::WriteStringToFile(path, wf::fuzz::Bytes(data, size))) return 0;
+  if (!wf::WriteStringToFile(path, wf::fuzz::Bytes(data, size), errors)) return 0;
   wf::TReklama banner;
   banner.SetFileName(path);
-  banner.LoadFromFile();
+  banner.LoadFromFile(errors);
   (void)banner.CheckValue();
   NullCanvas canvas;
   banner.Attach(&canvas);

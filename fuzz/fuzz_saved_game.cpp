@@ -22,14 +22,15 @@ wf::TGraphCollection* advertising = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   wf::fuzz::StartQt(argc, argv);
+  wf::Errors errors;  // only the result matters here
   wf::SetProgramFolder(wf::fuzz::ScratchFolder());
-  wf::WriteStringToFile(wf::ProgramFolder() + "default.st2", wf::fuzz::StyleFileText());
+  wf::WriteStringToFile(wf::ProgramFolder() + "default.st2", wf::fuzz::StyleFileText(), errors);
   advertising = new wf::TGraphCollection;
   // Written beside and renamed, as parallel jobs share the file.
   QDir().mkpath(QString::fromStdString(kCrosswordFolder));
   const std::string crossword = kCrosswordFolder + "small.crg";
   const std::string scratch = wf::fuzz::ScratchFolder() + "small.crg";
-  wf::WriteStringToFile(scratch, wf::fuzz::SmallScanwordBytes());
+  wf::WriteStringToFile(scratch, wf::fuzz::SmallScanwordBytes(), errors);
   std::rename(scratch.c_str(), crossword.c_str());
 
   wf::SavedGame one;
@@ -52,11 +53,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   wf::fuzz::QuietMessages quiet;
+  wf::Errors errors;  // only the result matters here
   const std::string path = wf::fuzz::ScratchFolder() + "input.sve";
-  if (!wf::WriteStringToFile(path, wf::fuzz::Bytes(data, size))) return 0;
+  if (!wf::WriteStringToFile(path, wf::fuzz::Bytes(data, size), errors)) return 0;
   wf::TCrossGame game;
   game.SaveFile = path;
-  if (!game.LoadGame(*advertising, wf::AskUnplacedWord(wf::CurrentMessages()))) return 0;
+  if (!game.LoadGame(*advertising, wf::AskUnplacedWord(wf::CurrentMessages(), errors), errors)) return 0;
   wf::fuzz::PaintSmall([&](QPainter& painter) { game.PaintLetters(painter, QRectF(0, 0, 48, 48), 1); });
   (void)game.AnswerCounts();
   (void)game.SavedGameBytes();

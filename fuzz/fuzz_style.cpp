@@ -19,21 +19,23 @@ std::string crosswordPath;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   wf::fuzz::StartQt(argc, argv);
+  wf::Errors errors;  // only the result matters here
   crosswordPath = wf::fuzz::ScratchFolder() + "small.crg";
-  wf::WriteStringToFile(crosswordPath, wf::fuzz::SmallScanwordBytes());
+  wf::WriteStringToFile(crosswordPath, wf::fuzz::SmallScanwordBytes(), errors);
   wf::fuzz::WriteSeeds(*argc, *argv, {wf::fuzz::StyleFileText(), "[SHABLON_MAIN]\r\nWIDTH=40\r\nSCALE=2\r\n"});
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   wf::fuzz::QuietMessages quiet;
+  wf::Errors errors;  // only the result matters here
   wf::IniFile ini;
   ini.LoadFromData(std::string(wf::fuzz::Bytes(data, size)));
   wf::TSkanword s;
   s.FileName = crosswordPath;
   wf::ApplyTemplateStyle(s.Template(), ini);
   wf::ApplyCrosswordStyle(s, ini);
-  if (!s.LoadCrossword(true, wf::AskUnplacedWord(wf::CurrentMessages()))) return 0;
+  if (!s.LoadCrossword(wf::AskUnplacedWord(wf::CurrentMessages(), errors), errors)) return 0;
   wf::TPicture picture;
   wf::DrawCrossword(s, picture);
   wf::fuzz::PaintSmall([&](QPainter& painter) {

@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   wf::fuzz::QuietMessages quiet;
+  wf::Errors errors;  // only the result matters here
   const int x0 = data[0] & 3, y0 = data[0] >> 2 & 3;
   const int smaller = data[0] >> 4 & 1;
   const std::string_view text = wf::fuzz::Bytes(data + 1, size - 1);
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.SetWidth(static_cast<unsigned char>(text[1]) - 48 + x0 - smaller);
     s.SetHeight(static_cast<unsigned char>(text[2]) - 48 + y0 - smaller);
   }
-  if (!s.Template().LoadTemplateText(text, x0, y0)) return 0;
+  if (!s.Template().LoadTemplateText(text, x0, y0, errors)) return 0;
   wf::TSkanwordShablon& t = s.Template();
   t.Normalise();
   t.MarkEnclosedBlanks();

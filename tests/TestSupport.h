@@ -83,8 +83,27 @@ class CapturedMessages {
 // program asks it: through the message seam installed when the loader asks
 // (a CapturedMessages records it and answers it).
 inline UnplacedWordQuestion AskThroughMessages() {
-  return [](const std::string& answer) { return AskUnplacedWord(CurrentMessages())(answer); };
+  return [](const std::string& answer) {
+    Errors none;
+    return AskUnplacedWord(CurrentMessages(), none)(answer);
+  };
 }
+
+// Where one call puts its errors; they are shown through the installed
+// messages at the end of the statement, as the program shows what a call
+// returned (a CapturedMessages records them).
+//   EXPECT_FALSE(ReadFileToString(path, out, ShownErrors()));
+class ShownErrors {
+ public:
+  ShownErrors() = default;
+  ~ShownErrors() { ShowErrors(CurrentMessages(), errors_); }
+  ShownErrors(const ShownErrors&) = delete;
+  ShownErrors& operator=(const ShownErrors&) = delete;
+  operator Errors&() { return errors_; }
+
+ private:
+  Errors errors_;
+};
 
 // Limits the size of files this process may write, so a write fails part-way
 // even for root (permissions do not stop root). Restores the limit on exit.

@@ -9,6 +9,7 @@
 #include "platform/PlainText.h"
 #include "platform/Shell.h"
 #include "util/Cp1251.h"
+#include "util/Messages.h"
 
 namespace wf {
 
@@ -22,6 +23,8 @@ BannerPanel::BannerPanel(TReklama& banner, QWidget* parent) : Panel(parent, Pane
   pbReklama->onMouseMove = [this](Qt::KeyboardModifiers, int, int) { pbReklamaMouseMove(); };
   onResize = [this] { pnReklamaResize(); };
   strip_ = std::make_unique<BannerStrip>(pbReklama);
+  // What goes wrong on show (a picture that does not decode) is shown at once.
+  connect(&banner_, &TReklama::failed, this, [](Errors errors) { ShowErrors(CurrentMessages(), errors); });
 }
 
 BannerPanel::~BannerPanel() = default;

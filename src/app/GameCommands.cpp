@@ -156,10 +156,11 @@ void GameCommands::ExportJpeg() {
   if (!IsExistingFile(chosen)) return;
   std::string jpeg;
   QSize pixels;
-  // Reading, drawing and encoding report their own failures.
-  if (ExportCrosswordJpeg(chosen.toStdString(), DisplayPixelsPerMm(), jpeg, pixels,
-                          AskUnplacedWord(CurrentMessages())) != ExportResult::Ok)
-    return;
+  Errors errors;
+  const ExportResult exported = ExportCrosswordJpeg(chosen.toStdString(), DisplayPixelsPerMm(), jpeg, pixels,
+                                                    AskUnplacedWord(CurrentMessages(), errors), errors);
+  ShowErrors(CurrentMessages(), errors);
+  if (exported != ExportResult::Ok) return;
   const QString target = CurrentFileDialogs().SaveFile(exportJpeg_);
   if (target.isEmpty()) return;
   // Written beside the target and put in place when complete, so a failed

@@ -59,7 +59,10 @@ bool GameSession::SaveTo(const std::string& file) {
   const std::string previousFile = game_->SaveFile;
   game_->SaveFile = file;
   SyncClock();
-  if (!game_->SaveGame()) {
+  Errors errors;
+  const bool saved = game_->SaveGame(errors);
+  ShowErrors(CurrentMessages(), errors);
+  if (!saved) {
     // A file that could not be written is not remembered, so the next save
     // asks for a name again.
     game_->SaveFile = previousFile;
@@ -130,14 +133,20 @@ std::unique_ptr<TCrossGame> StartGameOnCrossword(const std::string& path, const 
     game->Player2.ResetForGame();
     game->CurrentPlayer = 1;
   }
-  if (!game->StartGame(path, pictures, AskUnplacedWord(CurrentMessages()))) return nullptr;
+  Errors errors;
+  const bool started = game->StartGame(path, pictures, AskUnplacedWord(CurrentMessages(), errors), errors);
+  ShowErrors(CurrentMessages(), errors);
+  if (!started) return nullptr;
   return game;
 }
 
 std::unique_ptr<TCrossGame> ResumeSavedGame(const std::string& path, const TGraphCollection& pictures) {
   auto game = std::make_unique<TCrossGame>();
   game->SaveFile = path;
-  if (!game->LoadGame(pictures, AskUnplacedWord(CurrentMessages()))) return nullptr;
+  Errors errors;
+  const bool loaded = game->LoadGame(pictures, AskUnplacedWord(CurrentMessages(), errors), errors);
+  ShowErrors(CurrentMessages(), errors);
+  if (!loaded) return nullptr;
   return game;
 }
 

@@ -110,13 +110,13 @@ class GameSession : public QObject {
 };
 
 // A new game on the crossword file `path`, started with the picture
-// collection `pictures`; null when StartGame failed (it gave its message).
+// collection `pictures`; null when StartGame failed. Shows StartGame's errors.
 // A two-player game takes its players from `player1` and `player2` before it
 // starts, so that the computer's plan is drawn from their kinds; a
 // one-player game passes null for both.
 std::unique_ptr<TCrossGame> StartGameOnCrossword(const std::string& path, const TGraphCollection& pictures,
                                                  const TPlayer* player1, const TPlayer* player2);
-// The saved game at `path`, resumed; null when LoadGame failed (it gave its message).
+// The saved game at `path`, resumed; null when LoadGame failed. Shows LoadGame's errors.
 std::unique_ptr<TCrossGame> ResumeSavedGame(const std::string& path, const TGraphCollection& pictures);
 
 }  // namespace wf

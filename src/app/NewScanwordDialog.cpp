@@ -78,7 +78,10 @@ QString TfmNewScanword::NewFileName() const {
 void TfmNewScanword::btMakeClick() {
   if (worker_) return;
   std::vector<gen::WordEntry> words;
-  if (!gen::ReadWordList(wordListPath_.toStdString(), words) || words.empty()) {
+  Errors errors;
+  const bool read = gen::ReadWordList(wordListPath_.toStdString(), words, errors);
+  ShowErrors(CurrentMessages(), errors);
+  if (!read || words.empty()) {
     CurrentMessages().ShowMessage(FormatMsg(msg::kCannotReadWordList, {wordListPath_}));
     return;
   }
@@ -98,6 +101,7 @@ void TfmNewScanword::btMakeClick() {
   pbProgress->setVisible(true);
   lbState->setText(Text(msg::kMakingScanword));
   stop_ = false;
+  errors_.clear();
   worker_ = QThread::create([this, words = std::move(words), request, path] {
     // Runs on the worker: only the flags and the result are shared, and the
     // progress goes to the dialog's thread as a queued call.
@@ -105,7 +109,7 @@ void TfmNewScanword::btMakeClick() {
       QMetaObject::invokeMethod(this, [this, done, total] { SetProgress(done, total); }, Qt::QueuedConnection);
       return !stop_.load();
     };
-    ok_ = gen::MakeFreshScanword(words, request, path, progress, error_, stopped_);
+    ok_ = gen::MakeFreshScanword(words, request, path, progress, errors_, stopped_);
     if (ok_) crosswordFile_ = QString::fromStdString(path);
   });
   connect(worker_, &QThread::finished, this, &TfmNewScanword::WorkerFinished);
@@ -131,7 +135,7 @@ void TfmNewScanword::WorkerFinished() {
     accept();
     return;
   }
-  CurrentMessages().ShowMessage(QString::fromStdString(error_));
+  ShowErrors(CurrentMessages(), errors_);
   cbSize->setEnabled(true);
   cbDifficulty->setEnabled(true);
   btMake->setEnabled(true);

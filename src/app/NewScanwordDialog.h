@@ -53,7 +53,7 @@ class TfmNewScanword : public QDialog {
   std::atomic<bool> stop_{false};
   // Written by the worker, read once it has finished.
   bool ok_ = false, stopped_ = false;
-  std::string error_;
+  Errors errors_;  // shown here, on the dialog's thread
 };
 
 }  // namespace wf

@@ -18,6 +18,9 @@ void Report(const char* format, const std::string& path) {
   CurrentMessages().ShowMessage(FormatMsg(format, {QString::fromStdString(path)}));
 }
 
+// What the readers found, shown before the start-up's own verdict.
+void Show(Errors errors) { ShowErrors(CurrentMessages(), errors); }
+
 // Kinds are one byte: 0 a person, 1..3 the computer strengths. Anything else
 // in a damaged file plays as a person.
 std::uint8_t KindFrom(int value) {
@@ -47,7 +50,10 @@ void RecordProfile(SharedIniFile& settings, char n, const TPlayer& player) {
 bool LoadIntroPictures(TReklama& intro, const std::string& folder) {
   const std::string path = folder + "graph.rek";
   intro.SetFileName(path);
-  if (!intro.LoadFromFile()) {
+  Errors errors;
+  const bool loaded = intro.LoadFromFile(errors);
+  Show(std::move(errors));
+  if (!loaded) {
     Report(msg::kGraphFileLoadError, path);
     return false;
   }
@@ -62,7 +68,10 @@ std::vector<QImage> IntroImages(TReklama& intro) {
   std::vector<QImage> images;
   for (int i = 0; i < intro.Count(); ++i) {
     TGifImage picture;
-    images.push_back(intro.LoadPicture(picture, i) ? picture.CurrentFrame() : QImage());
+    Errors errors;
+    const bool loaded = intro.LoadPicture(picture, i, errors);
+    Show(std::move(errors));
+    images.push_back(loaded ? picture.CurrentFrame() : QImage());
   }
   return images;
 }
@@ -70,7 +79,10 @@ std::vector<QImage> IntroImages(TReklama& intro) {
 bool LoadBannerFile(TReklama& banner, const IniFile& settings, const std::string& folder) {
   const std::string path = folder + "reklama.rek";
   banner.SetFileName(path);
-  if (!banner.LoadFromFile()) return false;
+  Errors errors;
+  const bool loaded = banner.LoadFromFile(errors);
+  Show(std::move(errors));
+  if (!loaded) return false;
   if (settings.ReadInteger("MAIN", "KEY", 0) != banner.CheckValue()) {
     Report(msg::kBannerOpenError, path);
     return false;
@@ -80,7 +92,10 @@ bool LoadBannerFile(TReklama& banner, const IniFile& settings, const std::string
 
 bool LoadPictureCollection(TGraphCollection& pictures, const std::string& folder) {
   pictures.FileName = folder + "graph2.dat";
-  if (pictures.LoadFromFile()) return true;
+  Errors errors;
+  const bool loaded = pictures.LoadFromFile(errors);
+  Show(std::move(errors));
+  if (loaded) return true;
   Report(msg::kBannerOpenError, pictures.FileName);
   return false;
 }
@@ -92,7 +107,9 @@ void ReadPlayerProfiles(const IniFile& settings, TPlayer& player1, TPlayer& play
 
 std::unique_ptr<SharedIniFile> OpenUserSettings(const std::string& folder) {
   std::string shipped;
-  ReadFileToString(folder + "cross.ini", shipped);
+  Errors errors;
+  ReadFileToString(folder + "cross.ini", shipped, errors);
+  Show(std::move(errors));
   return std::make_unique<SharedIniFile>(UserSettingsFile(), shipped);
 }
 

@@ -17,6 +17,7 @@
 #include "crossword/CrosswordStyle.h"
 #include "crossword/Dictionary.h"
 #include "template/Shablon.h"
+#include "util/Errors.h"
 
 namespace wf {
 
@@ -167,10 +168,12 @@ class TCrossword {
   // template's pictures; marks the arrow pictures stale.
   virtual void LoadPictures(std::string_view section);
   // Reads the file named by FileName (see CrosswordFile.h for the layout).
-  // True when it was read; false after reporting (messages only when
-  // `showMessages`, except the reader's I/O errors). A word record that does
-  // not fit is put to `askUnplaced`.
-  bool LoadCrossword(bool showMessages, const UnplacedWordQuestion& askUnplaced);
+  // True when it was read. False for a missing file or a wrong magic (no
+  // error), after the read error, or for a damaged file after the template's
+  // own error and "Ошибка чтения шаблона кроссворда!" where the template
+  // text is damaged, and "Ошибка формата файла %s" last. A word record that
+  // does not fit is put to `askUnplaced`.
+  bool LoadCrossword(const UnplacedWordQuestion& askUnplaced, Errors& errors);
   // Word indexes in clue order (mode 0); the base kind lists none.
   virtual void ClueOrder(std::vector<int>& out, int mode) const;
   // Where the clues go; the base kind has no clue cells.

@@ -13,10 +13,10 @@
 
 namespace wf {
 
-TCrosswordHeader ReadCrosswordHeader(const std::string& path) {
+TCrosswordHeader ReadCrosswordHeader(const std::string& path, Errors& errors) {
   TCrosswordHeader header;
   std::string data;
-  if (!ReadFileToString(path, data, 256)) return header;
+  if (!ReadFileToString(path, data, errors, 256)) return header;
   if (data.compare(0, 9, kCrosswordMagic) != 0) return header;
   const std::string_view rest = std::string_view(data).substr(9);
   if (rest.size() < 4) return header;
@@ -28,8 +28,9 @@ TCrosswordHeader ReadCrosswordHeader(const std::string& path) {
   return header;
 }
 
-UnplacedWordQuestion AskUnplacedWord(Messages& messages) {
-  return [&messages](const std::string& answer) {
+UnplacedWordQuestion AskUnplacedWord(Messages& messages, Errors& shownFirst) {
+  return [&messages, &shownFirst](const std::string& answer) {
+    ShowErrors(messages, shownFirst);
     return messages.AskError(FormatMsg(msg::kWordNotPlaced, {FromCp1251(answer)}));
   };
 }
@@ -172,13 +173,13 @@ static void ApplyOptions(TCrossword& crossword, std::string_view bytes, int vers
   crossword.ClueStyle.Italic = (f.Style & kFontItalic) != 0;
 }
 
-bool TCrossword::LoadCrossword(bool showMessages, const UnplacedWordQuestion& askUnplaced) {
+bool TCrossword::LoadCrossword(const UnplacedWordQuestion& askUnplaced, Errors& errors) {
   std::vector<std::string> blocks;
-  if (!ReadFileBlocks(FileName, blocks)) return false;
+  if (!ReadFileBlocks(FileName, blocks, errors)) return false;
   if (!blocks.empty() && blocks[0].compare(0, 9, kCrosswordMagic) != 0) return false;
 
   auto fail = [&] {
-    if (showMessages) CurrentMessages().ShowMessage(FormatMsg(msg::kFileFormatError, {QString::fromStdString(FileName)}));
+    errors.push_back({msg::kFileFormatError, FileName});
     SetWidth(1);
     SetHeight(1);
     return false;
@@ -230,8 +231,8 @@ bool TCrossword::LoadCrossword(bool showMessages, const UnplacedWordQuestion& as
   Dictionary.Alphabet = alphabet;
   Dictionary.Name = dictionaryName;
   if (optionsLength != 0) ApplyOptions(*this, options, version);
-  if (!template_->LoadTemplateText(templateText, 0, 0)) {
-    if (showMessages) CurrentMessages().ShowMessage(FormatMsg(msg::kTemplateReadError));
+  if (!template_->LoadTemplateText(templateText, 0, 0, errors)) {
+    errors.push_back({msg::kTemplateReadError});
     return fail();
   }
   template_->Normalise();

@@ -34,14 +34,17 @@ struct TCrosswordHeader {
 
 // Reads the first bytes of the file. ok is false for a missing or unreadable
 // file, a wrong magic, a file too short for the size bytes, or a width or
-// height above 200 (bytes below "0" wrap to values of 208 and more).
-TCrosswordHeader ReadCrosswordHeader(const std::string& path);
+// height above 200 (bytes below "0" wrap to values of 208 and more). Only a
+// read error adds to `errors`.
+TCrosswordHeader ReadCrosswordHeader(const std::string& path, Errors& errors);
 
 // The loader's question about a word record that does not fit, put as the
 // error question "Слово %s не удалось поместить в кроссворд.\r\nПродолжить со
-// следующим словом?" to `messages` (OK goes on with the next record).
-// `messages` must outlive the question.
-UnplacedWordQuestion AskUnplacedWord(Messages& messages);
+// следующим словом?" to `messages` (OK goes on with the next record). Before
+// it asks it shows the errors gathered so far in `shownFirst` and empties it,
+// so the player reads them in the order they happened. `messages` and
+// `shownFirst` must outlive the question.
+UnplacedWordQuestion AskUnplacedWord(Messages& messages, Errors& shownFirst);
 
 // An empty crossword of the kind code's class (TSkanword for 2); nullptr for a
 // code that names no class.
@@ -95,7 +98,7 @@ std::string EncodeCrosswordFile(const TCrosswordFileParts& parts);
 // filled word (with its clue when it has one), options from ClueFormat,
 // CanUnite and the clue style, key-word cells and the template's pictures.
 TCrosswordFileParts CrosswordFileParts(const TCrossword& crossword);
-// Writes CrosswordFileParts(crossword); false after the writer's message.
-bool WriteCrosswordFile(const TCrossword& crossword, const std::string& path);
+// Writes CrosswordFileParts(crossword); false after adding the write error.
+bool WriteCrosswordFile(const TCrossword& crossword, const std::string& path, Errors& errors);
 
 }  // namespace wf

@@ -118,8 +118,8 @@ TCrosswordFileParts CrosswordFileParts(const TCrossword& crossword) {
   return p;
 }
 
-bool WriteCrosswordFile(const TCrossword& crossword, const std::string& path) {
-  return WriteStringToFile(path, EncodeCrosswordFile(CrosswordFileParts(crossword)));
+bool WriteCrosswordFile(const TCrossword& crossword, const std::string& path, Errors& errors) {
+  return WriteStringToFile(path, EncodeCrosswordFile(CrosswordFileParts(crossword)), errors);
 }
 
 }  // namespace wf

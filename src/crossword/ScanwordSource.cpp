@@ -348,10 +348,10 @@ std::unique_ptr<TSkanword> BuildScanword(const ScanwordSource& source, std::stri
   return sk;
 }
 
-bool WriteScanwordFile(const ScanwordSource& source, const std::string& path, std::string& error) {
+bool WriteScanwordFile(const ScanwordSource& source, const std::string& path, std::string& error, Errors& errors) {
   const auto scanword = BuildScanword(source, error);
   if (!scanword) return false;
-  if (!WriteCrosswordFile(*scanword, path)) {
+  if (!WriteCrosswordFile(*scanword, path, errors)) {
     error = "cannot write " + path;
     return false;
   }

@@ -45,7 +45,8 @@ bool ParseScanwordSource(std::string_view text, const std::string& folder, Scanw
 // cell or without a clue, a letter in no word, an answer used twice, ...).
 std::unique_ptr<TSkanword> BuildScanword(const ScanwordSource& source, std::string& error);
 
-// BuildScanword, then the crossword file. False with `error` set on failure.
-bool WriteScanwordFile(const ScanwordSource& source, const std::string& path, std::string& error);
+// BuildScanword, then the crossword file. False with `error` set on failure;
+// a write error is added to `errors` as well.
+bool WriteScanwordFile(const ScanwordSource& source, const std::string& path, std::string& error, Errors& errors);
 
 }  // namespace wf

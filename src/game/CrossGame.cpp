@@ -19,7 +19,6 @@
 #include "util/ConstRus.h"
 #include "util/Cp1251.h"
 #include "util/Global.h"
-#include "util/Messages.h"
 #include "util/Random.h"
 
 namespace wf {
@@ -33,10 +32,6 @@ constexpr int kLetterPixelSize = 27;
 // Letters enlarged for a small view stay inside their 100-unit cell.
 constexpr int kMaxLetterPixelSize = 60;
 const QColor kDoubtfulLetterEdge(120, 100, 0);
-
-void ShowFileMessage(const char* format, const std::string& path) {
-  CurrentMessages().ShowMessage(FormatMsg(format, {QString::fromStdString(path)}));
-}
 
 bool FileExists(const std::string& path) {
   std::error_code ec;
@@ -215,34 +210,40 @@ WordMask TCrossGame::MaskWithoutOwnAnswer(int i) const {
 // --- Starting, saving, resuming -------------------------------------------------
 
 bool TCrossGame::StartGame(const std::string& path, const TGraphCollection& pictures,
-                           const UnplacedWordQuestion& askUnplaced) {
+                           const UnplacedWordQuestion& askUnplaced, Errors& errors) {
   if (!FileExists(path)) {
-    ShowFileMessage(msg::kCannotOpenFile, path);
+    errors.push_back({msg::kCannotOpenFile, path});
     return false;
   }
   CrosswordFile = path;
-  const TCrosswordHeader header = ReadCrosswordHeader(path);
+  const TCrosswordHeader header = ReadCrosswordHeader(path, errors);
   if (!header.ok) {
-    ShowFileMessage(msg::kFileFormatError, path);
+    errors.push_back({msg::kFileFormatError, path});
     return false;
   }
   if (header.kind != kKindScanword) {
-    ShowFileMessage(msg::kNotScanword, path);
+    errors.push_back({msg::kNotScanword, path});
     return false;
   }
 
   GridScene.Clear();  // it points into the crossword it was built from
   Crossword = std::make_unique<TSkanword>();
   Crossword->FileName = path;
-  ReadCrosswordStyleFile(*Crossword, ProgramFolder() + kStyleFileName);
+  ReadCrosswordStyleFile(*Crossword, ProgramFolder() + kStyleFileName, errors);
   // The crossword draws the clues but no letters: the game draws the players' letters.
   Crossword->LetterStyle.NoPaint = true;
   Crossword->ClueStyle.NoPaint = false;
 
-  // The loader keeps quiet about a damaged body; the player still learns why
-  // the game does not start.
-  const bool loaded = Crossword->LoadCrossword(false, askUnplaced);
-  if (!loaded) ShowFileMessage(msg::kFileFormatError, path);
+  // Of a body that does not load the player learns the cause the loader
+  // found (a read error, the template's own error), then that the file is
+  // damaged, named once by the game: also after a wrong magic, where the
+  // loader says nothing. The loader's "template could not be read" adds
+  // nothing to the template's own error and is left out.
+  Errors loading;
+  const bool loaded = Crossword->LoadCrossword(askUnplaced, loading);
+  std::erase_if(loading, [](const Error& e) { return e.Is(msg::kTemplateReadError) || e.Is(msg::kFileFormatError); });
+  errors.insert(errors.end(), loading.begin(), loading.end());
+  if (!loaded) errors.push_back({msg::kFileFormatError, path});
 
   Crossword->ClueStyle.EmptyOpr = true;
   if (Crossword->ClueStyle.EmptyOprFileName.empty()) FillAdvertisingPictures(pictures);
@@ -284,19 +285,21 @@ std::string TCrossGame::SavedGameBytes() const {
 
 // A failed save never destroys an earlier saved game (WriteStringToFile
 // replaces the file only when the new one is complete).
-bool TCrossGame::SaveGame() const { return WriteStringToFile(SaveFile, SavedGameBytes()); }
+bool TCrossGame::SaveGame(Errors& errors) const { return WriteStringToFile(SaveFile, SavedGameBytes(), errors); }
 
-bool TCrossGame::LoadGame(const TGraphCollection& pictures, const UnplacedWordQuestion& askUnplaced) {
+bool TCrossGame::LoadGame(const TGraphCollection& pictures, const UnplacedWordQuestion& askUnplaced,
+                          Errors& errors) {
   std::string data;
-  if (SaveFile.empty() || !ReadFileToString(SaveFile, data)) return false;
+  if (SaveFile.empty() || !ReadFileToString(SaveFile, data, errors)) return false;
   const auto formatError = [&] {
-    ShowFileMessage(msg::kFileFormatError, SaveFile);
+    errors.push_back({msg::kFileFormatError, SaveFile});
     return false;
   };
 
   SavedGameReader reader(data);
   SavedGame g;
-  if (!reader.ReadStart(g) || !StartGame(LocateSavedCrossword(g.crosswordFile, SaveFile, CrossFolder()), pictures, askUnplaced))
+  if (!reader.ReadStart(g) ||
+      !StartGame(LocateSavedCrossword(g.crosswordFile, SaveFile, CrossFolder()), pictures, askUnplaced, errors))
     return formatError();
   CrosswordFile = g.crosswordFile;  // saved again as it was stored
   HintsTaken = g.hints;

@@ -57,18 +57,24 @@ class TCrossGame {
 
   // Prepares a new game on the scanword file at `path`: style file, letters off
   // and clues on, the crossword content, advertising pictures from `pictures`
-  // into empty clue blocks, the computer plan, fresh answers. False after a message for a missing file ("Не могу открыть файл
-  // %s!"), a file that is not a crossword or fails to load ("Ошибка формата
-  // файла %s") or a crossword of another kind; the caller then discards the game.
-  // A word of the file that does not fit is put to `askUnplaced`.
-  bool StartGame(const std::string& path, const TGraphCollection& pictures, const UnplacedWordQuestion& askUnplaced);
-  // Resumes the game stored in SaveFile. False after a message ("Ошибка
-  // формата файла %s" for a damaged file or a crossword that cannot be started;
-  // the file routine's read error); the caller then discards the game.
-  bool LoadGame(const TGraphCollection& pictures, const UnplacedWordQuestion& askUnplaced);
+  // into empty clue blocks, the computer plan, fresh answers. Shows nothing:
+  // what went wrong is added to `errors` in order. False for a missing file
+  // ("Не могу открыть файл %s!"), a file that is not a crossword or fails to
+  // load (its read or template error, then "Ошибка формата файла %s") or a
+  // crossword of another kind; the caller then discards the game. An
+  // unreadable style file ("Ошибка чтения файла стилей %s") is an error too,
+  // but the game starts. A word of the file that does not fit is put to
+  // `askUnplaced`, after the errors added before it.
+  bool StartGame(const std::string& path, const TGraphCollection& pictures, const UnplacedWordQuestion& askUnplaced,
+                 Errors& errors);
+  // Resumes the game stored in SaveFile. False for a missing file (no error),
+  // after the read error, or after "Ошибка формата файла %s" naming SaveFile
+  // for a damaged file or a crossword that cannot be started (StartGame's
+  // errors come first); the caller then discards the game.
+  bool LoadGame(const TGraphCollection& pictures, const UnplacedWordQuestion& askUnplaced, Errors& errors);
   // Writes the game to SaveFile. The new file is written beside the old one and
-  // replaces it only when complete. False after "Ошибка записи в файл %s".
-  bool SaveGame() const;
+  // replaces it only when complete. False after adding "Ошибка записи в файл %s".
+  bool SaveGame(Errors& errors) const;
   // The saved game file's bytes for this game.
   std::string SavedGameBytes() const;
 

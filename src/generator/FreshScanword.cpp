@@ -30,7 +30,7 @@ GeneratorOptions FreshOptions(int side, unsigned seed) {
 std::string ShippedWordListPath(const std::string& programFolder) { return programFolder + "words/ru-nouns.txt"; }
 
 bool MakeFreshScanword(const std::vector<WordEntry>& words, const FreshRequest& request, const std::string& path,
-                       const std::function<bool(int done, int total)>& progress, std::string& error, bool& stopped) {
+                       const std::function<bool(int done, int total)>& progress, Errors& errors, bool& stopped) {
   stopped = false;
   const int difficulty = std::clamp(request.difficulty, kEasiest, kHardest);
   const Lexicon lexicon(words, difficulty);
@@ -43,7 +43,7 @@ bool MakeFreshScanword(const std::vector<WordEntry>& words, const FreshRequest& 
   Scanword grid;
   if (!GenerateScanword(lexicon, options, grid)) {
     stopped = wasStopped;
-    error = stopped ? msg::kScanwordStopped : msg::kScanwordNotMade;
+    errors.push_back({stopped ? msg::kScanwordStopped : msg::kScanwordNotMade});
     return false;
   }
   SourceOptions sourceOptions;
@@ -51,8 +51,8 @@ bool MakeFreshScanword(const std::vector<WordEntry>& words, const FreshRequest& 
   sourceOptions.seed = request.seed;
   ScanwordSource source;
   std::string why;
-  if (!MakeSource(grid, words, sourceOptions, source, why) || !WriteScanwordFile(source, path, why)) {
-    error = FormatMsg(msg::kScanwordNotWritten, {QString::fromStdString(path)}).toStdString();
+  if (!MakeSource(grid, words, sourceOptions, source, why) || !WriteScanwordFile(source, path, why, errors)) {
+    errors.push_back({msg::kScanwordNotWritten, path});
     return false;
   }
   return true;

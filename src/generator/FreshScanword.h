@@ -31,10 +31,11 @@ std::string ShippedWordListPath(const std::string& programFolder);
 
 // Generates a scanword for `request` from `words` and writes it as a crossword
 // file at `path`. `progress` (may be empty) is told done of total steps and
-// may return false to stop. False with `error` set (UTF-8, Russian, for the
-// player) when no grid was found, the generation was stopped or the file could
-// not be written; `stopped` tells the stop apart.
+// may return false to stop. False with what went wrong added to `errors` when
+// no grid was found, the generation was stopped or the file could not be
+// written (the write error, then "Не удалось записать сканворд %s");
+// `stopped` tells the stop apart.
 bool MakeFreshScanword(const std::vector<WordEntry>& words, const FreshRequest& request, const std::string& path,
-                       const std::function<bool(int done, int total)>& progress, std::string& error, bool& stopped);
+                       const std::function<bool(int done, int total)>& progress, Errors& errors, bool& stopped);
 
 }  // namespace wf::gen

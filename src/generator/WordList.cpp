@@ -54,9 +54,9 @@ std::vector<WordEntry> ParseWordList(std::string_view utf8Text) {
   return words;
 }
 
-bool ReadWordList(const std::string& path, std::vector<WordEntry>& out) {
+bool ReadWordList(const std::string& path, std::vector<WordEntry>& out, Errors& errors) {
   std::string text;
-  if (!ReadFileToString(path, text)) return false;
+  if (!ReadFileToString(path, text, errors)) return false;
   out = ParseWordList(text);
   return true;
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/Errors.h"
+
 namespace wf::gen {
 
 struct WordEntry {
@@ -30,8 +32,9 @@ const std::string& AnswerAlphabet();
 // and hold no "|" are read as an answer without a clue; a line with two or more
 // "|" has a difficulty field between the first two. Nothing is validated here.
 std::vector<WordEntry> ParseWordList(std::string_view utf8Text);
-// Reads and parses a file; false when the file cannot be read.
-bool ReadWordList(const std::string& path, std::vector<WordEntry>& out);
+// Reads and parses a file; false when the file is missing or cannot be read
+// (the read error added to `errors`).
+bool ReadWordList(const std::string& path, std::vector<WordEntry>& out, Errors& errors);
 
 // The line (index into `words`) whose clue suits a crossword of `difficulty`
 // (1..3) best for `answer`: one of that difficulty, else the nearest easier,

@@ -78,10 +78,10 @@ std::string TGraphCollection::UniqueName(const std::string& prefix) const {
   return prefix;
 }
 
-bool TGraphCollection::LoadFromFile() {
+bool TGraphCollection::LoadFromFile(Errors& errors) {
   Clear();
   std::vector<std::string> blocks;
-  if (!ReadFileBlocks(FileName, blocks)) return false;
+  if (!ReadFileBlocks(FileName, blocks, errors)) return false;
   std::string data;
   for (const std::string& block : blocks) data += block;
   LoadFromString(data);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Picture.h"
+#include "util/Errors.h"
 
 namespace wf {
 
@@ -63,8 +64,8 @@ class TGraphCollection {
   std::string UniqueName(const std::string& prefix) const;
 
   // Clears, reads FileName and adds its records. False when the file is
-  // missing (no message) or cannot be read (the reader shows its read error).
-  bool LoadFromFile();
+  // missing (no error) or cannot be read (the read error added to `errors`).
+  bool LoadFromFile(Errors& errors);
   // Adds every record of `data` in order (the first of equal names wins). A
   // length running past the end of the data ends the load there. The JPEG
   // pictures of the data share one decoding budget (kPixelBudgetPerFile).

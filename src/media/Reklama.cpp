@@ -9,12 +9,9 @@
 #include "util/ConstRus.h"
 #include "util/Cp1251.h"
 #include "util/Global.h"
-#include "util/Messages.h"
 
 namespace wf {
 namespace {
-
-void ShowText(const char* text) { CurrentMessages().ShowMessage(QString::fromUtf8(text)); }
 
 // Lets the window repaint and run its timers while a large file loads. User
 // input waits, so that no click acts on a banner that is half read.
@@ -103,16 +100,16 @@ std::string TGifImageCollection::Data(const std::string& name) const {
   return stream_.substr(static_cast<std::size_t>(e.offset), static_cast<std::size_t>(e.size));
 }
 
-bool TGifImageCollection::LoadGif(const std::string& name, TGifImage& image) const {
+bool TGifImageCollection::LoadGif(const std::string& name, TGifImage& image, Errors& errors) const {
   if (IndexOfName(name) < 0) return false;
   if (!image.LoadFromData(Data(name))) {
-    ShowText(msg::kStreamError);
+    errors.push_back({msg::kStreamError});
     return false;
   }
   return true;
 }
 
-bool TGifImageCollection::LoadFromString(std::string_view data) {
+bool TGifImageCollection::LoadFromString(std::string_view data, Errors& errors) {
   std::size_t pos = 0;
   const auto takeLength = [&](std::size_t& length) {
     if (data.size() - pos < 4) return false;
@@ -129,7 +126,7 @@ bool TGifImageCollection::LoadFromString(std::string_view data) {
     pos += whole ? n : 0;
     whole = whole && takeLength(d);
     if (!whole) {
-      ShowText(msg::kGifCollectionError);
+      errors.push_back({msg::kGifCollectionError});
       break;
     }
     Add(name, data.substr(pos, d));
@@ -180,19 +177,19 @@ void TReklama::Clear() {
   brokenPictures_.clear();
 }
 
-bool TReklama::LoadFromFile() {
+bool TReklama::LoadFromFile(Errors& errors) {
   Clear();
   std::vector<std::string> blocks;
-  if (!ReadFileBlocks(fileName_, blocks)) return true;
+  if (!ReadFileBlocks(fileName_, blocks, errors)) return true;
   BlockStream in(blocks);
-  const auto formatError = [this] {
-    CurrentMessages().ShowMessage(FormatMsg(msg::kFileFormatError, {QString::fromStdString(fileName_)}));
+  const auto formatError = [this, &errors] {
+    errors.push_back({msg::kFileFormatError, fileName_});
     return false;
   };
   if (!in.Need(kReklamaMagic.size()) || in.Take(kReklamaMagic.size()) != kReklamaMagic) return formatError();
   std::size_t blockSize = 0;
   if (!in.TakeLength(blockSize) || !in.Need(blockSize)) return formatError();
-  pictures_.LoadFromString(in.Take(blockSize));
+  pictures_.LoadFromString(in.Take(blockSize), errors);
   std::size_t count = 0;
   if (!in.TakeLength(count)) return formatError();
   for (std::size_t i = 0; i < count; ++i) {
@@ -253,11 +250,11 @@ QString TReklama::ClickAddress(int index) const {
   return {};
 }
 
-bool TReklama::LoadPicture(TGifImage& image, int index) {
+bool TReklama::LoadPicture(TGifImage& image, int index, Errors& errors) {
   if (index < 0 || index >= Count()) return false;
   const std::string name = PictureName(index);
   if (pictures_.IndexOfName(name) < 0 || brokenPictures_.count(name) != 0) return false;
-  if (pictures_.LoadGif(name, image)) return true;
+  if (pictures_.LoadGif(name, image, errors)) return true;
   brokenPictures_.insert(name);
   return false;
 }
@@ -303,7 +300,12 @@ void TReklama::PaintCurrent() {
     FillBackground();
     return;
   }
-  if (canvas_ == nullptr || !LoadPicture(image_, current_)) return;
+  if (canvas_ == nullptr) return;
+  Errors errors;
+  if (!LoadPicture(image_, current_, errors)) {
+    if (!errors.empty()) emit failed(errors);
+    return;
+  }
   const QPoint topLeft(rect_.left() + (rect_.width() - image_.Width()) / 2,
                        rect_.top() + (rect_.height() - image_.Height()) / 2);
   const QRect area = QRect(topLeft, QSize(image_.Width(), image_.Height())) & rect_;
@@ -318,7 +320,7 @@ void TReklama::PaintCurrent() {
 
 bool TReklama::Start(int index, std::uint8_t mode) {
   if (canvas_ == nullptr) {
-    ShowText(msg::kNoCanvas);
+    emit failed({{msg::kNoCanvas}});
     return false;
   }
   mode_ = mode;
@@ -345,8 +347,8 @@ void TReklama::ApplyTimer() {
 }
 
 void TReklama::Tick() {
-  // A message box opened below (a picture that does not decode) runs the
-  // event loop; ticks arriving meanwhile wait for it.
+  // A message box opened for `failed` (a picture that does not decode) runs
+  // the event loop; ticks arriving meanwhile wait for it.
   if (inTick_) return;
   inTick_ = true;
   if (current_ < 0) {

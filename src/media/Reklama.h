@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "media/GifImage.h"
+#include "util/Errors.h"
 
 namespace wf {
 
@@ -49,12 +50,13 @@ class TGifImageCollection {
   // The picture's GIF bytes; empty for an unknown name.
   std::string Data(const std::string& name) const;
   // Loads the named picture into `image`. An unknown name gives false quietly;
-  // data that does not decode shows "Ошибка работы с потоком" and gives false.
-  bool LoadGif(const std::string& name, TGifImage& image) const;
-  // Adds every entry of a picture block. A damaged entry shows "Ошибка
-  // загрузки коллекция GIF-картинок!" and ends the reading; the entries read
-  // before it stay. The result is true.
-  bool LoadFromString(std::string_view data);
+  // data that does not decode adds "Ошибка работы с потоком" to `errors` and
+  // gives false.
+  bool LoadGif(const std::string& name, TGifImage& image, Errors& errors) const;
+  // Adds every entry of a picture block. A damaged entry adds "Ошибка
+  // загрузки коллекция GIF-картинок!" to `errors` and ends the reading; the
+  // entries read before it stay. The result is true.
+  bool LoadFromString(std::string_view data, Errors& errors);
   void Clear();
   // Removes the entry and its bytes; the pictures stored after it move down.
   void Delete(int index);
@@ -101,11 +103,13 @@ class TReklama : public QObject {
   void SetFileName(const std::string& path) { fileName_ = path; }
   const std::string& FileName() const { return fileName_; }
   // Reads the file named by FileName(). A missing or unreadable file leaves
-  // the banner empty and still returns true. A wrong magic or data that ends
-  // too early shows "Ошибка формата файла %s" and returns false; what was read
-  // before the error stays. The window keeps processing its paint and timer
-  // events between the 4096-byte blocks and between the records.
-  bool LoadFromFile();
+  // the banner empty and still returns true (an unreadable one after its read
+  // error). A wrong magic or data that ends too early adds "Ошибка формата
+  // файла %s" and returns false; what was read before the error stays. Errors
+  // go to `errors` in order, the picture block's first. The window keeps
+  // processing its paint and timer events between the 4096-byte blocks and
+  // between the records.
+  bool LoadFromFile(Errors& errors);
 
   // Record readers; a record index out of range, or fields that run past the
   // end of a damaged record, read as 0 and empty texts (Windows-1251 bytes).
@@ -122,8 +126,9 @@ class TReklama : public QObject {
   QString ClickAddress(int index) const;
 
   // Loads record `index`'s picture into `image`; false when there is no such
-  // record or picture, or the picture does not decode (reported once per picture).
-  bool LoadPicture(TGifImage& image, int index);
+  // record or picture, or the picture does not decode (added to `errors` the
+  // first time only for each picture).
+  bool LoadPicture(TGifImage& image, int index, Errors& errors);
   // The 32-bit wrapping sum over all records of the duration and the unsigned
   // byte values of picture name, link, mail address and hint.
   std::int32_t CheckValue() const;
@@ -143,9 +148,11 @@ class TReklama : public QObject {
   // record; -1 for an empty banner), sets the timer to its duration and paints it.
   void ShowRecord(int index);
   // Paints the current record's picture, animated, centred in the rectangle.
+  // A picture that does not decode is reported through `failed`.
   void PaintCurrent();
-  // Shows record `index` and runs the timer in `mode`. Without a canvas shows
-  // "Не определена канва вывода изображений!" and returns false.
+  // Shows record `index` and runs the timer in `mode`. Without a canvas
+  // reports "Не определена канва вывода изображений!" through `failed` and
+  // returns false.
   bool Start(int index, std::uint8_t mode);
   // Stops the timer and the picture's animation; mode 0.
   void Stop();
@@ -158,6 +165,11 @@ class TReklama : public QObject {
   bool TimerRunning() const { return timer_.isActive(); }
   int TimerInterval() const { return interval_; }
   const TGifImage& Image() const { return image_; }
+
+ signals:
+  // The display went wrong; sent at once, from the call or the timer tick
+  // that found it. The program shows the errors, tests record them.
+  void failed(const wf::Errors& errors);
 
  private:
   void ApplyTimer();

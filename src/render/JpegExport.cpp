@@ -28,7 +28,6 @@
 #include "render/Units.h"
 #include "template/Shablon.h"
 #include "util/ConstRus.h"
-#include "util/Messages.h"
 
 namespace wf {
 
@@ -311,11 +310,11 @@ int DrawingThreads(QSize pixels, int bands) {
 }
 
 bool DrawAndEncode(const std::string& crgPath, int kind, double pixelsPerMm, std::string& jpeg, QSize& pixels,
-                   const UnplacedWordQuestion& askUnplaced) {
+                   const UnplacedWordQuestion& askUnplaced, Errors& errors) {
   std::unique_ptr<TCrossword> crossword = CreateCrossword(kind);
   if (!crossword) return false;
   crossword->FileName = crgPath;
-  if (!crossword->LoadCrossword(true, askUnplaced)) return false;
+  if (!crossword->LoadCrossword(askUnplaced, errors)) return false;
   crossword->LetterStyle.NoPaint = true;
   crossword->ClueStyle.NoPaint = false;
   TShablon& shablon = crossword->Template();
@@ -344,19 +343,19 @@ QSize ExportPixelSize(QSize units, double pixelsPerMm) {
 }
 
 ExportResult ExportCrosswordJpeg(const std::string& crgPath, double pixelsPerMm, std::string& jpeg, QSize& pixels,
-                                 const UnplacedWordQuestion& askUnplaced) {
+                                 const UnplacedWordQuestion& askUnplaced, Errors& errors) {
   jpeg.clear();
-  const TCrosswordHeader header = ReadCrosswordHeader(crgPath);
+  const TCrosswordHeader header = ReadCrosswordHeader(crgPath, errors);
   if (!header.ok) return ExportResult::NotExported;
   bool ok = false;
   try {
-    ok = pixelsPerMm > 0 && DrawAndEncode(crgPath, header.kind, pixelsPerMm, jpeg, pixels, askUnplaced);
+    ok = pixelsPerMm > 0 && DrawAndEncode(crgPath, header.kind, pixelsPerMm, jpeg, pixels, askUnplaced, errors);
   } catch (const std::exception&) {
     ok = false;
   }
   if (ok) return ExportResult::Ok;
   jpeg.clear();
-  CurrentMessages().ShowMessage(Text(msg::kExportError));
+  errors.push_back({msg::kExportError});
   return ExportResult::Failed;
 }
 

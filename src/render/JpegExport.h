@@ -16,16 +16,16 @@ inline constexpr double kDefaultPixelsPerMm = 96.0 / 25.4;
 
 enum class ExportResult {
   Ok,
-  NotExported,  // the file is missing or not a crossword file (header): nothing said
-  Failed,       // "Ошибка экспорта!" was shown
+  NotExported,  // the file is missing or not a crossword file (header): no error but a read error
+  Failed,       // "Ошибка экспорта!" is the last error
 };
 
 // Reads and draws the crossword file and encodes the picture. On Ok `jpeg`
-// holds the file's bytes and `pixels` the image size. The crossword loader
-// reports its own errors before "Ошибка экспорта!" and puts a word that does
-// not fit to `askUnplaced`.
+// holds the file's bytes and `pixels` the image size. Shows nothing: the
+// crossword loader's errors and then "Ошибка экспорта!" go to `errors`. A
+// word that does not fit is put to `askUnplaced`.
 ExportResult ExportCrosswordJpeg(const std::string& crgPath, double pixelsPerMm, std::string& jpeg, QSize& pixels,
-                                 const UnplacedWordQuestion& askUnplaced);
+                                 const UnplacedWordQuestion& askUnplaced, Errors& errors);
 
 // The exported image size of a picture of `units` drawing units: 0.1 mm per
 // unit at pixelsPerMm, rounded, doubled.

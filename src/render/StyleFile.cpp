@@ -8,7 +8,6 @@
 #include "platform/ProgramFolders.h"
 #include "util/ConstRus.h"
 #include "util/IniFile.h"
-#include "util/Messages.h"
 
 namespace wf {
 
@@ -182,10 +181,10 @@ void ReadClues(TSkanwordOpr& c, const IniFile& ini) {
   r.Int("OPR_SHOW_TYPE", c.OprShowType, 0);
 }
 
-bool LoadStyle(IniFile& ini, const std::string& fileName) {
+bool LoadStyle(IniFile& ini, const std::string& fileName, Errors& errors) {
   const std::string resolved = FindDataFile(fileName);
   if (!resolved.empty() && ini.LoadFromFile(resolved)) return true;
-  CurrentMessages().ShowMessage(FormatMsg(msg::kStyleReadError, {QString::fromStdString(fileName)}));
+  errors.push_back({msg::kStyleReadError, fileName});
   return false;
 }
 
@@ -221,16 +220,16 @@ void ApplyCrosswordStyle(TCrossword& crossword, const IniFile& ini) {
   f.Color = c.FontColor;
 }
 
-bool ReadTemplateStyleFile(TShablon& shablon, const std::string& fileName) {
+bool ReadTemplateStyleFile(TShablon& shablon, const std::string& fileName, Errors& errors) {
   IniFile ini;
-  if (!LoadStyle(ini, fileName)) return false;
+  if (!LoadStyle(ini, fileName, errors)) return false;
   ApplyTemplateStyle(shablon, ini);
   return true;
 }
 
-bool ReadCrosswordStyleFile(TCrossword& crossword, const std::string& fileName) {
+bool ReadCrosswordStyleFile(TCrossword& crossword, const std::string& fileName, Errors& errors) {
   IniFile ini;
-  if (!LoadStyle(ini, fileName)) return false;
+  if (!LoadStyle(ini, fileName, errors)) return false;
   ApplyTemplateStyle(crossword.Template(), ini);
   ApplyCrosswordStyle(crossword, ini);
   return true;

@@ -4,7 +4,6 @@
 
 #include "media/GraphCollection.h"
 #include "util/ConstRus.h"
-#include "util/Messages.h"
 
 namespace wf {
 
@@ -185,13 +184,13 @@ int TShablon::KeywordNumber(int x, int y) const {
 
 void TShablon::WordsThroughCell(int, int, TShablonWords& out) const { out.clear(); }
 
-bool TShablon::LoadTemplateText(std::string_view text, int x0, int y0) {
+bool TShablon::LoadTemplateText(std::string_view text, int x0, int y0, Errors& errors) {
   if (text.size() <= 2) {
-    CurrentMessages().ShowMessage(FormatMsg(msg::kTemplateFormatError));
+    errors.push_back({msg::kTemplateFormatError});
     return false;
   }
   if (text[0] != '2' && text[0] != '0') {
-    CurrentMessages().ShowMessage(FormatMsg(msg::kTemplateKindError));
+    errors.push_back({msg::kTemplateKindError});
     return false;
   }
   const int w = static_cast<unsigned char>(text[1]) - 48;
@@ -201,7 +200,7 @@ bool TShablon::LoadTemplateText(std::string_view text, int x0, int y0) {
   for (int x = x0; x < x0 + w; ++x) {
     for (int y = y0; y < y0 + h; ++y) {
       if (cursor >= text.size()) {
-        CurrentMessages().ShowMessage(FormatMsg(msg::kTemplateFormatError));
+        errors.push_back({msg::kTemplateFormatError});
         return false;
       }
       const auto byte = static_cast<unsigned char>(text[cursor]);
@@ -214,7 +213,7 @@ bool TShablon::LoadTemplateText(std::string_view text, int x0, int y0) {
           if (byte == 0x04) {
             ++cursor;
             if (cursor >= text.size()) {
-              CurrentMessages().ShowMessage(FormatMsg(msg::kTemplateFormatError));
+              errors.push_back({msg::kTemplateFormatError});
               return false;
             }
             c.Flags |= cfArrows;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "template/TemplateStyle.h"
+#include "util/Errors.h"
 
 namespace wf {
 
@@ -211,8 +212,8 @@ class TShablon {
   // ("2" or "0"), chr(48 + w), chr(48 + h), then the cells column by column,
   // 0x02 blank, 0x04 + arrow byte letter with arrows, any other byte letter.
   // Arrow bytes are stored unchecked (normalise afterwards). False after
-  // showing "Неверный формат шаблона!" or "Несовместимый тип шаблона!".
-  virtual bool LoadTemplateText(std::string_view text, int x0, int y0);
+  // adding "Неверный формат шаблона!" or "Несовместимый тип шаблона!" to `errors`.
+  virtual bool LoadTemplateText(std::string_view text, int x0, int y0, Errors& errors);
   // The rectangle (x0, y0) .. (x1, y1), inclusive, as a template text block.
   virtual std::string TemplateText(int x0, int y0, int x1, int y1) const;
   // Recomputes the derived flags (scanword: NormaliseArrows).

@@ -9,7 +9,6 @@
 
 #include "util/ConstRus.h"
 #include "util/Cp1251.h"
-#include "util/Messages.h"
 #include "util/Random.h"
 
 namespace wf {
@@ -43,29 +42,27 @@ bool IsRegularOrMissing(const std::string& path, bool& exists) {
   return !exists || S_ISREG(st.st_mode);
 }
 
-void ReportRead(const std::string& path) {
-  CurrentMessages().ShowMessage(FormatMsg(msg::kFileReadError, {QString::fromStdString(path)}));
-}
+void ReportRead(const std::string& path, Errors& errors) { errors.push_back({msg::kFileReadError, path}); }
 
-// Opens a regular file for reading. A missing file gives null silently; a
+// Opens a regular file for reading. A missing file gives null and no error; a
 // folder, a device or a file that cannot be opened is reported.
-FilePtr OpenForReading(const std::string& path) {
+FilePtr OpenForReading(const std::string& path, Errors& errors) {
   bool exists = false;
   if (!IsRegularOrMissing(path, exists)) {
-    ReportRead(path);
+    ReportRead(path, errors);
     return nullptr;
   }
   if (!exists) return nullptr;
   FilePtr f(std::fopen(path.c_str(), "rb"));
-  if (!f) ReportRead(path);
+  if (!f) ReportRead(path, errors);
   return f;
 }
 
 }  // namespace
 
-bool ReadFileToString(const std::string& path, std::string& out, std::size_t limit) {
+bool ReadFileToString(const std::string& path, std::string& out, Errors& errors, std::size_t limit) {
   out.clear();
-  FilePtr f = OpenForReading(path);
+  FilePtr f = OpenForReading(path, errors);
   if (!f) return false;
   char block[kReadBlockSize];
   for (;;) {
@@ -73,7 +70,7 @@ bool ReadFileToString(const std::string& path, std::string& out, std::size_t lim
     if (n == 0) {
       if (std::ferror(f.get())) {
         out.clear();
-        ReportRead(path);
+        ReportRead(path, errors);
         return false;
       }
       break;
@@ -84,9 +81,9 @@ bool ReadFileToString(const std::string& path, std::string& out, std::size_t lim
   return true;
 }
 
-bool WriteStringToFile(const std::string& path, std::string_view data) {
+bool WriteStringToFile(const std::string& path, std::string_view data, Errors& errors) {
   const bool ok = ReplaceFileContents(path, data);
-  if (!ok) CurrentMessages().ShowMessage(FormatMsg(msg::kFileWriteError, {QString::fromStdString(path)}));
+  if (!ok) errors.push_back({msg::kFileWriteError, path});
   return ok;
 }
 
@@ -102,9 +99,9 @@ bool ReplaceFileContents(const std::string& path, std::string_view data) {
   return false;
 }
 
-bool ReadFileBlocks(const std::string& path, std::vector<std::string>& blocks) {
+bool ReadFileBlocks(const std::string& path, std::vector<std::string>& blocks, Errors& errors) {
   blocks.clear();
-  FilePtr f = OpenForReading(path);
+  FilePtr f = OpenForReading(path, errors);
   if (!f) return false;
   std::string block(kListBlockSize, '\0');
   for (;;) {
@@ -112,7 +109,7 @@ bool ReadFileBlocks(const std::string& path, std::vector<std::string>& blocks) {
     if (n > 0) blocks.emplace_back(block.data(), n);
     if (n < kListBlockSize) {
       if (std::ferror(f.get())) {
-        ReportRead(path);
+        ReportRead(path, errors);
         return false;
       }
       if (n == 0 || std::feof(f.get())) break;

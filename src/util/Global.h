@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/Errors.h"
+
 namespace wf {
 
 // Block sizes are part of the contract: the crossword reader walks the
@@ -23,21 +25,22 @@ std::string PackInt(std::int32_t value);
 std::int32_t UnpackInt(std::string_view packed);
 
 // Reads the whole file (limit 0) or the first whole 1024-byte blocks covering
-// `limit` bytes. A missing file: false, no message. Any other I/O error:
-// "Ошибка чтения файла %s", `out` cleared, false.
-bool ReadFileToString(const std::string& path, std::string& out, std::size_t limit = 0);
+// `limit` bytes. A missing file: false and no error. Any other I/O error:
+// "Ошибка чтения файла %s" added to `errors`, `out` cleared, false.
+bool ReadFileToString(const std::string& path, std::string& out, Errors& errors, std::size_t limit = 0);
 // Makes `data` the whole file through ReplaceFileContents, so a failed write
-// (a full disk) leaves the previous file as it was. On error shows "Ошибка
-// записи в файл %s" and returns false.
-bool WriteStringToFile(const std::string& path, std::string_view data);
+// (a full disk) leaves the previous file as it was. On failure adds "Ошибка
+// записи в файл %s" to `errors` and returns false.
+bool WriteStringToFile(const std::string& path, std::string_view data, Errors& errors);
 // Writes `data` to a new file beside `path` and puts it in place only when it
 // is complete, so a failure never destroys the previous file. False on any
-// failure; shows no message (the caller says what failed).
+// failure, with no error (the caller says what failed).
 bool ReplaceFileContents(const std::string& path, std::string_view data);
 // Reads the file as 4096-byte blocks (the last may be shorter). A missing file:
-// false with an empty list and no message; an empty file: true, empty list. On a
-// read error the blocks read so far stay and "Ошибка чтения файла %s" is shown.
-bool ReadFileBlocks(const std::string& path, std::vector<std::string>& blocks);
+// false with an empty list and no error; an empty file: true, empty list. On a
+// read error the blocks read so far stay, "Ошибка чтения файла %s" is added to
+// `errors` and the result is false.
+bool ReadFileBlocks(const std::string& path, std::vector<std::string>& blocks, Errors& errors);
 
 // Windows-1251 case maps. RusUpperChar also maps the Latin-layout keys of the
 // Cyrillic letters to their upper-case/unshifted forms ("<" -> ",", "`" -> "~").

@@ -27,6 +27,11 @@ Messages* g_messages = nullptr;
 Messages& CurrentMessages() { return g_messages ? *g_messages : FallbackMessages(); }
 void SetMessages(Messages* messages) { g_messages = messages; }
 
+void ShowErrors(Messages& messages, Errors& errors) {
+  for (const Error& e : errors) messages.ShowMessage(e.Text());
+  errors.clear();
+}
+
 ScopedMessages::ScopedMessages(Messages& messages) : previous_(g_messages) { g_messages = &messages; }
 ScopedMessages::~ScopedMessages() { g_messages = previous_; }
 

@@ -1,12 +1,16 @@
 #pragma once
-// The program's one seam for message boxes and questions. Every layer reports
-// through CurrentMessages(); the application installs the Qt implementation,
-// tests and the command-line tool install a ScriptedMessages.
+// The program's one seam for message boxes and questions. Only the program's
+// shell (src/app, the game dialogs) and crgtool use CurrentMessages(); the
+// layers below return what went wrong (util/Errors.h) and take a callback for
+// a question they need answered. The application installs the Qt
+// implementation, tests and the command-line tool install a ScriptedMessages.
 
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <vector>
+
+#include "util/Errors.h"
 
 namespace wf {
 
@@ -25,6 +29,9 @@ class Messages {
 // questions answered Cancel. Not owned: the installer keeps it alive.
 Messages& CurrentMessages();
 void SetMessages(Messages* messages);
+
+// Shows each error as a message, in order, and empties the list.
+void ShowErrors(Messages& messages, Errors& errors);
 
 // Installs `messages` for the lifetime of the guard and restores the previous one.
 class ScopedMessages {

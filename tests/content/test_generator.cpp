@@ -21,7 +21,7 @@ namespace {
 const std::vector<gen::WordEntry>& Words() {
   static const std::vector<gen::WordEntry> words = [] {
     std::vector<gen::WordEntry> w;
-    gen::ReadWordList(WF_SOURCE_DIR "/data/words/ru-nouns.txt", w);
+    gen::ReadWordList(WF_SOURCE_DIR "/data/words/ru-nouns.txt", w, wf::test::ShownErrors());
     return w;
   }();
   return words;

@@ -48,7 +48,7 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
   wf::SetProgramFolder(qEnvironmentVariable("WF_PROGRAM_DIR").toStdString());
   wf::TGraphCollection pictures;
   pictures.FileName = wf::ProgramFolder() + "graph2.dat";
-  ASSERT_TRUE(pictures.LoadFromFile());
+  ASSERT_TRUE(pictures.LoadFromFile(wf::test::ShownErrors()));
   const auto paths = ShippedCrosswords();
   ASSERT_GE(paths.size(), 10u);
   const std::string& alphabet = wf::gen::AnswerAlphabet();
@@ -59,7 +59,7 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
     SCOPED_TRACE(path);
     wf::test::CapturedMessages messages;
     wf::TCrossGame game;
-    ASSERT_TRUE(game.StartGame(path, pictures, wf::test::AskThroughMessages()));
+    ASSERT_TRUE(game.StartGame(path, pictures, wf::test::AskThroughMessages(), wf::test::ShownErrors()));
     EXPECT_TRUE(messages->Texts().isEmpty()) << messages->Texts().join("\n").toStdString();
     const wf::TSkanword& sw = *game.Crossword;
     ASSERT_GT(sw.WordCount(), 0);
@@ -67,7 +67,7 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
     f.width = sw.Width();
     f.height = sw.Height();
     std::string head;
-    ASSERT_TRUE(wf::ReadFileToString(path, head, 1));
+    ASSERT_TRUE(wf::ReadFileToString(path, head, wf::test::ShownErrors(), 1));
     f.version = static_cast<unsigned char>(head[28]);
     f.unite = sw.Template().Style.Addishen.CanUnite;
     f.sparePictures = sw.ClueStyle.EmptyOpr;
@@ -156,7 +156,7 @@ TEST(ShippedCrosswords, StartWithoutMessageAndEveryWordIsSound) {
     if (f.spareCells > 0) {
       wf::TSkanword own;
       own.FileName = path;
-      ASSERT_TRUE(own.LoadCrossword(false, [](const std::string&) { return false; }));
+      ASSERT_TRUE(own.LoadCrossword([](const std::string&) { return false; }, wf::test::ShownErrors()));
       EXPECT_TRUE(own.ClueStyle.EmptyOpr);
       std::vector<std::string> names;
       std::string rest = own.ClueStyle.EmptyOprFileName + "|";

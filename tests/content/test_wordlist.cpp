@@ -21,7 +21,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST(WordList, ShippedListIsCleanAndLargeEnough) {
   std::vector<gen::WordEntry> words;
-  ASSERT_TRUE(gen::ReadWordList(WF_SOURCE_DIR "/data/words/ru-nouns.txt", words));
+  ASSERT_TRUE(gen::ReadWordList(WF_SOURCE_DIR "/data/words/ru-nouns.txt", words, wf::test::ShownErrors()));
   EXPECT_GE(words.size(), 1500u);
   const auto problems = gen::CheckWordList(words);
   EXPECT_TRUE(problems.empty()) << Joined(problems);

@@ -45,17 +45,18 @@ inline ScanwordSource SmallSource() {
 
 // Writes the bytes and loads them as the game does; nullptr when the header
 // check or the loader refuses the file. A word that does not fit is asked
-// about through the installed messages unless `askUnplaced` is given.
-inline std::unique_ptr<TCrossword> LoadFile(const TempFolder& folder, const std::string& bytes, bool showMessages = true,
+// about through the installed messages unless `askUnplaced` is given. The
+// loader's errors are shown through the installed messages.
+inline std::unique_ptr<TCrossword> LoadFile(const TempFolder& folder, const std::string& bytes,
                                             const UnplacedWordQuestion& askUnplaced = AskThroughMessages()) {
   const std::string path = folder.Path("test.crg");
-  EXPECT_TRUE(WriteStringToFile(path, bytes));
-  const TCrosswordHeader header = ReadCrosswordHeader(path);
+  EXPECT_TRUE(WriteStringToFile(path, bytes, ShownErrors()));
+  const TCrosswordHeader header = ReadCrosswordHeader(path, ShownErrors());
   if (!header.ok) return nullptr;
   auto crossword = CreateCrossword(header.kind);
   if (!crossword) return nullptr;
   crossword->FileName = path;
-  if (!crossword->LoadCrossword(showMessages, askUnplaced)) return nullptr;
+  if (!crossword->LoadCrossword(askUnplaced, ShownErrors())) return nullptr;
   return crossword;
 }
 

@@ -51,15 +51,15 @@ TEST(CrosswordHeader, ChecksMagicAndSize) {
       {std::string("CROSSWORX2") + "55" + '\0', false, 0, 1, 1},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(WriteStringToFile(path, c.bytes));
-    const TCrosswordHeader h = ReadCrosswordHeader(path);
+    ASSERT_TRUE(WriteStringToFile(path, c.bytes, ShownErrors()));
+    const TCrosswordHeader h = ReadCrosswordHeader(path, ShownErrors());
     EXPECT_EQ(h.ok, c.ok) << c.bytes;
     EXPECT_EQ(h.kind, c.kind) << c.bytes;
     EXPECT_EQ(h.width, c.width) << c.bytes;
     EXPECT_EQ(h.height, c.height) << c.bytes;
   }
   CapturedMessages messages;
-  EXPECT_FALSE(ReadCrosswordHeader(folder.Path("missing.crg")).ok);
+  EXPECT_FALSE(ReadCrosswordHeader(folder.Path("missing.crg"), ShownErrors()).ok);
   EXPECT_TRUE(messages->Texts().isEmpty());
 }
 
@@ -113,16 +113,18 @@ TEST(CrosswordFile, StructuralErrorsAreFormatErrors) {
     TempFolder folder;
     CapturedMessages messages;
     const std::string path = folder.Path("test.crg");
-    ASSERT_TRUE(WriteStringToFile(path, c.bytes));
+    ASSERT_TRUE(WriteStringToFile(path, c.bytes, ShownErrors()));
     TSkanword sk;
     sk.FileName = path;
-    EXPECT_FALSE(sk.LoadCrossword(true, AskThroughMessages())) << c.what;
+    EXPECT_FALSE(sk.LoadCrossword(AskThroughMessages(), ShownErrors())) << c.what;
     EXPECT_EQ(messages->Texts(), QStringList{FormatError(folder)}) << c.what;
     EXPECT_EQ(sk.Width(), 1) << c.what;
     EXPECT_EQ(sk.Height(), 1) << c.what;
-    // Without messages the same failure is silent.
+    // The loader itself shows nothing: it returns the error, naming the file.
     messages->Clear();
-    EXPECT_FALSE(sk.LoadCrossword(false, AskThroughMessages())) << c.what;
+    Errors errors;
+    EXPECT_FALSE(sk.LoadCrossword(AskThroughMessages(), errors)) << c.what;
+    EXPECT_EQ(errors, Errors{Error(msg::kFileFormatError, path)}) << c.what;
     EXPECT_TRUE(messages->Texts().isEmpty()) << c.what;
   }
 }
@@ -132,15 +134,15 @@ TEST(CrosswordFile, UnreadableStartsFailWithoutTheFormatMessage) {
   CapturedMessages messages;
   TSkanword sk;
   sk.FileName = folder.Path("missing.crg");
-  EXPECT_FALSE(sk.LoadCrossword(true, AskThroughMessages()));
-  ASSERT_TRUE(WriteStringToFile(folder.Path("test.crg"), "NOTACROSSWORD and more"));
+  EXPECT_FALSE(sk.LoadCrossword(AskThroughMessages(), ShownErrors()));
+  ASSERT_TRUE(WriteStringToFile(folder.Path("test.crg"), "NOTACROSSWORD and more", ShownErrors()));
   sk.FileName = folder.Path("test.crg");
   sk.SetWidth(5);
-  EXPECT_FALSE(sk.LoadCrossword(true, AskThroughMessages()));
+  EXPECT_FALSE(sk.LoadCrossword(AskThroughMessages(), ShownErrors()));
   EXPECT_EQ(sk.Width(), 5);  // a wrong magic leaves the crossword unchanged
   EXPECT_TRUE(messages->Texts().isEmpty());
-  ASSERT_TRUE(WriteStringToFile(folder.Path("test.crg"), ""));
-  EXPECT_FALSE(sk.LoadCrossword(true, AskThroughMessages()));
+  ASSERT_TRUE(WriteStringToFile(folder.Path("test.crg"), "", ShownErrors()));
+  EXPECT_FALSE(sk.LoadCrossword(AskThroughMessages(), ShownErrors()));
   EXPECT_EQ(messages->Texts(), QStringList{FormatError(folder)});
 }
 
@@ -152,9 +154,6 @@ TEST(CrosswordFile, TemplateThatDoesNotRead) {
   EXPECT_FALSE(LoadFile(folder, EncodeCrosswordFile(parts)));
   EXPECT_EQ(messages->Texts(), (QStringList{QString::fromUtf8("Несовместимый тип шаблона!"),
                                             QString::fromUtf8("Ошибка чтения шаблона кроссворда!"), FormatError(folder)}));
-  messages->Clear();
-  EXPECT_FALSE(LoadFile(folder, EncodeCrosswordFile(parts), false));
-  EXPECT_EQ(messages->Texts(), QStringList{QString::fromUtf8("Несовместимый тип шаблона!")});
 }
 
 TEST(CrosswordFile, NegativeSectionLengthsReadAsEmpty) {
@@ -185,7 +184,7 @@ TEST(CrosswordFile, RecordDialogOkGoesOnCancelSkipsTheRest) {
     TempFolder folder;
     CapturedMessages messages;
     std::vector<std::string> asked;
-    auto c = LoadFile(folder, EncodeCrosswordFile(parts), true, [&](const std::string& answer) {
+    auto c = LoadFile(folder, EncodeCrosswordFile(parts), [&](const std::string& answer) {
       asked.push_back(answer);
       return true;
     });
@@ -195,10 +194,11 @@ TEST(CrosswordFile, RecordDialogOkGoesOnCancelSkipsTheRest) {
     EXPECT_EQ(Answers(*c), (std::vector<std::string>{"КОТ", "", "", "ШОК"}));
   }
   {
-    // The program's question: an error question with the answer, asked even without messages.
+    // The program's question: an error question with the answer.
     TempFolder folder;
     CapturedMessages messages(false);
-    auto c = LoadFile(folder, EncodeCrosswordFile(parts), false, AskUnplacedWord(*messages));
+    Errors none;
+    auto c = LoadFile(folder, EncodeCrosswordFile(parts), AskUnplacedWord(*messages, none));
     ASSERT_TRUE(c);
     EXPECT_EQ(messages->Texts(), QStringList{NotPlaced("КОТ")});
     EXPECT_EQ(messages->Entries()[0].kind, ScriptedMessages::Kind::Error);
@@ -215,7 +215,7 @@ TEST(CrosswordFile, NoQuestionSkipsTheRecordsAfterTheFirstThatFails) {
   parts.records = {parts.records[0], Record(0, 3, "6", W("ЛЯ")), parts.records[3]};
   TempFolder folder;
   CapturedMessages messages(true);
-  auto c = LoadFile(folder, EncodeCrosswordFile(parts), true, UnplacedWordQuestion());
+  auto c = LoadFile(folder, EncodeCrosswordFile(parts), UnplacedWordQuestion());
   ASSERT_TRUE(c);
   EXPECT_TRUE(messages->Texts().isEmpty());
   EXPECT_EQ(Answers(*c), (std::vector<std::string>{"КОТ", "", "", ""}));
@@ -294,10 +294,10 @@ TEST(CrosswordFile, ShortAndOlderOptionSections) {
     parts.options = std::string(12, '\x05');
     TSkanword sk;
     sk.FileName = folder.Path("test.crg");
-    ASSERT_TRUE(WriteStringToFile(sk.FileName, EncodeCrosswordFile(parts)));
+    ASSERT_TRUE(WriteStringToFile(sk.FileName, EncodeCrosswordFile(parts), ShownErrors()));
     sk.ClueStyle.FontSize = 3;  // as a style file might have set
     sk.ClueStyle.FontName = "Style";
-    ASSERT_TRUE(sk.LoadCrossword(true, AskThroughMessages()));
+    ASSERT_TRUE(sk.LoadCrossword(AskThroughMessages(), ShownErrors()));
     EXPECT_EQ(sk.ClueStyle.FontSize, 7);
     EXPECT_EQ(sk.ClueStyle.FontName, "Arial Cyr");
     EXPECT_EQ(sk.ClueFormat.WidthPercent, 100);
@@ -355,10 +355,10 @@ TEST(CrosswordFile, WriterRoundTripsAModel) {
   TempFolder folder;
   CapturedMessages messages;
   auto built = Build(SmallSource());
-  ASSERT_TRUE(WriteCrosswordFile(*built, folder.Path("test.crg")));
+  ASSERT_TRUE(WriteCrosswordFile(*built, folder.Path("test.crg"), ShownErrors()));
   auto c = LoadFile(folder, [&] {
     std::string bytes;
-    ReadFileToString(folder.Path("test.crg"), bytes);
+    ReadFileToString(folder.Path("test.crg"), bytes, ShownErrors());
     return bytes;
   }());
   ASSERT_TRUE(c);

@@ -145,7 +145,7 @@ TEST(ScanwordSource, WrittenFileCarriesOptionsKeywordAndPictures) {
   {
     TGraphCollection pictures;  // a picture file to store
     pictures.AddEmpty("x", 1, 8, 8);
-    ASSERT_TRUE(WriteStringToFile(folder.Path("back.bmp"), pictures.PictureAt(0).Bytes()));
+    ASSERT_TRUE(WriteStringToFile(folder.Path("back.bmp"), pictures.PictureAt(0).Bytes(), ShownErrors()));
   }
   ScanwordSource s = SmallSource();
   s.canUnite = false;
@@ -153,15 +153,15 @@ TEST(ScanwordSource, WrittenFileCarriesOptionsKeywordAndPictures) {
   s.keywordCells = {{1, 0}, {3, 2}};
   s.pictures = {{"background", folder.Path("back.bmp")}};
   std::string error;
-  ASSERT_TRUE(WriteScanwordFile(s, folder.Path("out.crg"), error)) << error;
+  ASSERT_TRUE(WriteScanwordFile(s, folder.Path("out.crg"), error, ShownErrors())) << error;
   TSkanword sk;
   sk.FileName = folder.Path("out.crg");
-  ASSERT_TRUE(sk.LoadCrossword(true, AskThroughMessages()));
+  ASSERT_TRUE(sk.LoadCrossword(AskThroughMessages(), ShownErrors()));
   EXPECT_TRUE(messages->Texts().isEmpty());
   EXPECT_FALSE(sk.Template().Style.Addishen.CanUnite);
   EXPECT_EQ(sk.ClueStyle.EmptyOprFileName, "a|b");
   EXPECT_EQ(sk.Template().KeywordNumber(3, 2), 2);
   EXPECT_EQ(sk.Template().Style.Addishen.BackgroundPicture, "background");
   s.pictures = {{"background", folder.Path("missing.bmp")}};
-  EXPECT_FALSE(WriteScanwordFile(s, folder.Path("out2.crg"), error));
+  EXPECT_FALSE(WriteScanwordFile(s, folder.Path("out2.crg"), error, ShownErrors()));
 }

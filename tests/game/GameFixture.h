@@ -49,12 +49,12 @@ inline bool WriteScanword(const std::string& path, const std::vector<std::string
   }
   s.ClueStyle.EmptyOprFileName = emptyOprNames;
   s.Template().Style.Addishen.CanUnite = canUnite;
-  return WriteCrosswordFile(s, path);
+  return WriteCrosswordFile(s, path, ShownErrors());
 }
 
 // An empty style file in the program folder: the built-in looks, no message.
 inline bool WriteStyleFile(const std::string& programFolder) {
-  return WriteStringToFile(programFolder + "default.st2", "[SHABLON_MAIN]\r\n");
+  return WriteStringToFile(programFolder + "default.st2", "[SHABLON_MAIN]\r\n", ShownErrors());
 }
 
 // A 4 x 4 scanword with a clue cell at the top left. Word numbers:

@@ -36,7 +36,7 @@ class CrgtoolGameTest : public test::ScanwordGameTest {
 
 TEST_F(CrgtoolGameTest, ScoresAOnePlayerGameWithARelativeCrosswordPath) {
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(folder_.Path("small.crg"), pictures_, wf::test::AskThroughMessages()));
+  ASSERT_TRUE(game.StartGame(folder_.Path("small.crg"), pictures_, wf::test::AskThroughMessages(), test::ShownErrors()));
   game.CrosswordFile = "small.crg";  // as a game started from the current folder stores it
   game.PlaceAnswer(0, W("кот"), false, kAnswerCertain);
   game.PlaceAnswer(4, W("слон"), false, kAnswerDoubtful);
@@ -44,7 +44,7 @@ TEST_F(CrgtoolGameTest, ScoresAOnePlayerGameWithARelativeCrosswordPath) {
   game.HintsTaken = 1;
   game.SavedSeconds = 230;
   game.SaveFile = folder_.Path("one.sve");
-  ASSERT_TRUE(game.SaveGame());
+  ASSERT_TRUE(game.SaveGame(test::ShownErrors()));
 
   QJsonObject out;
   ASSERT_EQ(Run({"score", "one.sve"}, out), 0);
@@ -79,13 +79,13 @@ TEST_F(CrgtoolGameTest, ScoresATwoPlayerGameAndResavesItByteForByte) {
   game.TwoPlayerMode = 1;
   game.CurrentPlayer = 1;
   game.Player2.Kind = kNormalComputer;
-  ASSERT_TRUE(game.StartGame(folder_.Path("small.crg"), pictures_, wf::test::AskThroughMessages()));
+  ASSERT_TRUE(game.StartGame(folder_.Path("small.crg"), pictures_, wf::test::AskThroughMessages(), test::ShownErrors()));
   game.PlaceAnswer(0, W("кот"), false, kAnswerCertain);
   game.CurrentPlayer = 2;
   game.PlaceAnswer(7, W("мнаа"), false, kAnswerDoubtful);
   game.Player1.TimeUsed = 200;
   game.SaveFile = folder_.Path("two.sve");
-  ASSERT_TRUE(game.SaveGame());
+  ASSERT_TRUE(game.SaveGame(test::ShownErrors()));
 
   QJsonObject out;
   ASSERT_EQ(Run({"score", "two.sve"}, out), 0);
@@ -103,22 +103,22 @@ TEST_F(CrgtoolGameTest, ScoresATwoPlayerGameAndResavesItByteForByte) {
   ASSERT_EQ(Run({"resave", "two.sve", "again.sve"}, out), 0);
   EXPECT_TRUE(out["saved"].toBool());
   std::string first, again;
-  ASSERT_TRUE(ReadFileToString(folder_.Path("two.sve"), first));
-  ASSERT_TRUE(ReadFileToString(folder_.Path("again.sve"), again));
+  ASSERT_TRUE(ReadFileToString(folder_.Path("two.sve"), first, test::ShownErrors()));
+  ASSERT_TRUE(ReadFileToString(folder_.Path("again.sve"), again, test::ShownErrors()));
   EXPECT_EQ(again, first);
 }
 
 TEST_F(CrgtoolGameTest, ReportsADamagedFile) {
-  ASSERT_TRUE(WriteStringToFile(folder_.Path("bad.sve"), "WORDFIEST"));
+  ASSERT_TRUE(WriteStringToFile(folder_.Path("bad.sve"), "WORDFIEST", test::ShownErrors()));
   QJsonObject out;
   EXPECT_EQ(Run({"score", "bad.sve"}, out), 1);
   EXPECT_FALSE(out["loaded"].toBool());
   EXPECT_EQ(out["messages"].toArray(), (QJsonArray{QString::fromUtf8("Ошибка формата файла bad.sve")}));
   // Cut in the last word record: the crossword loads, the game does not.
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages(), test::ShownErrors()));
   const std::string bytes = game.SavedGameBytes();
-  ASSERT_TRUE(WriteStringToFile(folder_.Path("cut.sve"), bytes.substr(0, bytes.size() - 1)));
+  ASSERT_TRUE(WriteStringToFile(folder_.Path("cut.sve"), bytes.substr(0, bytes.size() - 1), test::ShownErrors()));
   EXPECT_EQ(Run({"score", "cut.sve"}, out), 1);
   EXPECT_EQ(out["messages"].toArray(), (QJsonArray{QString::fromUtf8("Ошибка формата файла cut.sve")}));
   EXPECT_TRUE(out["words"].toArray().isEmpty()) << "a game that failed to load is not shown half-built";

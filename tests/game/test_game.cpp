@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
 #include "GameFixture.h"
 #include "crossword/CrosswordFile.h"
+#include "crossword/CrosswordFixture.h"
 #include "game/CrossGame.h"
 #include "media/GraphCollection.h"
 #include "platform/Clock.h"
@@ -23,7 +25,7 @@ using test::W;
 class GameTest : public test::ScanwordGameTest {
  protected:
   void Start(TCrossGame& game) {
-    ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
+    ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages(), test::ShownErrors()));
     ASSERT_EQ(game.WordCount(), 8);
   }
 };
@@ -165,7 +167,7 @@ TEST_F(GameTest, AdvertisingPicturesFillEmptyClueBlocks) {
     TGraphCollection pictures;
     for (int p = 0; p < c.pictures; ++p) pictures.AddEmpty("ad" + std::to_string(p), 1, 8, 8);
     TCrossGame game;
-    ASSERT_TRUE(game.StartGame(crossword_, pictures, wf::test::AskThroughMessages()));
+    ASSERT_TRUE(game.StartGame(crossword_, pictures, wf::test::AskThroughMessages(), test::ShownErrors()));
     EXPECT_TRUE(game.Crossword->ClueStyle.EmptyOpr);
     EXPECT_EQ(game.Crossword->ClueStyle.EmptyOprFileName, c.names);
     EXPECT_EQ(game.Crossword->Template().Pictures().Count(), c.pictures == 0 ? 0 : (c.pictures > 2 ? 4 : 1));
@@ -178,7 +180,7 @@ TEST_F(GameTest, AdvertisingPicturesFillEmptyClueBlocks) {
   TGraphCollection pictures;
   pictures.AddEmpty("ad", 1, 8, 8);
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(own, pictures, wf::test::AskThroughMessages()));
+  ASSERT_TRUE(game.StartGame(own, pictures, wf::test::AskThroughMessages(), test::ShownErrors()));
   EXPECT_EQ(game.Crossword->ClueStyle.EmptyOprFileName, "pic|");
 }
 
@@ -186,46 +188,72 @@ TEST_F(GameTest, ClueAreasOnlyWhereClueCellsMayBeMerged) {
   const std::string separate = folder_.Path("separate.crg");
   ASSERT_TRUE(test::WriteScanword(separate, test::SmallGrid(), test::SmallGridArrows(), "", false));
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(separate, pictures_, wf::test::AskThroughMessages()));
+  ASSERT_TRUE(game.StartGame(separate, pictures_, wf::test::AskThroughMessages(), test::ShownErrors()));
   EXPECT_EQ(game.Crossword->ClueLayout().cells.Count(), 1);
   EXPECT_EQ(game.Crossword->ClueLayout().blocks.Count(), 0);
 }
 
-TEST_F(GameTest, StartRefusesMissingDamagedAndOtherKindsOfFiles) {
+TEST_F(GameTest, StartRefusesMissingDamagedAndOtherKindsOfFilesAndSaysWhyItself) {
   const auto file = [&](const char* name, const std::string& data) {
     const std::string path = folder_.Path(name);
-    EXPECT_TRUE(data.empty() || WriteStringToFile(path, data));
+    EXPECT_TRUE(data.empty() || WriteStringToFile(path, data, test::ShownErrors()));
     return path;
   };
   TCrosswordFileParts classic;
   classic.kind = kKindClassic;
   classic.width = classic.height = 3;
   std::string good;
-  ASSERT_TRUE(ReadFileToString(crossword_, good));
+  ASSERT_TRUE(ReadFileToString(crossword_, good, test::ShownErrors()));
   const std::string missing = file("none.crg", "");
   const std::string junk = file("junk.crg", "not a crossword at all");
   const std::string other = file("classic.crg", EncodeCrosswordFile(classic));
   const std::string cut = file("cut.crg", good.substr(0, 80));
+  // The template text follows the header and the dictionary name; "9" is no template kind.
+  std::string badTemplate = good;
+  badTemplate[kCrosswordHeaderSize + static_cast<std::size_t>(UnpackInt(good.substr(12, 4)))] = '9';
+  const std::string damaged = file("template.crg", badTemplate);
   struct Case {
     std::string path;
-    QString message;
+    QStringList messages;
   };
   const auto text = [](const char* utf8, const std::string& path) {
     return QString::fromUtf8(utf8).arg(QString::fromStdString(path));
   };
   const Case cases[] = {
-      {missing, text("Не могу открыть файл %1!", missing)},
-      {junk, text("Ошибка формата файла %1", junk)},
-      {other, text("Кроссворд %1 не является сканвордом: играть можно только в сканворды!", other)},
-      {cut, text("Ошибка формата файла %1", cut)},
+      {missing, {text("Не могу открыть файл %1!", missing)}},
+      {junk, {text("Ошибка формата файла %1", junk)}},
+      {other, {text("Кроссворд %1 не является сканвордом: играть можно только в сканворды!", other)}},
+      {cut, {text("Ошибка формата файла %1", cut)}},
+      // The template's own error, then the file named once.
+      {damaged, {QString::fromUtf8("Несовместимый тип шаблона!"), text("Ошибка формата файла %1", damaged)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    messages_->Clear();
     TCrossGame game;
-    EXPECT_FALSE(game.StartGame(c.path, pictures_, wf::test::AskThroughMessages()));
-    EXPECT_EQ(messages_->Texts(), QStringList{c.message});
+    Errors errors;
+    EXPECT_FALSE(game.StartGame(c.path, pictures_, wf::test::AskThroughMessages(), errors));
+    EXPECT_EQ(Texts(errors), c.messages);
+    EXPECT_TRUE(messages_->Texts().isEmpty());  // the game shows nothing itself
   }
+}
+
+TEST_F(GameTest, ErrorsBeforeTheLoadersQuestionAreShownBeforeItIsAsked) {
+  // No style file, and a word record that clashes with the letters in place.
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(folder_.Path("default.st2"))));
+  TCrosswordFileParts parts = CrosswordFileParts(*test::Build(test::SmallSource()));
+  TCrosswordWord clash = DecodeWordRecord(parts.records[2]);
+  clash.answer = W("ЖУК");
+  parts.records[2] = EncodeWordRecord(clash);
+  const std::string path = folder_.Path("clash.crg");
+  ASSERT_TRUE(WriteStringToFile(path, EncodeCrosswordFile(parts), test::ShownErrors()));
+  TCrossGame game;
+  Errors errors;
+  ASSERT_TRUE(game.StartGame(path, pictures_, AskUnplacedWord(*messages_, errors), errors));
+  EXPECT_TRUE(errors.empty());  // the question showed them first
+  ASSERT_EQ(messages_->Entries().size(), 2u);
+  EXPECT_EQ(messages_->Texts()[0], FormatMsg(msg::kStyleReadError, {QString::fromStdString(folder_.Path("default.st2"))}));
+  EXPECT_EQ(messages_->Entries()[1].kind, ScriptedMessages::Kind::Error);
+  EXPECT_EQ(messages_->Texts()[1], FormatMsg(msg::kWordNotPlaced, {QString::fromUtf8("ЖУК")}));
 }
 
 TEST_F(GameTest, PlanLevelComesFromTheSecondPlayerElseTheFirst) {

@@ -32,12 +32,12 @@ class SavedGameTest : public test::ScanwordGameTest {
     game.Player2.SetColour(2);
     game.Player2.Kind = kStrongComputer;
     game.CurrentPlayer = 1;
-    ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
+    ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages(), test::ShownErrors()));
   }
 
   bool Load(TCrossGame& game, const std::string& file) {
     game.SaveFile = file;
-    return game.LoadGame(pictures_, wf::test::AskThroughMessages());
+    return game.LoadGame(pictures_, wf::test::AskThroughMessages(), test::ShownErrors());
   }
 
   QString Msg(const char* utf8, const std::string& path) {
@@ -47,7 +47,7 @@ class SavedGameTest : public test::ScanwordGameTest {
 
 TEST_F(SavedGameTest, OnePlayerGameBeforeAnyAnswer) {
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages(), test::ShownErrors()));
   game.TimedGame = false;
   game.RunSeconds = 42;
   const std::string bytes = game.SavedGameBytes();
@@ -93,7 +93,7 @@ TEST_F(SavedGameTest, SaveResumeSaveKeepsEverythingButTheSeconds) {
   game.Player1.TimeUsed = 30;
   game.Player2.HintsTaken = 1;
   game.SaveFile = folder_.Path("game.sve");
-  ASSERT_TRUE(game.SaveGame());
+  ASSERT_TRUE(game.SaveGame(test::ShownErrors()));
 
   TCrossGame resumed;
   SeedRandom(5);
@@ -113,7 +113,7 @@ TEST_F(SavedGameTest, SaveResumeSaveKeepsEverythingButTheSeconds) {
   resumed.RunSeconds = 17;
   std::string again = resumed.SavedGameBytes();
   std::string first;
-  ASSERT_TRUE(ReadFileToString(game.SaveFile, first));
+  ASSERT_TRUE(ReadFileToString(game.SaveFile, first, test::ShownErrors()));
   EXPECT_EQ(UnpackInt(again.substr(18, 4)), 17);
   again.replace(18, 4, first.substr(18, 4));
   EXPECT_EQ(again, first);
@@ -121,14 +121,14 @@ TEST_F(SavedGameTest, SaveResumeSaveKeepsEverythingButTheSeconds) {
 
 TEST_F(SavedGameTest, OnePlayerResumeKeepsClockHintsAndTimedFlag) {
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages(), test::ShownErrors()));
   game.PlaceAnswer(6, W("реоб"), false, kAnswerCertain);
   game.HintsTaken = 2;
   game.SavedSeconds = 70000;
   game.RunSeconds = 5;
   game.TimedGame = false;
   game.SaveFile = folder_.Path("one.sve");
-  ASSERT_TRUE(game.SaveGame());
+  ASSERT_TRUE(game.SaveGame(test::ShownErrors()));
   TCrossGame resumed;
   ASSERT_TRUE(Load(resumed, game.SaveFile));
   EXPECT_EQ(resumed.SavedSeconds, 70005);
@@ -143,7 +143,7 @@ TEST_F(SavedGameTest, OnePlayerResumeKeepsClockHintsAndTimedFlag) {
 
 TEST_F(SavedGameTest, DamagedFilesGiveTheirMessages) {
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages(), test::ShownErrors()));
   std::string good = game.SavedGameBytes();
 
   std::string wrongMagic = good;
@@ -170,7 +170,7 @@ TEST_F(SavedGameTest, DamagedFilesGiveTheirMessages) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(WriteStringToFile(sve, c.data));
+    ASSERT_TRUE(WriteStringToFile(sve, c.data, test::ShownErrors()));
     messages_->Clear();
     TCrossGame resumed;
     EXPECT_FALSE(Load(resumed, sve));
@@ -188,24 +188,24 @@ TEST_F(SavedGameTest, DamagedFilesGiveTheirMessages) {
 // previous saved game as it was.
 TEST_F(SavedGameTest, FailedSaveKeepsThePreviousFile) {
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages(), test::ShownErrors()));
   game.SaveFile = folder_.Path("keep.sve");
-  ASSERT_TRUE(game.SaveGame());
+  ASSERT_TRUE(game.SaveGame(test::ShownErrors()));
   std::string before;
-  ASSERT_TRUE(ReadFileToString(game.SaveFile, before));
+  ASSERT_TRUE(ReadFileToString(game.SaveFile, before, test::ShownErrors()));
 
   game.PlaceAnswer(0, W("кот"), false, kAnswerCertain);
   bool saved = true;
   {
     wf::test::ScopedFileSizeLimit limit(100);
     ASSERT_TRUE(limit.Active());
-    saved = game.SaveGame();
+    saved = game.SaveGame(test::ShownErrors());
   }
 
   EXPECT_FALSE(saved);
   EXPECT_EQ(messages_->Texts(), QStringList{Msg("Ошибка записи в файл %1", game.SaveFile)});
   std::string after;
-  ASSERT_TRUE(ReadFileToString(game.SaveFile, after));
+  ASSERT_TRUE(ReadFileToString(game.SaveFile, after, test::ShownErrors()));
   EXPECT_EQ(after, before);
   EXPECT_EQ(QDir(QString::fromStdString(folder_.Root())).entryList(QStringList{"keep.sve*"}, QDir::Files | QDir::Hidden).size(), 1)
       << "no half-written file is left behind";
@@ -213,32 +213,32 @@ TEST_F(SavedGameTest, FailedSaveKeepsThePreviousFile) {
 
 TEST_F(SavedGameTest, SaveIntoAPathThatCannotBeAFolderFails) {
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
-  ASSERT_TRUE(WriteStringToFile(folder_.Path("plain"), "a file, not a folder"));
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages(), test::ShownErrors()));
+  ASSERT_TRUE(WriteStringToFile(folder_.Path("plain"), "a file, not a folder", test::ShownErrors()));
   game.SaveFile = folder_.Path("plain/game.sve");
-  EXPECT_FALSE(game.SaveGame());
+  EXPECT_FALSE(game.SaveGame(test::ShownErrors()));
   EXPECT_EQ(messages_->Texts(), QStringList{Msg("Ошибка записи в файл %1", game.SaveFile)});
   std::string kept;
-  ASSERT_TRUE(ReadFileToString(folder_.Path("plain"), kept));
+  ASSERT_TRUE(ReadFileToString(folder_.Path("plain"), kept, test::ShownErrors()));
   EXPECT_EQ(kept, "a file, not a folder");
 }
 
 TEST_F(SavedGameTest, SaveIntoReadOnlyFolderKeepsTheOldFile) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages(), test::ShownErrors()));
   const std::string dir = folder_.Path("ro");
   std::filesystem::create_directory(dir);
   game.SaveFile = dir + "/game.sve";
-  ASSERT_TRUE(game.SaveGame());
+  ASSERT_TRUE(game.SaveGame(test::ShownErrors()));
   std::string before;
-  ASSERT_TRUE(ReadFileToString(game.SaveFile, before));
+  ASSERT_TRUE(ReadFileToString(game.SaveFile, before, test::ShownErrors()));
   std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   game.PlaceAnswer(0, W("кот"), false, kAnswerCertain);
-  EXPECT_FALSE(game.SaveGame());
+  EXPECT_FALSE(game.SaveGame(test::ShownErrors()));
   std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
   std::string after;
-  ASSERT_TRUE(ReadFileToString(game.SaveFile, after));
+  ASSERT_TRUE(ReadFileToString(game.SaveFile, after, test::ShownErrors()));
   EXPECT_EQ(after, before);
 }
 
@@ -258,7 +258,7 @@ TEST_F(SavedGameTest, CrosswordPathIsFoundBesideTheSaveThenInTheCrosswordFolder)
   ASSERT_TRUE(test::WriteScanword(cross + "/a.crg", {"#кот"}, {{1, 0, 3u << 3}}));
   ASSERT_TRUE(test::WriteScanword(cross + "/only.crg", {"#кот"}, {{1, 0, 3u << 3}}));
   TCrossGame game;
-  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages()));
+  ASSERT_TRUE(game.StartGame(crossword_, pictures_, wf::test::AskThroughMessages(), test::ShownErrors()));
   const std::string bytes = game.SavedGameBytes();
   const std::string sve = saves + "/game.sve";
   // Started from another working folder, as the game may be.
@@ -278,7 +278,7 @@ TEST_F(SavedGameTest, CrosswordPathIsFoundBesideTheSaveThenInTheCrosswordFolder)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
-    ASSERT_TRUE(WriteStringToFile(sve, WithCrosswordPath(bytes, crossword_, c.stored)));
+    ASSERT_TRUE(WriteStringToFile(sve, WithCrosswordPath(bytes, crossword_, c.stored), test::ShownErrors()));
     messages_->Clear();
     TCrossGame resumed;
     EXPECT_EQ(Load(resumed, sve), c.words != 0);
@@ -290,7 +290,7 @@ TEST_F(SavedGameTest, CrosswordPathIsFoundBesideTheSaveThenInTheCrosswordFolder)
     }
   }
   // An absolute path stays as it is.
-  ASSERT_TRUE(WriteStringToFile(sve, bytes));
+  ASSERT_TRUE(WriteStringToFile(sve, bytes, test::ShownErrors()));
   TCrossGame resumed;
   EXPECT_TRUE(Load(resumed, sve));
   EXPECT_EQ(resumed.SavedGameBytes(), bytes);

@@ -41,7 +41,7 @@ struct SmallGame {
       game.Player2.SetColour(5);
       game.CurrentPlayer = 1;
     }
-    ok = ok && game.StartGame(path, pictures, AskThroughMessages());
+    ok = ok && game.StartGame(path, pictures, AskThroughMessages(), ShownErrors());
   }
   TempFolder folder;
   TGraphCollection pictures;

@@ -45,7 +45,7 @@ struct GameWindow {
     if (!WriteScanword(path, rows, arrows)) qFatal("crossword not written");
     auto game = std::make_unique<TCrossGame>();
     if (prepare) prepare(*game);
-    if (!game->StartGame(path, pictures, AskThroughMessages())) qFatal("game not started");
+    if (!game->StartGame(path, pictures, AskThroughMessages(), ShownErrors())) qFatal("game not started");
     window->BeginGame(std::move(game));
     return *window->CurrentGame();
   }

@@ -191,7 +191,7 @@ class TwoPlayerSetupTest : public QObject {
     wf::test::SaveScreenshot(open, QStringLiteral("picture-chooser.png"));
     // A file that is no picture leaves the preview empty.
     const std::string text = s.folder.Path("pict/notes.bmp");
-    WriteStringToFile(text, "not a bitmap");
+    WriteStringToFile(text, "not a bitmap", test::ShownErrors());
     emit open.currentChanged(QString::fromStdString(text));
     QCOMPARE(CountPixels(open.pbPaintBox->grab().toImage(), Qt::red), 0);
     open.hide();

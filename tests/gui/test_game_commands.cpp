@@ -56,7 +56,7 @@ struct Fixture {
   Fixture() {
     SetProgramFolder(folder.Root());
     QVERIFY(test::ProvideStartupFiles(folder));
-    QVERIFY(WriteStringToFile(folder.Path("default.st2"), "[SHABLON_MAIN]\r\n"));
+    QVERIFY(WriteStringToFile(folder.Path("default.st2"), "[SHABLON_MAIN]\r\n", test::ShownErrors()));
     QVERIFY(QDir().mkpath(QString::fromStdString(CrossFolder())));
     crossword = CrossFolder() + "/small.crg";
     ScanwordSource source;
@@ -66,7 +66,7 @@ struct Fixture {
                     {W("ТОК"), W("Электрический ...")},
                     {W("ШОК"), W("Сильное потрясение")}};
     std::string error;
-    QVERIFY2(WriteScanwordFile(source, crossword, error), error.c_str());
+    QVERIFY2(WriteScanwordFile(source, crossword, error, test::ShownErrors()), error.c_str());
     window = std::make_unique<TfmMain>();
     window->show();
   }
@@ -99,7 +99,7 @@ struct Fixture {
 
 std::string FileBytes(const QString& path) {
   std::string bytes;
-  ReadFileToString(path.toStdString(), bytes);
+  ReadFileToString(path.toStdString(), bytes, test::ShownErrors());
   return bytes;
 }
 
@@ -247,7 +247,7 @@ class TestGameCommands : public QObject {
     if (damage == 1) bytes[9] = '0' + 1;  // the kind digit after the magic
     if (damage == 2) bytes.resize(bytes.size() / 2);
     const QString path = f.InCross("bad.crg");
-    QVERIFY(WriteStringToFile(path.toStdString(), bytes));
+    QVERIFY(WriteStringToFile(path.toStdString(), bytes, test::ShownErrors()));
     f.StartOnePlayer(path);
     QCOMPARE(f.messages->Texts(), QStringList({message.arg(path)}));
     QCOMPARE(f.window->CurrentMode(), mdNoGame);
@@ -263,7 +263,7 @@ class TestGameCommands : public QObject {
     TCrossGame* finished = f.window->CurrentGame();
     QVERIFY(f.window->ResultWindow());
     const QString path = f.InCross("bad.crg");
-    QVERIFY(WriteStringToFile(path.toStdString(), "junk"));
+    QVERIFY(WriteStringToFile(path.toStdString(), "junk", test::ShownErrors()));
     f.StartOnePlayer(path);
     QCOMPARE(f.window->CurrentMode(), mdFinished);
     QCOMPARE(f.window->CurrentGame(), finished);
@@ -402,7 +402,7 @@ class TestGameCommands : public QObject {
     std::string bytes = FileBytes(saved);
     bytes.resize(bytes.size() - 3);  // the last word record cut short
     const QString damaged = f.InCross("damaged.sve");
-    QVERIFY(WriteStringToFile(damaged.toStdString(), bytes));
+    QVERIFY(WriteStringToFile(damaged.toStdString(), bytes, test::ShownErrors()));
     f.files->QueueAnswer(damaged);
     miOpenCrossword(*f.window)->trigger();
     QCOMPARE(f.messages->Texts(), QStringList({T("Ошибка формата файла %1").arg(damaged)}));
@@ -534,7 +534,7 @@ class TestGameCommands : public QObject {
     std::string bytes = FileBytes(f.Crossword());
     bytes.resize(80);
     const QString damaged = f.InCross("cut.crg");
-    QVERIFY(WriteStringToFile(damaged.toStdString(), bytes));
+    QVERIFY(WriteStringToFile(damaged.toStdString(), bytes, test::ShownErrors()));
     f.files->QueueAnswer(damaged);
     miJPGExport(*f.window)->trigger();
     QCOMPARE(f.files->Requests().size(), std::size_t{1});

@@ -80,9 +80,9 @@ bool IsBackground(const QColor& c) { return c.red() > 200 && c.green() > 200 && 
 // Starts a game on a lattice scanword of the given size (every word clued).
 TCrossGame& BeginLattice(GameWindow& f, int width, int height) {
   const std::string path = f.folder.Path("lattice.crg");
-  if (!WriteCrosswordFile(*wf::test::MakeLatticeScanword(width, height), path)) qFatal("crossword not written");
+  if (!WriteCrosswordFile(*wf::test::MakeLatticeScanword(width, height), path, test::ShownErrors())) qFatal("crossword not written");
   auto game = std::make_unique<TCrossGame>();
-  if (!game->StartGame(path, f.pictures, wf::test::AskThroughMessages())) qFatal("game not started");
+  if (!game->StartGame(path, f.pictures, wf::test::AskThroughMessages(), test::ShownErrors())) qFatal("game not started");
   f.window->BeginGame(std::move(game));
   return *f.window->CurrentGame();
 }
@@ -660,7 +660,7 @@ class TestGameView : public QObject {
     const std::string path = f.folder.Path("full.crg");
     QVERIFY(wf::test::WriteScanword(path, wf::test::SmallGrid(), wf::test::SmallGridArrows()));
     auto game = std::make_unique<TCrossGame>();
-    QVERIFY(game->StartGame(path, f.pictures, wf::test::AskThroughMessages()));
+    QVERIFY(game->StartGame(path, f.pictures, wf::test::AskThroughMessages(), test::ShownErrors()));
     for (int i = 0; i < game->WordCount(); ++i) game->PlaceAnswer(i, game->CorrectAnswer(i), false, kAnswerCertain);
     f.messages->QueueAnswer(true);
     TfmMain& w = *f.window;
@@ -792,7 +792,7 @@ class TestGameView : public QObject {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto game = std::make_unique<TCrossGame>();
-    QVERIFY(game->StartGame(program.filePath("cross/01-razminka.crg").toStdString(), TGraphCollection(), wf::test::AskThroughMessages()));
+    QVERIFY(game->StartGame(program.filePath("cross/01-razminka.crg").toStdString(), TGraphCollection(), wf::test::AskThroughMessages(), test::ShownErrors()));
     w.BeginGame(std::move(game));
     TCrossGame& g = *w.CurrentGame();
     // Whatever words the shipped crossword holds: a few answered certain,

@@ -56,7 +56,7 @@ struct Fixture {
   explicit Fixture(const std::string& crossIni = {}, bool withIni = false) {
     SetProgramFolder(folder.Root());
     wf::test::ProvideStartupFiles(folder);
-    if (withIni) WriteStringToFile(folder.Path("cross.ini"), crossIni);
+    if (withIni) WriteStringToFile(folder.Path("cross.ini"), crossIni, test::ShownErrors());
     window = std::make_unique<TfmMain>();
     window->show();
   }
@@ -73,7 +73,7 @@ struct Fixture {
   }
   std::string IniText() const {
     std::string text;
-    ReadFileToString(folder.Path("cross.ini"), text);
+    ReadFileToString(folder.Path("cross.ini"), text, test::ShownErrors());
     return text;
   }
   wf::test::ScopedUserFolders user;

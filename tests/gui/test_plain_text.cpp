@@ -122,10 +122,10 @@ class TestPlainText : public QObject {
     QVERIFY(wf::test::ProvideStartupFiles(folder));
     // A banner record whose hint is markup: the tooltip shows it as written.
     const std::string record = MakeReklamaRecord(5, "none", "", "", kImage.toStdString());
-    QVERIFY(WriteStringToFile(folder.Path("reklama.rek"), MakeReklamaFile({}, {record})));
+    QVERIFY(WriteStringToFile(folder.Path("reklama.rek"), MakeReklamaFile({}, {record}), test::ShownErrors()));
     TReklama key;
     key.Add(record);
-    QVERIFY(WriteStringToFile(folder.Path("cross.ini"), "[MAIN]\r\nKEY=" + std::to_string(key.CheckValue()) + "\r\n"));
+    QVERIFY(WriteStringToFile(folder.Path("cross.ini"), "[MAIN]\r\nKEY=" + std::to_string(key.CheckValue()) + "\r\n", test::ShownErrors()));
     CapturedMessages messages;
     TfmMain window;
     window.show();

@@ -432,7 +432,7 @@ class TestPlayFlow : public QObject {
     f.ClickCell(1, 0);
     QVERIFY(w.CurrentSelectedWord() >= 0);
     g.SaveFile = f.folder.Path("game.sve");
-    QVERIFY(g.SaveGame());
+    QVERIFY(g.SaveGame(test::ShownErrors()));
     ScriptedFileDialogs dialogs;
     dialogs.QueueAnswer(QString::fromStdString(g.SaveFile));
     SetFileDialogs(&dialogs);

@@ -80,7 +80,7 @@ struct Program {
     SetProgramFolder(folder.Root());
     QVERIFY(test::ProvideStartupFiles(folder));
     QVERIFY(test::WriteStyleFile(folder.Root()));
-    QVERIFY(WriteStringToFile(folder.Path("cross.ini"), shippedIni));
+    QVERIFY(WriteStringToFile(folder.Path("cross.ini"), shippedIni, test::ShownErrors()));
     QVERIFY(QDir().mkpath(QString::fromStdString(CrossFolder())));
     crossword = QString::fromStdString(CrossFolder() + "/small.crg");
     QVERIFY(test::WriteScanword(crossword.toStdString(), test::SmallGrid(), test::SmallGridArrows()));
@@ -96,7 +96,7 @@ struct Program {
   // A one-player game on the small scanword, as "&1 игрок" starts one.
   void Play(TfmMain& window) const {
     auto game = std::make_unique<TCrossGame>();
-    QVERIFY(game->StartGame(crossword.toStdString(), TGraphCollection(), wf::test::AskThroughMessages()));
+    QVERIFY(game->StartGame(crossword.toStdString(), TGraphCollection(), wf::test::AskThroughMessages(), test::ShownErrors()));
     window.BeginGame(std::move(game));
   }
   // Answers word 4 ("слон") through the entry dialog, as a player does.
@@ -174,7 +174,7 @@ class TestUserFiles : public QObject {
     QVERIFY(QFile::copy(qEnvironmentVariable("WF_PROGRAM_DIR") + "/reklama.rek",
                         QString::fromStdString(p.folder.Path("reklama.rek"))));
     QVERIFY(QDir().mkpath(p.user.Config() + "/WordFiesta"));
-    QVERIFY(WriteStringToFile(p.user.SettingsFile(), shippedKeyRight ? wrong : right));
+    QVERIFY(WriteStringToFile(p.user.SettingsFile(), shippedKeyRight ? wrong : right, test::ShownErrors()));
     auto window = p.Start();
     const QStringList expected =
         shippedKeyRight ? QStringList{} : QStringList{FormatMsg(msg::kBannerOpenError, {QString::fromStdString(p.folder.Path("reklama.rek"))})};
@@ -199,7 +199,7 @@ class TestUserFiles : public QObject {
     QFETCH(QString, name2);
     Program p;
     QVERIFY(QDir().mkpath(p.user.Config() + "/WordFiesta"));
-    QVERIFY(WriteStringToFile(p.user.SettingsFile(), ini.toStdString()));
+    QVERIFY(WriteStringToFile(p.user.SettingsFile(), ini.toStdString(), test::ShownErrors()));
     auto window = p.Start();
     QCOMPARE(FromCp1251(window->PlayerProfile(1).Name), name1);
     QCOMPARE(FromCp1251(window->PlayerProfile(2).Name), name2);
@@ -312,7 +312,7 @@ class TestUserFiles : public QObject {
   void unwritableAutoSaveIsReportedOnce() {
     Program p;
     QVERIFY(QDir().mkpath(p.user.Data()));
-    QVERIFY(WriteStringToFile((p.user.Data() + "/WordFiesta").toStdString(), "a file, not a folder"));
+    QVERIFY(WriteStringToFile((p.user.Data() + "/WordFiesta").toStdString(), "a file, not a folder", test::ShownErrors()));
     auto window = p.Start();
     p.Play(*window);
     Program::AnswerWord4(*window);
@@ -337,7 +337,7 @@ class TestUserFiles : public QObject {
     QCOMPARE(saves.size(), 1);
     TCrossGame resumed;
     resumed.SaveFile = (p.user.AutoSaveFolder() + u'/' + saves.first()).toStdString();
-    QVERIFY(resumed.LoadGame(TGraphCollection(), wf::test::AskThroughMessages()));
+    QVERIFY(resumed.LoadGame(TGraphCollection(), wf::test::AskThroughMessages(), test::ShownErrors()));
     QVERIFY(resumed.SavedSeconds >= 300);
   }
 
@@ -352,7 +352,7 @@ class TestUserFiles : public QObject {
       QVERIFY(!window->IsTwoPlayerGame());
       Program::AnswerWord4(*window);
       window->CurrentGame()->SaveFile = p.folder.Path("mine.sve");
-      QVERIFY(window->CurrentGame()->SaveGame());
+      QVERIFY(window->CurrentGame()->SaveGame(test::ShownErrors()));
     }
     {
       auto window = p.Start(QString::fromStdString(p.folder.Path("mine.sve")));

@@ -89,17 +89,17 @@ TEST(GraphCollection, LoadFromFile) {
   TGraphCollection pictures;
   pictures.AddEmpty("stale", 0, 10, 10);
   pictures.FileName = folder.Path("graph2.dat");
-  EXPECT_FALSE(pictures.LoadFromFile());  // missing: false, no message
+  EXPECT_FALSE(pictures.LoadFromFile(test::ShownErrors()));  // missing: false, no message
   EXPECT_EQ(pictures.Count(), 0);
-  ASSERT_TRUE(WriteStringToFile(pictures.FileName, ""));
-  EXPECT_TRUE(pictures.LoadFromFile());
+  ASSERT_TRUE(WriteStringToFile(pictures.FileName, "", test::ShownErrors()));
+  EXPECT_TRUE(pictures.LoadFromFile(test::ShownErrors()));
   EXPECT_EQ(pictures.Count(), 0);
   // A file over several read blocks.
   std::string data;
   for (int i = 0; i < 40; ++i) data += Record(2, "p" + std::to_string(i), test::MakeJpeg(40, 30, Qt::green));
   ASSERT_GT(data.size(), 3 * kListBlockSize);
-  ASSERT_TRUE(WriteStringToFile(pictures.FileName, data));
-  EXPECT_TRUE(pictures.LoadFromFile());
+  ASSERT_TRUE(WriteStringToFile(pictures.FileName, data, test::ShownErrors()));
+  EXPECT_TRUE(pictures.LoadFromFile(test::ShownErrors()));
   ASSERT_EQ(pictures.Count(), 40);
   EXPECT_EQ(pictures.PictureAt(39).Width(), 40);
   EXPECT_TRUE(messages->Texts().isEmpty());
@@ -108,9 +108,9 @@ TEST(GraphCollection, LoadFromFile) {
 TEST(GraphCollection, AddFromFileFollowsTheExtensionInAnyCase) {
   test::TempFolder folder;
   const std::string jpeg = test::MakeJpeg(20, 10, Qt::red);
-  for (const char* name : {"a.jpeg", "b.JPG", "c.gif", "d"}) ASSERT_TRUE(WriteStringToFile(folder.Path(name), jpeg));
-  ASSERT_TRUE(WriteStringToFile(folder.Path("e.Emf"), test::MakeEmf(8, 4, Qt::red)));
-  ASSERT_TRUE(WriteStringToFile(folder.Path("f.bmp"), test::MakeBmp(3, 2, Qt::red)));
+  for (const char* name : {"a.jpeg", "b.JPG", "c.gif", "d"}) ASSERT_TRUE(WriteStringToFile(folder.Path(name), jpeg, test::ShownErrors()));
+  ASSERT_TRUE(WriteStringToFile(folder.Path("e.Emf"), test::MakeEmf(8, 4, Qt::red), test::ShownErrors()));
+  ASSERT_TRUE(WriteStringToFile(folder.Path("f.bmp"), test::MakeBmp(3, 2, Qt::red), test::ShownErrors()));
   TGraphCollection pictures;
   EXPECT_EQ(pictures.AddFromFile("a", folder.Path("a.jpeg")), 0);
   EXPECT_EQ(pictures.AddFromFile("b", folder.Path("b.JPG")), 1);
@@ -125,7 +125,7 @@ TEST(GraphCollection, AddFromFileFollowsTheExtensionInAnyCase) {
 
 TEST(GraphCollection, AssignFileReplacesUnlessThePathIsTheName) {
   test::TempFolder folder;
-  ASSERT_TRUE(WriteStringToFile(folder.Path("new.bmp"), test::MakeBmp(5, 5, Qt::red)));
+  ASSERT_TRUE(WriteStringToFile(folder.Path("new.bmp"), test::MakeBmp(5, 5, Qt::red), test::ShownErrors()));
   TGraphCollection pictures;
   pictures.AddEmpty("x", 1, 2, 3);
   pictures.AddEmpty("y", 0, 100, 100);

@@ -19,13 +19,13 @@ using test::TempFolder;
 
 std::string WriteBanner(const TempFolder& dir, const std::string& data, const std::string& name = "b.rek") {
   const std::string path = dir.Path(name);
-  EXPECT_TRUE(WriteStringToFile(path, data));
+  EXPECT_TRUE(WriteStringToFile(path, data, test::ShownErrors()));
   return path;
 }
 
 bool Load(TReklama& banner, const std::string& path) {
   banner.SetFileName(path);
-  return banner.LoadFromFile();
+  return banner.LoadFromFile(test::ShownErrors());
 }
 
 TEST(ReklamaCheckValue, SumsDurationAndUnsignedBytesOfEveryText) {
@@ -208,17 +208,17 @@ TEST(GifImageCollection, LoadGifDecodesKnownNamesAndReportsBrokenData) {
   // A screen of 0 x 0 grows to the first frame, here 20251 x 1150 in 26 bytes.
   pictures.Add("grown", std::string("\0\0\xFF\x03\0\x0E\0\0\0\0\0\0\0\x2C\x0E\x4F\0\0\x0D\0\x7E\x04\x30\0\x08\x0B", 26));
   TGifImage image;
-  ASSERT_TRUE(pictures.LoadGif("ok", image));
+  ASSERT_TRUE(pictures.LoadGif("ok", image, test::ShownErrors()));
   EXPECT_EQ(image.Width(), 12);
   EXPECT_EQ(image.Height(), 7);
   EXPECT_EQ(image.FrameCount(), 3);
-  EXPECT_FALSE(pictures.LoadGif("absent", image));
+  EXPECT_FALSE(pictures.LoadGif("absent", image, test::ShownErrors()));
   EXPECT_TRUE(messages->Texts().isEmpty());
-  EXPECT_FALSE(pictures.LoadGif("broken", image));
+  EXPECT_FALSE(pictures.LoadGif("broken", image, test::ShownErrors()));
   EXPECT_EQ(messages->Texts(), QStringList{QString::fromUtf8(msg::kStreamError)});
   EXPECT_TRUE(image.Empty());
-  EXPECT_FALSE(pictures.LoadGif("huge", image));
-  EXPECT_FALSE(pictures.LoadGif("grown", image));
+  EXPECT_FALSE(pictures.LoadGif("huge", image, test::ShownErrors()));
+  EXPECT_FALSE(pictures.LoadGif("grown", image, test::ShownErrors()));
   EXPECT_EQ(messages->Texts().size(), 3);
 }
 

@@ -22,7 +22,7 @@ std::string ProgramFile(const std::string& name) { return qEnvironmentVariable("
 void LoadShipped(TReklama& banner, const std::string& name) {
   test::CapturedMessages messages;
   banner.SetFileName(ProgramFile(name));
-  ASSERT_TRUE(banner.LoadFromFile());
+  ASSERT_TRUE(banner.LoadFromFile(test::ShownErrors()));
   ASSERT_TRUE(messages->Texts().isEmpty()) << messages->Texts().join("; ").toStdString();
   ASSERT_GT(banner.Count(), 0) << name << " was not built";
 }
@@ -33,7 +33,7 @@ TEST(ShippedData, IntroPicturesMatchTheProgramAndItsClickAreas) {
   EXPECT_EQ(intro.CheckValue(), product::kIntroCheckValue);
   ASSERT_EQ(intro.Count(), 3);
   TGifImage menu;
-  ASSERT_TRUE(intro.LoadPicture(menu, 2));
+  ASSERT_TRUE(intro.LoadPicture(menu, 2, test::ShownErrors()));
   const QImage image = menu.CurrentFrame();
   // The menu rests at (0, 90); the choices take clicks at 20 < x < 200 and
   // y in (90,120), (135,165), (180,210), (225,255) of the view.
@@ -48,7 +48,7 @@ TEST(ShippedData, IntroPicturesMatchTheProgramAndItsClickAreas) {
   EXPECT_EQ(qAlpha(image.pixel(10, 15)), 0);
   for (int i = 0; i < 2; ++i) {
     TGifImage picture;
-    EXPECT_TRUE(intro.LoadPicture(picture, i)) << i;
+    EXPECT_TRUE(intro.LoadPicture(picture, i, test::ShownErrors())) << i;
   }
 }
 
@@ -60,7 +60,7 @@ TEST(ShippedData, BannerMatchesTheShippedKeyAndEveryRecordWorks) {
   for (int i = 0; i < banner.Count(); ++i) {
     SCOPED_TRACE(i);
     TGifImage picture;
-    ASSERT_TRUE(banner.LoadPicture(picture, i));
+    ASSERT_TRUE(banner.LoadPicture(picture, i, test::ShownErrors()));
     EXPECT_GT(picture.FrameCount(), 1);
     EXPECT_LE(picture.Height(), 65);  // the strip's height
     EXPECT_GT(banner.Duration(i), 0);
@@ -71,7 +71,7 @@ TEST(ShippedData, BannerMatchesTheShippedKeyAndEveryRecordWorks) {
 
 TEST(ShippedData, PicturesDecodeAndTheRestOfTheFolderIsThere) {
   std::string data;
-  ASSERT_TRUE(ReadFileToString(ProgramFile("graph2.dat"), data));
+  ASSERT_TRUE(ReadFileToString(ProgramFile("graph2.dat"), data, test::ShownErrors()));
   std::size_t pos = 0;
   int pictures = 0;
   while (pos < data.size()) {

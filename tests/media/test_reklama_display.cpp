@@ -11,9 +11,16 @@
 namespace wf {
 namespace {
 
-using test::CapturedMessages;
 using test::MakeGif;
 using test::RecordingCanvas;
+
+// What the banner reports through `failed`, in order.
+struct Reported {
+  explicit Reported(TReklama& banner) {
+    QObject::connect(&banner, &TReklama::failed, [this](const Errors& e) { texts << Texts(e); });
+  }
+  QStringList texts;
+};
 
 // Runs the event loop until `done` holds or two seconds have passed.
 template <typename Done>
@@ -36,10 +43,10 @@ struct Banner {
 };
 
 TEST(ReklamaDisplay, StartWithoutCanvasFails) {
-  CapturedMessages messages;
   TReklama banner;
+  Reported reported(banner);
   EXPECT_FALSE(banner.Start(0, TReklama::kModeRotating));
-  EXPECT_EQ(messages->Texts(), QStringList{QString::fromUtf8(msg::kNoCanvas)});
+  EXPECT_EQ(reported.texts, QStringList{QString::fromUtf8(msg::kNoCanvas)});
   EXPECT_EQ(banner.DisplayMode(), TReklama::kModeStopped);
 }
 
@@ -123,20 +130,22 @@ TEST(ReklamaDisplay, PicturesAreCentredEvenWhenLargerThanTheStrip) {
 }
 
 TEST(ReklamaDisplay, RecordWithoutItsPictureShowsOnlyBackground) {
-  CapturedMessages messages;
+  test::CapturedMessages messages;
   Banner b({1});
+  Reported reported(b.banner);
   b.banner.Add(MakeReklamaRecord(1, "absent", "", "", ""));
   b.banner.Pictures().Add("broken", "GIF89a?");
   b.banner.Add(MakeReklamaRecord(1, "broken", "", "", ""));
   ASSERT_TRUE(b.banner.Start(1, TReklama::kModeRotating));
   EXPECT_TRUE(b.canvas.frames.empty());
-  EXPECT_TRUE(messages->Texts().isEmpty());
+  EXPECT_TRUE(reported.texts.isEmpty());
   b.banner.Tick();  // the broken picture is reported once, then shows as nothing
   b.banner.Tick();
   b.banner.Tick();
   b.banner.Tick();
   EXPECT_EQ(b.banner.Current(), 2);
-  EXPECT_EQ(messages->Texts(), QStringList{QString::fromUtf8(msg::kStreamError)});
+  EXPECT_EQ(reported.texts, QStringList{QString::fromUtf8(msg::kStreamError)});
+  EXPECT_TRUE(messages->Texts().isEmpty());  // the banner shows nothing itself
 }
 
 }  // namespace

@@ -62,12 +62,12 @@ struct Folder {
   explicit Folder(unsigned content, const std::string& ini = {}, bool writeIni = true) {
     SetProgramFolder(dir.Root());
     if (content & kIntro) QFile::copy(QString::fromStdString(Built("graph.rek")), Path("graph.rek"));
-    if (content & kDamagedIntro) WriteStringToFile(dir.Path("graph.rek"), "NOT A BANNER");
+    if (content & kDamagedIntro) WriteStringToFile(dir.Path("graph.rek"), "NOT A BANNER", test::ShownErrors());
     if (content & kBanner) QFile::copy(QString::fromStdString(Built("reklama.rek")), Path("reklama.rek"));
     std::int32_t key = 0;
-    if (content & kTestBanner) WriteStringToFile(dir.Path("reklama.rek"), TestBanner(&key));
-    if (content & kPictures) WriteStringToFile(dir.Path("graph2.dat"), "");
-    if (writeIni) WriteStringToFile(dir.Path("cross.ini"), ini.empty() && key ? "[MAIN]\r\nKEY=" + std::to_string(key) + "\r\n" : ini);
+    if (content & kTestBanner) WriteStringToFile(dir.Path("reklama.rek"), TestBanner(&key), test::ShownErrors());
+    if (content & kPictures) WriteStringToFile(dir.Path("graph2.dat"), "", test::ShownErrors());
+    if (writeIni) WriteStringToFile(dir.Path("cross.ini"), ini.empty() && key ? "[MAIN]\r\nKEY=" + std::to_string(key) + "\r\n" : ini, test::ShownErrors());
   }
   QString Path(const std::string& name) const { return QString::fromStdString(dir.Path(name)); }
   std::unique_ptr<TfmMain> Show() {
@@ -83,7 +83,7 @@ struct Folder {
 int Key(const char* file) {
   TReklama banner;
   banner.SetFileName(Built(file));
-  banner.LoadFromFile();
+  banner.LoadFromFile(test::ShownErrors());
   return banner.CheckValue();
 }
 

@@ -59,9 +59,9 @@ TEST(DrawPictureFileFitted, LoadsByExtensionAndFailsSilently) {
   test::TempFolder folder;
   test::CapturedMessages messages;
   const std::string jpeg = test::MakeJpeg(20, 20, Qt::black);
-  ASSERT_TRUE(WriteStringToFile(folder.Path("photo.JpEg"), jpeg));
-  ASSERT_TRUE(WriteStringToFile(folder.Path("banner.gif"), jpeg));
-  ASSERT_TRUE(WriteStringToFile(folder.Path("broken.bmp"), "BM broken"));
+  ASSERT_TRUE(WriteStringToFile(folder.Path("photo.JpEg"), jpeg, test::ShownErrors()));
+  ASSERT_TRUE(WriteStringToFile(folder.Path("banner.gif"), jpeg, test::ShownErrors()));
+  ASSERT_TRUE(WriteStringToFile(folder.Path("broken.bmp"), "BM broken", test::ShownErrors()));
   const auto draw = [&](const std::string& name) {
     return PaintedBox(test::Paint(40, 40, [&](QPainter& p) {
       DrawPictureFileFitted(p, name.empty() ? name : folder.Path(name), QRect(0, 0, 40, 40), false);

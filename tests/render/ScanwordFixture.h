@@ -43,7 +43,7 @@ inline std::unique_ptr<TSkanword> MakeScanword(const std::vector<std::string>& r
         text += '\x01';
       }
     }
-  sw->Template().LoadTemplateText(text, 0, 0);
+  sw->Template().LoadTemplateText(text, 0, 0, ShownErrors());
   sw->Template().NormaliseArrows();
   sw->BuildWordList();
   return sw;

@@ -62,8 +62,8 @@ TEST(ArrowPictures, ArrowFilePlacesItsPicture) {
     TMetafileCanvas canvas(red);
     canvas.Painter().fillRect(QRect(0, 0, 40, 20), Qt::red);
   }
-  ASSERT_TRUE(WriteStringToFile(folder.Path("right.wmf"), red.Bytes()));
-  ASSERT_TRUE(WriteStringToFile(folder.Path("arrows.ini"), "[STRELKI]\nRIGHT=" + folder.Path("right.wmf") + "\n"));
+  ASSERT_TRUE(WriteStringToFile(folder.Path("right.wmf"), red.Bytes(), test::ShownErrors()));
+  ASSERT_TRUE(WriteStringToFile(folder.Path("arrows.ini"), "[STRELKI]\nRIGHT=" + folder.Path("right.wmf") + "\n", test::ShownErrors()));
   TSkanwordShablon t(3, 3);
   t.Style.Arrows.FileName = folder.Path("arrows.ini");
   PrepareArrowPictures(t);
@@ -194,10 +194,10 @@ TEST(JpegExport, ExportsTheGridWithItsCluesAtTheBuiltInStyle) {
   TempFolder folder;
   auto sw = MakeLatticeScanword(7, 5);
   sw->ClueStyle.NoPaint = true;  // the export switches clues on
-  ASSERT_TRUE(WriteCrosswordFile(*sw, folder.Path("grid.crg")));
+  ASSERT_TRUE(WriteCrosswordFile(*sw, folder.Path("grid.crg"), test::ShownErrors()));
   std::string jpeg;
   QSize pixels;
-  ASSERT_EQ(ExportCrosswordJpeg(folder.Path("grid.crg"), 3.2, jpeg, pixels, wf::test::AskThroughMessages()), ExportResult::Ok);
+  ASSERT_EQ(ExportCrosswordJpeg(folder.Path("grid.crg"), 3.2, jpeg, pixels, wf::test::AskThroughMessages(), test::ShownErrors()), ExportResult::Ok);
   EXPECT_EQ(pixels, ExportPixelSize(QSize(707, 507), 3.2));
   const QImage decoded = DecodeJpeg(jpeg, kMaxPictureSide);
   EXPECT_EQ(decoded.size(), pixels);
@@ -209,15 +209,15 @@ TEST(JpegExport, ExportsTheGridWithItsCluesAtTheBuiltInStyle) {
 TEST(JpegExport, BandsGiveTheBytesOfTheWholePicture) {
   CapturedMessages messages;
   TempFolder folder;
-  ASSERT_TRUE(WriteCrosswordFile(*MakeLatticeScanword(13, 17), folder.Path("grid.crg")));
+  ASSERT_TRUE(WriteCrosswordFile(*MakeLatticeScanword(13, 17), folder.Path("grid.crg"), test::ShownErrors()));
   std::string jpeg;
   QSize pixels;
-  ASSERT_EQ(ExportCrosswordJpeg(folder.Path("grid.crg"), 3.2, jpeg, pixels, wf::test::AskThroughMessages()), ExportResult::Ok);
+  ASSERT_EQ(ExportCrosswordJpeg(folder.Path("grid.crg"), 3.2, jpeg, pixels, wf::test::AskThroughMessages(), test::ShownErrors()), ExportResult::Ok);
   ASSERT_GT(pixels.height(), 3 * 256);  // several bands
 
-  const std::unique_ptr<TCrossword> crossword = CreateCrossword(ReadCrosswordHeader(folder.Path("grid.crg")).kind);
+  const std::unique_ptr<TCrossword> crossword = CreateCrossword(ReadCrosswordHeader(folder.Path("grid.crg"), test::ShownErrors()).kind);
   crossword->FileName = folder.Path("grid.crg");
-  ASSERT_TRUE(crossword->LoadCrossword(true, wf::test::AskThroughMessages()));
+  ASSERT_TRUE(crossword->LoadCrossword(wf::test::AskThroughMessages(), test::ShownErrors()));
   crossword->LetterStyle.NoPaint = true;
   crossword->ClueStyle.NoPaint = false;
   TPicture metafile;
@@ -238,14 +238,14 @@ TEST(JpegExport, FailuresAreReported) {
   TempFolder folder;
   std::string jpeg;
   QSize pixels;
-  EXPECT_EQ(ExportCrosswordJpeg(folder.Path("missing.crg"), 3.2, jpeg, pixels, wf::test::AskThroughMessages()), ExportResult::NotExported);
+  EXPECT_EQ(ExportCrosswordJpeg(folder.Path("missing.crg"), 3.2, jpeg, pixels, wf::test::AskThroughMessages(), test::ShownErrors()), ExportResult::NotExported);
   EXPECT_TRUE(messages->Texts().isEmpty());
   auto sw = MakeLatticeScanword(7, 5);
-  ASSERT_TRUE(WriteCrosswordFile(*sw, folder.Path("grid.crg")));
+  ASSERT_TRUE(WriteCrosswordFile(*sw, folder.Path("grid.crg"), test::ShownErrors()));
   std::string bytes;
-  ASSERT_TRUE(ReadFileToString(folder.Path("grid.crg"), bytes));
-  ASSERT_TRUE(WriteStringToFile(folder.Path("cut.crg"), bytes.substr(0, 80)));
-  EXPECT_EQ(ExportCrosswordJpeg(folder.Path("cut.crg"), 3.2, jpeg, pixels, wf::test::AskThroughMessages()), ExportResult::Failed);
+  ASSERT_TRUE(ReadFileToString(folder.Path("grid.crg"), bytes, test::ShownErrors()));
+  ASSERT_TRUE(WriteStringToFile(folder.Path("cut.crg"), bytes.substr(0, 80), test::ShownErrors()));
+  EXPECT_EQ(ExportCrosswordJpeg(folder.Path("cut.crg"), 3.2, jpeg, pixels, wf::test::AskThroughMessages(), test::ShownErrors()), ExportResult::Failed);
   ASSERT_FALSE(messages->Texts().isEmpty());
   EXPECT_EQ(messages->Texts().back().toStdString(), "Ошибка экспорта!");
   EXPECT_TRUE(jpeg.empty());
@@ -273,8 +273,8 @@ TEST(RenderedGrid, HostileStylesStillDraw) {
     TempFolder folder;
     auto sw = MakeLatticeScanword(9, 7);
     sw->Template().KeywordCells = std::string("\1\1\2\1\3", 5);
-    ASSERT_TRUE(WriteStringToFile(folder.Path("style.st2"), style));
-    ASSERT_TRUE(ReadCrosswordStyleFile(*sw, folder.Path("style.st2")));
+    ASSERT_TRUE(WriteStringToFile(folder.Path("style.st2"), style, test::ShownErrors()));
+    ASSERT_TRUE(ReadCrosswordStyleFile(*sw, folder.Path("style.st2"), test::ShownErrors()));
     sw->ClueStyle.NoPaint = false;
     TPicture metafile;
     const QSize size = DrawCrossword(*sw, metafile);

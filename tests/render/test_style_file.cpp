@@ -20,8 +20,8 @@ using test::TempFolder;
 
 bool ReadStyle(TCrossword& crossword, const TempFolder& folder, const std::string& text) {
   const std::string path = folder.Path("style.st2");
-  EXPECT_TRUE(WriteStringToFile(path, text));
-  return ReadCrosswordStyleFile(crossword, path);
+  EXPECT_TRUE(WriteStringToFile(path, text, test::ShownErrors()));
+  return ReadCrosswordStyleFile(crossword, path, test::ShownErrors());
 }
 
 TEST(StyleFile, KeysTakeTheirReadDefaults) {
@@ -132,7 +132,7 @@ TEST(StyleFile, MissingFileReportsTheNameAsPassedAndKeepsTheBuiltIns) {
   CapturedMessages messages;
   TSkanword scanword;
   scanword.Template().ArrowPicturesStale = false;
-  EXPECT_FALSE(ReadCrosswordStyleFile(scanword, "no such style.st2"));
+  EXPECT_FALSE(ReadCrosswordStyleFile(scanword, "no such style.st2", test::ShownErrors()));
   ASSERT_EQ(messages->Texts().size(), 1);
   EXPECT_EQ(messages->Texts()[0].toStdString(), "Ошибка чтения файла стилей no such style.st2");
   EXPECT_EQ(scanword.Template().Style.PenWidth, 7);
@@ -145,9 +145,9 @@ TEST(StyleFile, BareNameIsFoundInTheProgramFolder) {
   TempFolder folder;
   const std::string previous = ProgramFolder();
   SetProgramFolder(folder.Root());
-  ASSERT_TRUE(WriteStringToFile(folder.Path("mine.st2"), "[SHABLON_MAIN]\nSCALE=2\n[SHABLON_STRELKI]\nLEN1=30\n"));
+  ASSERT_TRUE(WriteStringToFile(folder.Path("mine.st2"), "[SHABLON_MAIN]\nSCALE=2\n[SHABLON_STRELKI]\nLEN1=30\n", test::ShownErrors()));
   TSkanword scanword;
-  const bool ok = ReadCrosswordStyleFile(scanword, "mine.st2");
+  const bool ok = ReadCrosswordStyleFile(scanword, "mine.st2", test::ShownErrors());
   SetProgramFolder(previous);
   EXPECT_TRUE(ok);
   EXPECT_EQ(scanword.Template().Style.Scale, 2);
@@ -180,7 +180,7 @@ TEST(StyleFile, SizesStayDrawable) {
 TEST(StyleFile, ShippedStyleReads) {
   CapturedMessages messages;
   TSkanword scanword;
-  ASSERT_TRUE(ReadCrosswordStyleFile(scanword, ProgramFolder() + "default.st2"));
+  ASSERT_TRUE(ReadCrosswordStyleFile(scanword, ProgramFolder() + "default.st2", test::ShownErrors()));
   EXPECT_FALSE(scanword.ClueStyle.NoPaint);
   EXPECT_TRUE(scanword.Template().Style.Addishen.CanUnite);
   EXPECT_EQ(test::U(scanword.ClueStyle.LettersOut), "аяеиоуюэюё");

@@ -129,7 +129,10 @@ TEST(ScanwordTemplate, ShapeRevisionChangesWithTheShapeAlone) {
       {"width", [](TSkanwordShablon& g) { g.SetWidth(3); }},
       {"height", [](TSkanwordShablon& g) { g.SetHeight(4); }},
       {"cleared", [](TSkanwordShablon& g) { g.ClearRect(0, 0, 0, 0, false); }},
-      {"text", [](TSkanwordShablon& g) { g.LoadTemplateText(g.TemplateText(0, 0, 1, 1), 2, 1); }},
+      {"text", [](TSkanwordShablon& g) {
+         Errors errors;
+         g.LoadTemplateText(g.TemplateText(0, 0, 1, 1), 2, 1, errors);
+       }},
   };
   for (const auto& e : edits) {
     auto g = normal();

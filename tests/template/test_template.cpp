@@ -124,12 +124,12 @@ TEST(TemplateText, ReadsCellsColumnByColumn) {
   CapturedMessages messages;
   TSkanwordShablon t(3, 2);
   // 2 x 1: letter at (0, 0), blank at (1, 0).
-  ASSERT_TRUE(t.LoadTemplateText(std::string("2") + char(50) + char(49) + "\x01\x02", 0, 0));
+  ASSERT_TRUE(t.LoadTemplateText(std::string("2") + char(50) + char(49) + "\x01\x02", 0, 0, test::ShownErrors()));
   EXPECT_TRUE(t.IsLetterCell(0, 0));
   EXPECT_FALSE(t.IsLetterCell(1, 0));
   // Column-major with an arrow byte, read unchecked.
   const std::string text = std::string("2") + char(49 + 2) + char(49 + 1) + "\x04\x09\x01\x02\x02\x07\x02";
-  ASSERT_TRUE(t.LoadTemplateText(text, 0, 0));
+  ASSERT_TRUE(t.LoadTemplateText(text, 0, 0, test::ShownErrors()));
   EXPECT_TRUE(t.IsLetterCell(0, 0));
   EXPECT_TRUE(t.IsLetterCell(0, 1));
   EXPECT_FALSE(t.IsLetterCell(1, 0));
@@ -143,7 +143,7 @@ TEST(TemplateText, CellsOutsideTheSizeSkipOneByte) {
   CapturedMessages messages;
   TSkanwordShablon t(1, 1);
   // 2 x 1 into a 1 x 1 template: the second cell's byte 0x04 is skipped alone.
-  ASSERT_TRUE(t.LoadTemplateText(std::string("2") + char(50) + char(49) + "\x01\x04", 0, 0));
+  ASSERT_TRUE(t.LoadTemplateText(std::string("2") + char(50) + char(49) + "\x01\x04", 0, 0, test::ShownErrors()));
   EXPECT_TRUE(t.IsLetterCell(0, 0));
 }
 
@@ -160,14 +160,15 @@ TEST(TemplateText, MalformedBlocksAreRefusedWithTheirMessage) {
       {std::string("2") + char(49) + char(49) + "\x04", "Неверный формат шаблона!"},          // arrow byte missing
   };
   for (const Case& c : cases) {
-    CapturedMessages messages;
     TSkanwordShablon t(2, 2);
-    EXPECT_FALSE(t.LoadTemplateText(c.text, 0, 0)) << c.message;
-    EXPECT_EQ(messages->Texts(), QStringList{QString::fromUtf8(c.message)});
+    Errors errors;
+    EXPECT_FALSE(t.LoadTemplateText(c.text, 0, 0, errors)) << c.message;
+    EXPECT_EQ(Texts(errors), QStringList{QString::fromUtf8(c.message)});
   }
-  CapturedMessages messages;
   TSkanwordShablon classic(1, 1);
-  EXPECT_TRUE(classic.LoadTemplateText(std::string("0") + char(49) + char(49) + "\x01", 0, 0));
+  Errors errors;
+  EXPECT_TRUE(classic.LoadTemplateText(std::string("0") + char(49) + char(49) + "\x01", 0, 0, errors));
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST(TemplateFactory, ScanwordKindMakesTheScanwordTemplate) {

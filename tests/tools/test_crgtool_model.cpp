@@ -73,7 +73,7 @@ QJsonArray Triple(int a, int b, int c) { return QJsonArray{a, b, c}; }
 
 TEST(CrgtoolModel, DumpOfABuiltFileRoundTripsTheSource) {
   TempFolder folder;
-  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("small.txt"), kSource));
+  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("small.txt"), kSource, wf::test::ShownErrors()));
   const Result built = RunTool(folder, {"build", "small.txt", "small.crg"});
   ASSERT_EQ(built.exitCode, 0) << built.errors.toStdString();
 
@@ -114,15 +114,15 @@ TEST(CrgtoolModel, DumpOfABuiltFileRoundTripsTheSource) {
 
 TEST(CrgtoolModel, DumpAnswersTheRecordDialogAsTold) {
   TempFolder folder;
-  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("small.txt"), kSource));
+  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("small.txt"), kSource, wf::test::ShownErrors()));
   ASSERT_EQ(RunTool(folder, {"build", "small.txt", "small.crg"}).exitCode, 0);
   // Put КОТ a second time in place of ТОК's record: that record fails.
   std::string bytes;
-  ASSERT_TRUE(wf::ReadFileToString(folder.Path("small.crg"), bytes));
+  ASSERT_TRUE(wf::ReadFileToString(folder.Path("small.crg"), bytes, wf::test::ShownErrors()));
   const std::size_t at = bytes.find(wf::Cp1251("ТОК"));
   ASSERT_NE(at, std::string::npos);
   bytes.replace(at, 3, wf::Cp1251("КОТ"));
-  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("twice.crg"), bytes));
+  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("twice.crg"), bytes, wf::test::ShownErrors()));
   const QString dialog = QString::fromUtf8("Слово КОТ не удалось поместить в кроссворд.\r\nПродолжить со следующим словом?");
 
   const Result ok = RunTool(folder, {"dump", "twice.crg", "--answer", "ok"});
@@ -139,7 +139,7 @@ TEST(CrgtoolModel, DumpAnswersTheRecordDialogAsTold) {
 
 TEST(CrgtoolModel, ExitCodes) {
   TempFolder folder;
-  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("bad.crg"), std::string("CROSSWORD2") + "44" + std::string(60, '\x03')));
+  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("bad.crg"), std::string("CROSSWORD2") + "44" + std::string(60, '\x03'), wf::test::ShownErrors()));
   const Result bad = RunTool(folder, {"dump", "bad.crg"});
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_FALSE(bad.json["loaded"].toBool());
@@ -166,7 +166,7 @@ TEST(CrgtoolModel, ExitCodes) {
     EXPECT_EQ(r.json["messages"].toArray(), QJsonArray());
   }
 
-  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("wrong.txt"), "[grid]\n.КОТ\n[clues]\nКОТ = a\n"));
+  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("wrong.txt"), "[grid]\n.КОТ\n[clues]\nКОТ = a\n", wf::test::ShownErrors()));
   const Result refused = RunTool(folder, {"build", "wrong.txt", "wrong.crg"});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_TRUE(refused.errors.contains("has no clue cell")) << refused.errors.toStdString();
@@ -174,9 +174,9 @@ TEST(CrgtoolModel, ExitCodes) {
 
 TEST(CrgtoolModel, DumpReadsTheStyleFileFirst) {
   TempFolder folder;
-  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("small.txt"), kSource));
+  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("small.txt"), kSource, wf::test::ShownErrors()));
   ASSERT_EQ(RunTool(folder, {"build", "small.txt", "small.crg"}).exitCode, 0);
-  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("style.st2"), "[SKANWORD_OPR]\r\nFONT_SIZE=20\r\n"));
+  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("style.st2"), "[SKANWORD_OPR]\r\nFONT_SIZE=20\r\n", wf::test::ShownErrors()));
   EXPECT_EQ(RunTool(folder, {"dump", "small.crg", "--style", "style.st2"}).json["messages"].toArray(), QJsonArray());
   const Result missing = RunTool(folder, {"dump", "small.crg", "--style", "none.st2"});
   EXPECT_EQ(missing.exitCode, 0);
@@ -187,7 +187,7 @@ TEST(CrgtoolModel, OutputsReplaceAnEarlierFileOnlyWhenComplete) {
   // On a full disk every writing command fails and leaves the file it would
   // have replaced as it was, with no half-written file beside it.
   TempFolder folder;
-  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("source.txt"), kSource));
+  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("source.txt"), kSource, wf::test::ShownErrors()));
   ASSERT_EQ(RunTool(folder, {"build", "source.txt", "good.crg"}).exitCode, 0);
   const std::string earlier(100, 'e');
   const QStringList commands[] = {
@@ -199,11 +199,11 @@ TEST(CrgtoolModel, OutputsReplaceAnEarlierFileOnlyWhenComplete) {
   };
   for (const QStringList& command : commands) {
     const std::string out = folder.Path(command.last().toStdString());
-    ASSERT_TRUE(wf::WriteStringToFile(out, earlier));
+    ASSERT_TRUE(wf::WriteStringToFile(out, earlier, wf::test::ShownErrors()));
     const Result r = RunTool(folder, command, 150);
     EXPECT_NE(r.exitCode, 0) << command.join(' ').toStdString();
     std::string kept;
-    ASSERT_TRUE(wf::ReadFileToString(out, kept));
+    ASSERT_TRUE(wf::ReadFileToString(out, kept, wf::test::ShownErrors()));
     EXPECT_EQ(kept, earlier) << command.join(' ').toStdString();
     const QStringList left = QDir(QString::fromStdString(folder.Root())).entryList(QDir::Files);
     EXPECT_EQ(left.filter(command.last()), QStringList{command.last()}) << left.join(' ').toStdString();
@@ -214,8 +214,8 @@ TEST(CrgtoolModel, OutputsReplaceAnEarlierFileOnlyWhenComplete) {
 // the way, the same shape for every verb.
 TEST(CrgtoolModel, FailedVerbsAnswerWithTheirErrorAndMessages) {
   TempFolder folder;
-  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("bad.crg"), std::string("CROSSWORD2") + "44" + std::string(60, '\x03')));
-  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("wrong.txt"), "[grid]\n.КОТ\n[clues]\nКОТ = a\n"));
+  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("bad.crg"), std::string("CROSSWORD2") + "44" + std::string(60, '\x03'), wf::test::ShownErrors()));
+  ASSERT_TRUE(wf::WriteStringToFile(folder.Path("wrong.txt"), "[grid]\n.КОТ\n[clues]\nКОТ = a\n", wf::test::ShownErrors()));
   const QString formatError = QString::fromUtf8("Ошибка формата файла bad.crg");
   struct Case {
     QStringList args;

@@ -45,7 +45,7 @@ TEST(FileRoutines, ReadFileToStringLimitTakesWholeBlocks) {
   std::string out;
   struct Case { std::size_t limit, expected; };
   for (Case c : {Case{256, 1024}, Case{1024, 1024}, Case{1025, 2048}, Case{0, 5000}, Case{100000, 5000}}) {
-    ASSERT_TRUE(ReadFileToString(path, out, c.limit));
+    ASSERT_TRUE(ReadFileToString(path, out, test::ShownErrors(), c.limit));
     EXPECT_EQ(out.size(), c.expected) << "limit " << c.limit;
     EXPECT_EQ(out, data.substr(0, c.expected));
   }
@@ -59,7 +59,7 @@ TEST(FileRoutines, ReadFileBlocksSplitsAt4096) {
     const std::string path = dir.Path("b" + std::to_string(c.size));
     WriteRaw(path, Bytes(c.size));
     std::vector<std::string> blocks;
-    ASSERT_TRUE(ReadFileBlocks(path, blocks));
+    ASSERT_TRUE(ReadFileBlocks(path, blocks, test::ShownErrors()));
     std::vector<std::size_t> sizes;
     std::string joined;
     for (const auto& b : blocks) {
@@ -75,9 +75,9 @@ TEST(FileRoutines, WriteStringToFileRoundTripsIncludingEmpty) {
   TempFolder dir;
   for (std::size_t n : {std::size_t{0}, std::size_t{1023}, std::size_t{2048}, std::size_t{3000}}) {
     const std::string path = dir.Path("w.bin");
-    ASSERT_TRUE(WriteStringToFile(path, Bytes(n)));
+    ASSERT_TRUE(WriteStringToFile(path, Bytes(n), test::ShownErrors()));
     std::string back;
-    ASSERT_TRUE(ReadFileToString(path, back));
+    ASSERT_TRUE(ReadFileToString(path, back, test::ShownErrors()));
     EXPECT_EQ(back, Bytes(n));
   }
 }
@@ -87,24 +87,28 @@ TEST(FileRoutines, MissingFileIsSilentFailure) {
   TempFolder dir;
   std::string out = "stale";
   std::vector<std::string> blocks{"stale"};
-  EXPECT_FALSE(ReadFileToString(dir.Path("none"), out));
-  EXPECT_FALSE(ReadFileBlocks(dir.Path("none"), blocks));
+  EXPECT_FALSE(ReadFileToString(dir.Path("none"), out, test::ShownErrors()));
+  EXPECT_FALSE(ReadFileBlocks(dir.Path("none"), blocks, test::ShownErrors()));
   EXPECT_TRUE(out.empty());
   EXPECT_TRUE(blocks.empty());
   EXPECT_TRUE(messages->Entries().empty());
 }
 
-TEST(FileRoutines, ErrorsNameTheFile) {
+TEST(FileRoutines, ErrorsNameTheFileAndAreReturnedNotShown) {
   CapturedMessages messages;
   TempFolder dir;
   std::string out;
+  std::vector<std::string> blocks;
+  Errors errors;
   // A folder exists but cannot be read as a file.
-  EXPECT_FALSE(ReadFileToString(dir.Root(), out));
-  EXPECT_FALSE(WriteStringToFile(dir.Path("no/such/folder/x"), "data"));
-  ASSERT_EQ(messages->Texts().size(), 2);
-  EXPECT_EQ(messages->Texts()[0], FormatMsg(msg::kFileReadError, {QString::fromStdString(dir.Root())}));
-  EXPECT_EQ(messages->Texts()[1],
-            FormatMsg(msg::kFileWriteError, {QString::fromStdString(dir.Path("no/such/folder/x"))}));
+  EXPECT_FALSE(ReadFileToString(dir.Root(), out, errors));
+  EXPECT_FALSE(ReadFileBlocks(dir.Root(), blocks, errors));
+  EXPECT_FALSE(WriteStringToFile(dir.Path("no/such/folder/x"), "data", errors));
+  EXPECT_EQ(errors, (Errors{{msg::kFileReadError, dir.Root()},
+                            {msg::kFileReadError, dir.Root()},
+                            {msg::kFileWriteError, dir.Path("no/such/folder/x")}}));
+  EXPECT_EQ(errors[0].Text(), FormatMsg(msg::kFileReadError, {QString::fromStdString(dir.Root())}));
+  EXPECT_TRUE(messages->Texts().isEmpty());
 }
 
 // With no handler installed nothing can ask the user: questions get the safe

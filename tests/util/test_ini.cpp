@@ -40,7 +40,7 @@ TEST(IniFile, IntegerParsing) {
 TEST(IniFile, SaveKeepsOtherSectionsAndIsWholeOrNothing) {
   TempFolder dir;
   const std::string path = dir.Path("cross.ini");
-  ASSERT_TRUE(WriteStringToFile(path, "[MAIN]\nKEY=42\n"));
+  ASSERT_TRUE(WriteStringToFile(path, "[MAIN]\nKEY=42\n", test::ShownErrors()));
   IniFile ini(path);
   ini.WriteString("PLAYERS", "NAME1", W("Петя"));
   ini.WriteInteger("PLAYERS", "COLOR1", 3);
@@ -76,7 +76,7 @@ namespace {
 
 std::string FileText(const std::string& path) {
   std::string text;
-  ReadFileToString(path, text);
+  ReadFileToString(path, text, test::ShownErrors());
   return text;
 }
 
@@ -102,7 +102,7 @@ TEST(SharedIniFile, UnchangedValuesAreNeverWritten) {
   TempFolder dir;
   const std::string path = dir.Path("cross.ini");
   const std::string text = "; the player's own comment\r\n[players]\r\nname1 = Vasya\r\nCOLOR1=3\r\n";
-  ASSERT_TRUE(WriteStringToFile(path, text));
+  ASSERT_TRUE(WriteStringToFile(path, text, test::ShownErrors()));
   SharedIniFile settings(path);
   settings.WriteString("PLAYERS", "NAME1", "Vasya");  // other letter case, same value
   settings.WriteInteger("PLAYERS", "COLOR1", 5);
@@ -117,7 +117,7 @@ TEST(SharedIniFile, UnchangedValuesAreNeverWritten) {
 TEST(SharedIniFile, EachCopyMergesOnlyItsOwnChanges) {
   TempFolder dir;
   const std::string path = dir.Path("cross.ini");
-  ASSERT_TRUE(WriteStringToFile(path, "[PLAYERS]\r\nNAME1=A\r\nNAME2=B\r\n"));
+  ASSERT_TRUE(WriteStringToFile(path, "[PLAYERS]\r\nNAME1=A\r\nNAME2=B\r\n", test::ShownErrors()));
   SharedIniFile first(path);
   SharedIniFile second(path);
   first.WriteString("PLAYERS", "NAME1", "Anna");

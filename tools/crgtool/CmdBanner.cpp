@@ -19,13 +19,16 @@ int RunBanner(const QStringList& args) {
   wf::ScopedMessages scope(messages);
   wf::TReklama banner;
   banner.SetFileName(args[0].toStdString());
-  const bool loaded = banner.LoadFromFile();
+  wf::Errors errors;
+  const bool loaded = banner.LoadFromFile(errors);
+  wf::ShowErrors(messages, errors);
 
   QJsonArray pictures;
   for (int i = 0; i < banner.Pictures().Count(); ++i) {
     const std::string name = banner.Pictures().NameAt(i);
     wf::TGifImage image;
-    banner.Pictures().LoadGif(name, image);
+    banner.Pictures().LoadGif(name, image, errors);
+    wf::ShowErrors(messages, errors);
     pictures.append(QJsonObject{{"name", wf::FromCp1251(name)},
                                 {"width", image.Width()},
                                 {"height", image.Height()},

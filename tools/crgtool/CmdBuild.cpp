@@ -19,12 +19,17 @@ int RunBuild(const QStringList& args) {
   const std::string outPath = args[1].toLocal8Bit().toStdString();
   auto fail = [&](const std::string& what) { return crgtool::Failure("build", messages.Texts(), sourcePath + ": " + what); };
   std::string text;
-  if (!wf::ReadFileToString(sourcePath, text)) return fail("cannot read the source");
+  wf::Errors errors;
+  const bool read = wf::ReadFileToString(sourcePath, text, errors);
+  wf::ShowErrors(messages, errors);
+  if (!read) return fail("cannot read the source");
   wf::ScanwordSource source;
   std::string error;
   const std::string folder = QFileInfo(args[0]).absolutePath().toLocal8Bit().toStdString();
   if (!wf::ParseScanwordSource(text, folder, source, error)) return fail(error);
-  if (!wf::WriteScanwordFile(source, outPath, error)) return fail(error);
+  const bool written = wf::WriteScanwordFile(source, outPath, error, errors);
+  wf::ShowErrors(messages, errors);
+  if (!written) return fail(error);
   return crgtool::kExitOk;
 }
 

@@ -134,15 +134,18 @@ int RunDump(const QStringList& args) {
   wf::ScriptedMessages messages(answer);
   wf::ScopedMessages scope(messages);
   const std::string path = file.toLocal8Bit().toStdString();
-  const wf::TCrosswordHeader header = wf::ReadCrosswordHeader(path);
+  wf::Errors errors;
+  const wf::TCrosswordHeader header = wf::ReadCrosswordHeader(path, errors);
+  wf::ShowErrors(messages, errors);
   QJsonObject out;
   out["header"] = QJsonObject{{"ok", header.ok}, {"kind", header.kind}, {"width", header.width}, {"height", header.height}};
   bool loaded = false;
   std::unique_ptr<wf::TCrossword> crossword = header.ok ? wf::CreateCrossword(header.kind) : nullptr;
   if (crossword) {
-    if (!style.isEmpty()) wf::ReadCrosswordStyleFile(*crossword, style.toLocal8Bit().toStdString());
+    if (!style.isEmpty()) wf::ReadCrosswordStyleFile(*crossword, style.toLocal8Bit().toStdString(), errors);
     crossword->FileName = path;
-    loaded = crossword->LoadCrossword(true, wf::AskUnplacedWord(messages));
+    loaded = crossword->LoadCrossword(wf::AskUnplacedWord(messages, errors), errors);
+    wf::ShowErrors(messages, errors);
   }
   out["loaded"] = loaded;
   QJsonArray texts;

@@ -28,9 +28,11 @@ int RunExport(const QStringList& args) {
   wf::ScopedMessages scope(messages);
   std::string jpeg;
   QSize pixels;
+  wf::Errors errors;
   const wf::ExportResult result = wf::ExportCrosswordJpeg(files[0].toLocal8Bit().toStdString(), pixelsPerMm, jpeg, pixels,
-                                                         wf::AskUnplacedWord(messages));
-  bool written = result == wf::ExportResult::Ok && wf::WriteStringToFile(files[1].toLocal8Bit().toStdString(), jpeg);
+                                                         wf::AskUnplacedWord(messages, errors), errors);
+  bool written = result == wf::ExportResult::Ok && wf::WriteStringToFile(files[1].toLocal8Bit().toStdString(), jpeg, errors);
+  wf::ShowErrors(messages, errors);
   if (result != wf::ExportResult::Ok)
     return crgtool::Failure("export", messages.Texts(),
                             result == wf::ExportResult::NotExported ? "not a crossword file" : "the crossword was not exported");

@@ -101,7 +101,9 @@ int RunGenerate(const QStringList& args) {
       // Rows of '#' (clue cell), '-' (open blank) and other characters (letter
       // cells); sets the size.
       std::string text;
-      if (!wf::ReadFileToString(value.toStdString(), text)) return Fail("cannot read the layout " + value.toStdString());
+      wf::Errors errors;
+      if (!wf::ReadFileToString(value.toStdString(), text, errors))
+        return Fail("cannot read the layout " + value.toStdString(), wf::Texts(errors));
       options.layout.clear();
       for (const QString& row : QString::fromStdString(text).split('\n', Qt::SkipEmptyParts))
         if (!row.trimmed().isEmpty()) options.layout.push_back(row.trimmed().toStdString());
@@ -171,13 +173,17 @@ int RunGenerate(const QStringList& args) {
   wf::ScriptedMessages messages;
   wf::ScopedMessages scope(messages);
   std::vector<wf::gen::WordEntry> words;
-  if (!synthetic && !wf::gen::ReadWordList(wordsPath.toStdString(), words))
-    return Fail("cannot read the word list " + wordsPath.toStdString(), messages.Texts());
+  wf::Errors errors;
+  const bool wordsRead = synthetic || wf::gen::ReadWordList(wordsPath.toStdString(), words, errors);
+  wf::ShowErrors(messages, errors);
+  if (!wordsRead) return Fail("cannot read the word list " + wordsPath.toStdString(), messages.Texts());
   const wf::gen::Lexicon lexicon = synthetic ? wf::gen::Lexicon::Synthetic() : wf::gen::Lexicon(words, source.difficulty);
   for (const QString& avoid : avoidSources) {
     std::string text, error;
     wf::ScanwordSource other;
-    if (!wf::ReadFileToString(avoid.toStdString(), text) || !wf::ParseScanwordSource(text, "", other, error))
+    const bool read = wf::ReadFileToString(avoid.toStdString(), text, errors);
+    wf::ShowErrors(messages, errors);
+    if (!read || !wf::ParseScanwordSource(text, "", other, error))
       return Fail("cannot read the crossword source " + avoid.toStdString(), messages.Texts());
     for (const auto& [answer, clue] : other.clues)
       if (const int entry = lexicon.EntryOf(answer); entry >= 0) options.avoided.push_back(entry);
@@ -201,8 +207,11 @@ int RunGenerate(const QStringList& args) {
   if (!wf::gen::MakeSource(grid, words, source, built, error)) return Fail(error, messages.Texts());
   const std::string out = outPath.toStdString();
   if (outPath.endsWith(".txt")) {
-    if (!wf::WriteStringToFile(out, wf::gen::SourceText(built))) return Fail("cannot write " + out, messages.Texts());
-  } else if (!wf::WriteScanwordFile(built, out, error)) {
+    const bool written = wf::WriteStringToFile(out, wf::gen::SourceText(built), errors);
+    wf::ShowErrors(messages, errors);
+    if (!written) return Fail("cannot write " + out, messages.Texts());
+  } else if (!wf::WriteScanwordFile(built, out, error, errors)) {
+    wf::ShowErrors(messages, errors);
     return Fail(error, messages.Texts());
   }
   int pictureClues = 0;

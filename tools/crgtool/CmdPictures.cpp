@@ -17,7 +17,9 @@ int RunPictures(const QStringList& args) {
   wf::ScopedMessages scope(messages);
   wf::TGraphCollection pictures;
   pictures.FileName = args[0].toLocal8Bit().toStdString();
-  const bool loaded = pictures.LoadFromFile();
+  wf::Errors errors;
+  const bool loaded = pictures.LoadFromFile(errors);
+  wf::ShowErrors(messages, errors);
 
   QJsonArray list;
   for (int i = 0; i < pictures.Count(); ++i) {

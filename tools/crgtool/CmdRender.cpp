@@ -35,15 +35,19 @@ int RunRender(const QStringList& args) {
   wf::ScopedMessages scope(messages);
 
   const std::string path = files[0].toLocal8Bit().toStdString();
-  const wf::TCrosswordHeader header = wf::ReadCrosswordHeader(path);
+  wf::Errors errors;
+  const wf::TCrosswordHeader header = wf::ReadCrosswordHeader(path, errors);
+  wf::ShowErrors(messages, errors);
   if (!header.ok) return Fail(messages, "not a crossword file");
   std::unique_ptr<wf::TCrossword> crossword = wf::CreateCrossword(header.kind);
   if (!crossword) return Fail(messages, "unknown crossword kind");
-  if (!style.isEmpty()) wf::ReadCrosswordStyleFile(*crossword, style.toLocal8Bit().toStdString());
+  if (!style.isEmpty()) wf::ReadCrosswordStyleFile(*crossword, style.toLocal8Bit().toStdString(), errors);
   crossword->LetterStyle.NoPaint = true;
   crossword->ClueStyle.NoPaint = false;
   crossword->FileName = path;
-  if (!crossword->LoadCrossword(true, wf::AskUnplacedWord(messages))) return Fail(messages, "the crossword did not load");
+  const bool loaded = crossword->LoadCrossword(wf::AskUnplacedWord(messages, errors), errors);
+  wf::ShowErrors(messages, errors);
+  if (!loaded) return Fail(messages, "the crossword did not load");
 
   wf::TPicture metafile;
   const QSize size = wf::DrawCrossword(*crossword, metafile);
@@ -57,8 +61,10 @@ int RunRender(const QStringList& args) {
   }
   QBuffer png;
   png.open(QIODevice::WriteOnly);
-  if (!image.save(&png, "PNG") || !wf::WriteStringToFile(files[1].toLocal8Bit().toStdString(), png.data().toStdString()))
-    return Fail(messages, "cannot write the PNG file");
+  const bool written =
+      image.save(&png, "PNG") && wf::WriteStringToFile(files[1].toLocal8Bit().toStdString(), png.data().toStdString(), errors);
+  wf::ShowErrors(messages, errors);
+  if (!written) return Fail(messages, "cannot write the PNG file");
   crgtool::PrintJson(QJsonObject{{"width", size.width()}, {"height", size.height()}});
   return crgtool::kExitOk;
 }

@@ -19,12 +19,14 @@ int RunResave(const QStringList& args) {
   wf::TGraphCollection pictures;
   wf::TCrossGame game;
   game.SaveFile = args[0].toStdString();
-  const bool loaded = game.LoadGame(pictures, wf::AskUnplacedWord(messages));
+  wf::Errors errors;
+  const bool loaded = game.LoadGame(pictures, wf::AskUnplacedWord(messages, errors), errors);
   bool saved = false;
   if (loaded) {
     game.SaveFile = args[1].toStdString();
-    saved = game.SaveGame();
+    saved = game.SaveGame(errors);
   }
+  wf::ShowErrors(messages, errors);
   crgtool::PrintJson(QJsonObject{
       {"loaded", loaded}, {"saved", saved}, {"messages", QJsonArray::fromStringList(messages.Texts())}});
   return saved ? crgtool::kExitOk : crgtool::kExitFailed;

@@ -48,7 +48,9 @@ int RunScore(const QStringList& args) {
   wf::TGraphCollection pictures;
   wf::TCrossGame loading;
   loading.SaveFile = file.toStdString();
-  const bool loaded = loading.LoadGame(pictures, wf::AskUnplacedWord(messages));
+  wf::Errors errors;
+  const bool loaded = loading.LoadGame(pictures, wf::AskUnplacedWord(messages, errors), errors);
+  wf::ShowErrors(messages, errors);
 
   // A game that failed to load is shown as an empty one, not half-built.
   wf::TCrossGame none;

@@ -19,7 +19,6 @@
 #include "media/Reklama.h"
 #include "util/IniFile.h"
 #include "util/Global.h"
-#include "util/Messages.h"
 #include "util/ProductInfo.h"
 
 namespace {
@@ -31,13 +30,20 @@ int Fail(const std::string& text) {
   return 1;
 }
 
+// Writes the file; the file routine's error goes to stderr before the failure.
+bool Write(const std::string& path, std::string_view data) {
+  Errors errors;
+  const bool ok = WriteStringToFile(path, data, errors);
+  for (const QString& text : Texts(errors)) std::fprintf(stderr, "wf_databuild: %s\n", qUtf8Printable(text));
+  return ok;
+}
+
 // Loads the written file through the program's own reader.
 bool CheckValueOf(const std::string& path, std::int32_t& value) {
-  ScriptedMessages messages;
-  ScopedMessages scope(messages);
+  Errors errors;
   TReklama banner;
   banner.SetFileName(path);
-  if (!banner.LoadFromFile() || !messages.Texts().isEmpty() || banner.Count() == 0) return false;
+  if (!banner.LoadFromFile(errors) || !errors.empty() || banner.Count() == 0) return false;
   value = banner.CheckValue();
   return true;
 }
@@ -45,7 +51,7 @@ bool CheckValueOf(const std::string& path, std::int32_t& value) {
 int WriteBanner(const BannerSource& source, const std::string& path, std::int32_t expected, const char* what) {
   const std::string data = BuildBannerFile(source);
   if (data.empty()) return Fail("a picture could not be encoded");
-  if (!WriteStringToFile(path, data)) return Fail("cannot write " + path);
+  if (!Write(path, data)) return Fail("cannot write " + path);
   std::int32_t value = 0;
   if (!CheckValueOf(path, value)) return Fail(path + " does not read back");
   if (value != expected) {
@@ -65,7 +71,7 @@ int Strip(const std::string& path, const std::string& ini) {
   const BannerSource source = StripSource();
   if (ini.empty()) {
     const std::string data = BuildBannerFile(source);
-    return !data.empty() && WriteStringToFile(path, data) ? 0 : Fail("cannot write " + path);
+    return !data.empty() && Write(path, data) ? 0 : Fail("cannot write " + path);
   }
   const IniFile settings(ini);
   return WriteBanner(source, path, settings.ReadInteger("MAIN", "KEY", 0), "[MAIN] KEY of the settings file");
@@ -73,7 +79,7 @@ int Strip(const std::string& path, const std::string& ini) {
 
 int CluePictureFile(const std::string& path) {
   const std::string data = BuildPictureCollection(CluePictures());
-  if (data.empty() || !WriteStringToFile(path, data)) return Fail("cannot write " + path);
+  if (data.empty() || !Write(path, data)) return Fail("cannot write " + path);
   std::printf("%s: %zu bytes\n", path.c_str(), data.size());
   return 0;
 }
@@ -83,7 +89,7 @@ int Players(const std::string& folder) {
   for (const NamedImage& picture : PlayerPictures()) {
     const std::string jpeg = EncodeJpeg(picture.image);
     const std::string path = folder + "/" + picture.name;
-    if (jpeg.empty() || !WriteStringToFile(path, jpeg)) return Fail("cannot write " + path);
+    if (jpeg.empty() || !Write(path, jpeg)) return Fail("cannot write " + path);
   }
   return 0;
 }
@@ -98,7 +104,7 @@ int Drawings(const std::string& folder) {
   for (const NamedImage& picture : all) {
     const std::string jpeg = EncodeJpeg(picture.image);
     const std::string path = folder + "/" + picture.name;
-    if (jpeg.empty() || !WriteStringToFile(path, jpeg)) return Fail("cannot write " + path);
+    if (jpeg.empty() || !Write(path, jpeg)) return Fail("cannot write " + path);
   }
   return 0;
 }
