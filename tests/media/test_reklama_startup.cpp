@@ -142,6 +142,22 @@ class TestReklamaStartup : public QObject {
     QCOMPARE(int(pnReklama(*window)->Banner().DisplayMode()), int(runs ? TReklama::kModeRotating : TReklama::kModeStopped));
   }
 
+  void aBannerPictureThatDoesNotDecodeIsShownOnceByTheWindow() {
+    // The banner only reports it; the window's strip shows it, once however often it comes round.
+    const std::vector<std::string> records = {MakeReklamaRecord(1, "broken", "", "", ""),
+                                              MakeReklamaRecord(1, "broken", "", "", "")};
+    TReklama key;
+    for (const std::string& r : records) key.Add(r);
+    Folder folder(Folder::kIntro | Folder::kPictures, "[MAIN]\r\nKEY=" + std::to_string(key.CheckValue()) + "\r\n");
+    QVERIFY(WriteStringToFile(folder.dir.Path("reklama.rek"), MakeReklamaFile({{"broken", "GIF89a?"}}, records),
+                              test::ShownErrors()));
+    CapturedMessages shown;
+    auto window = folder.Show();
+    pnReklama(*window)->Banner().Tick();
+    pnReklama(*window)->Banner().Tick();
+    QCOMPARE(shown->Texts(), QStringList{Text(msg::kStreamError)});
+  }
+
   void profilesWithoutSettingsFile() {
     Folder folder(Folder::kIntro | Folder::kPictures, {}, false);
     CapturedMessages shown;
