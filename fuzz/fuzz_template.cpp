@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)t.BoundingBox();
   (void)t.TemplateText(0, 0, s.Width() - 1, s.Height() - 1);
   s.BuildWordList();
-  wf::TCoordList clues;
+  wf::TClueCells clues;
   wf::TClueBlocks blocks;
   t.ClueCellWords(clues);
   t.UniteClueAreas(0, 0, blocks, clues, s.Height(), s.Width());
