@@ -13,6 +13,7 @@
 #include "game/CrossGame.h"
 #include "game/dialogs/TwoPlayerGame.h"
 #include "generator/FreshScanword.h"
+#include "platform/BusyCursor.h"
 #include "platform/ProgramFolders.h"
 #include "platform/WindowStacking.h"
 #include "render/JpegExport.h"
@@ -96,6 +97,7 @@ void GameCommands::StartNewGame(bool twoPlayer) {
 }
 
 void GameCommands::StartGameOnFile(const QString& path, bool twoPlayer) {
+  const BusyCursor busy;  // a big crossword takes a moment to load and lay out
   std::unique_ptr<TCrossGame> game = StartGameOnCrossword(path.toStdString(), pictures_, twoPlayer ? &player1_ : nullptr,
                                                           twoPlayer ? &player2_ : nullptr);
   if (game) {
@@ -116,6 +118,7 @@ void GameCommands::OpenSavedGame() {
 }
 
 bool GameCommands::ResumeGame(const QString& path) {
+  const BusyCursor busy;
   std::unique_ptr<TCrossGame> game = ResumeSavedGame(path.toStdString(), pictures_);
   if (!game) return false;
   PlayResumedGame(std::move(game));
@@ -157,8 +160,11 @@ void GameCommands::ExportJpeg() {
   std::string jpeg;
   QSize pixels;
   Errors errors;
-  const ExportResult exported = ExportCrosswordJpeg(chosen.toStdString(), DisplayPixelsPerMm(), jpeg, pixels,
-                                                    AskUnplacedWord(CurrentMessages(), errors), errors);
+  const ExportResult exported = [&] {
+    const BusyCursor busy;  // a big crossword's picture takes a second or two
+    return ExportCrosswordJpeg(chosen.toStdString(), DisplayPixelsPerMm(), jpeg, pixels,
+                               AskUnplacedWord(CurrentMessages(), errors), errors);
+  }();
   ShowErrors(CurrentMessages(), errors);
   if (exported != ExportResult::Ok) return;
   const QString target = CurrentFileDialogs().SaveFile(exportJpeg_);
@@ -195,6 +201,7 @@ void GameCommands::OfferInterruptedGame() {
     autoSave_->Discard();
     return;
   }
+  const BusyCursor busy;
   std::unique_ptr<TCrossGame> game = ResumeSavedGame(autoSave_->SavedGamePath(), pictures_);
   if (!game) {
     // LoadGame named the file; it stays for a later start (say, once its

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/BusyCursor.h"
 #include "platform/WindowStacking.h"
 #include "util/ConstRus.h"
 
@@ -18,6 +19,7 @@ QString Title() { return Text(msg::kMainCaption); }
 // Messages carry file names and answers: never taken for rich text.
 int Run(QMessageBox& box) {
   const FocusReturn focus;
+  const ArrowCursor arrow;  // the player answers it, even in the middle of a long step
   box.setTextFormat(Qt::PlainText);
   KeepAboveGameWindows(&box);
   return box.exec();

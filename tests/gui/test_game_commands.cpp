@@ -253,6 +253,7 @@ class TestGameCommands : public QObject {
     QCOMPARE(f.window->CurrentMode(), mdNoGame);
     QVERIFY(!f.window->CurrentGame());
     QVERIFY(Timer(*f.window)->isActive());  // the intro animation goes on
+    QVERIFY(!QGuiApplication::overrideCursor());  // the wait cursor is gone again
   }
 
   // A finished game stays, with its result window, when the next one fails.
@@ -549,6 +550,7 @@ class TestGameCommands : public QObject {
     miJPGExport(*f.window)->trigger();
     QCOMPARE(f.messages->Texts(), QStringList({T("Ошибка записи в файл %1").arg(target), T("Ошибка экспорта!")}));
     QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!QGuiApplication::overrideCursor());
   }
 };
 
