@@ -7,6 +7,7 @@
 #include <set>
 
 #include "crossword/ClueCellMatching.h"
+#include "template/Shablon.h"
 #include "util/Cp1251.h"
 
 namespace wf::gen {
@@ -90,14 +91,9 @@ const Lexicon::Bits& Lexicon::Having(int length, int position, int letter) const
 // Grid helpers
 
 void ClueCellOf(bool down, int kind, int x, int y, int& clueX, int& clueY) {
-  static constexpr int dx[8] = {0, 0, -1, -1, -1, 1, 1, 1};
-  static constexpr int dy[8] = {0, -1, -1, 0, 1, 1, 0, -1};
-  clueX = x + dx[kind];
-  clueY = y + dy[kind];
-  if (!down && kind == 6) {  // the one asymmetry: across kind 6 lies below
-    clueX = x;
-    clueY = y + 1;
-  }
+  const auto [dx, dy] = down ? DownClueOffset(kind) : AcrossClueOffset(kind);
+  clueX = x + dx;
+  clueY = y + dy;
 }
 
 std::vector<int> DefaultLongRuns(int width, int height, int longestRun) {
@@ -449,7 +445,8 @@ class ClueMatcher {
       if (chosen_[k] < 0) continue;
       const Word& word = words_[k];
       const int kind = word.kinds[static_cast<std::size_t>(chosen_[k])];
-      arrows[static_cast<std::size_t>(word.cell)] |= static_cast<std::uint8_t>(word.down ? kind : kind << 3);
+      arrows[static_cast<std::size_t>(word.cell)] |=
+          static_cast<std::uint8_t>(word.down ? ArrowBits(kind, 0) : ArrowBits(0, kind));
     }
     return arrows;
   }
@@ -805,14 +802,15 @@ void Export(const Lexicon& lexicon, const Filler& filler, int w, int h, Scanword
     for (const Slot& slot : filler.Slots()) {
       const int x = slot.cells[0] % w, y = slot.cells[0] / w;
       const int kind = slot.down ? (y > 0 ? 1 : 3) : (x > 0 ? 3 : 1);
-      out.arrows[static_cast<std::size_t>(slot.cells[0])] |= static_cast<std::uint8_t>(slot.down ? kind : kind << 3);
+      out.arrows[static_cast<std::size_t>(slot.cells[0])] |=
+          static_cast<std::uint8_t>(slot.down ? ArrowBits(kind, 0) : ArrowBits(0, kind));
     }
   }
   out.words.clear();
   for (int c = 0; c < w * h; ++c)
     for (bool down : {false, true}) {
       const std::uint8_t arrow = out.arrows[static_cast<std::size_t>(c)];
-      const int kind = down ? (arrow & 7) : (arrow >> 3);
+      const int kind = down ? DownArrowKind(arrow) : AcrossArrowKind(arrow);
       if (!kind) continue;
       PlacedWord word;
       word.x = c % w;
@@ -1260,7 +1258,7 @@ std::vector<std::string> CheckScanword(const Scanword& grid, const Lexicon& lexi
         if (!letter(x, y)) continue;
         const int px = down ? x : x - 1, py = down ? y - 1 : y;
         const int nx = down ? x : x + 1, ny = down ? y + 1 : y;
-        const int kind = down ? (grid.Arrow(x, y) & 7) : (grid.Arrow(x, y) >> 3);
+        const int kind = down ? DownArrowKind(grid.Arrow(x, y)) : AcrossArrowKind(grid.Arrow(x, y));
         const bool starts = !letter(px, py) && letter(nx, ny);
         if (!starts) {
           if (kind) problems.push_back(at(x, y) + "arrow into a cell that starts no word");
