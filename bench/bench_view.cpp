@@ -158,6 +158,7 @@ void OpenGame(benchmark::State& state, Size size) {
   window.resize(1280, 1024);
   window.show();
   QCoreApplication::processEvents();
+  auto* view = window.findChild<wf::CrosswordView*>(QStringLiteral("pnCrossword"));
   for (auto _ : state) {
     auto game = StartedGame(size);
     if (!game) {
@@ -165,7 +166,7 @@ void OpenGame(benchmark::State& state, Size size) {
       return;
     }
     window.BeginGame(std::move(game));
-    benchmark::DoNotOptimize(window.RenderedView().constBits());
+    benchmark::DoNotOptimize(view->RenderedView().constBits());
     state.PauseTiming();
     window.SetMode(wf::mdNoGame);
     state.ResumeTiming();
@@ -181,7 +182,7 @@ void LaunchToIntro(benchmark::State& state) {
     auto window = std::make_unique<wf::TfmMain>();
     window->resize(1280, 1024);
     window->show();
-    benchmark::DoNotOptimize(window->RenderedView().constBits());
+    benchmark::DoNotOptimize(window->findChild<wf::CrosswordView*>(QStringLiteral("pnCrossword"))->RenderedView().constBits());
     state.PauseTiming();
     window.reset();
     state.ResumeTiming();

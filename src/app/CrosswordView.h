@@ -45,9 +45,8 @@ class CrosswordView : public QWidget {
   // The word drawn as selected, -1 for none. The cell cursor moves to the
   // word's first cell unless it stands in the word already.
   void SetSelectedWord(int i);
-  // The cell cursor: (-1, -1) for none; whether it runs across or down.
+  // The cell cursor: (-1, -1) for none.
   QPoint CursorCell() const { return cursor_; }
-  bool CursorAcross() const { return across_; }
   // The game's letters or states changed: draw again before the next paint.
   void Invalidate();
   // Scales the grid picture anew and sets both scroll bars.

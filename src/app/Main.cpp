@@ -382,8 +382,6 @@ bool TfmMain::AskCloseGame() {
 
 // ---- Crossword view ----
 
-const QImage& TfmMain::RenderedView() { return pnCrossword->RenderedView(); }
-
 void TfmMain::ShowChosenWord(int w, bool focusAnswer, bool scrollView) {
   SelectWord(w, focusAnswer);
   pnWords->ShowWord(w);

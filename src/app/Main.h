@@ -5,7 +5,6 @@
 // Child dialogs ask it to act; nothing else changes its state.
 
 #include <QMainWindow>
-#include <QImage>
 #include <QPointer>
 #include <QStyle>
 #include <QTime>
@@ -111,10 +110,6 @@ class TfmMain : public QMainWindow, public SetWordHost, public GameResultHost, p
   bool IsTwoPlayerGame() const;
   // The open result window (null unless mdFinished).
   TfmGameResult* ResultWindow() const { return fmGameResult.data(); }
-
-  // The view exactly as pbShow shows it, drawn first if it is out of date
-  // (for tests and screenshots).
-  const QImage& RenderedView();
 
   // Player 1's or 2's remembered profile, as the two-player setup shows it.
   const TPlayer& PlayerProfile(int player) const { return data_.Profile(player); }

@@ -32,7 +32,6 @@ class TGridScene {
 
   // The picture's size in canvas pixels (DrawingSize), however large.
   QSize Size() const { return size_; }
-  std::size_t CommandCount() const { return commands_.Count(); }
   // One cell's side in canvas pixels.
   int CellSide() const { return side_; }
 

@@ -93,8 +93,6 @@ class TCoord {
   // The step characters between consecutive cells (the inverse of FromPath;
   // a step of width - 1 columns or height - 1 rows reads as a wrap-around step).
   std::string Path() const;
-  int GridWidth() const { return width_; }
-  int GridHeight() const { return height_; }
 
  private:
   std::vector<std::pair<std::uint8_t, std::uint8_t>> cells_;
@@ -183,16 +181,16 @@ class TShablon {
   // Growing clears the new columns (rows) in every row (column); shrinking
   // leaves the cells beyond the new size untouched but invisible. Values are
   // clamped to 1..200.
-  virtual void SetWidth(int width);
-  virtual void SetHeight(int height);
+  void SetWidth(int width);
+  void SetHeight(int height);
   // Scale x Width of the style: the size of one cell in drawing units.
   int CellWidth() const { return Style.Scale * Style.Width; }
   int CellHeight() const { return Style.Scale * Style.Width; }
 
   // Cell queries expect x < Width() and y < Height() (see OutOfRange), except
   // SetLetterCell, which ignores cells outside the size.
-  virtual bool IsLetterCell(int x, int y) const;
-  virtual void SetLetterCell(int x, int y, bool on);
+  bool IsLetterCell(int x, int y) const;
+  void SetLetterCell(int x, int y, bool on);
   bool IsEnclosed(int x, int y) const;
   void SetEnclosed(int x, int y, bool on);
   // Clue cells and arrows: the base template has none (false, 0, writes ignored).
@@ -238,8 +236,6 @@ class TShablon {
   void ClearRect(int x0, int y0, int x1, int y1, bool on);
   // True when the cell lies outside the current size.
   bool OutOfRange(int x, int y) const { return x < 0 || y < 0 || x >= width_ || y >= height_; }
-
-  int TemplateKind() const { return templateKind_; }
 
   // Changes whenever the size, a letter cell, a clue cell or an arrow changes
   // (not for the enclosed flag or a number), and never comes back: two equal

@@ -6,7 +6,6 @@
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
-#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -124,20 +123,6 @@ int IniFile::ReadInteger(const std::string& section, const std::string& key, int
 
 bool IniFile::ReadBool(const std::string& section, const std::string& key, bool def) const {
   return ReadInteger(section, key, def ? 1 : 0) != 0;
-}
-
-double IniFile::ReadFloat(const std::string& section, const std::string& key, double def) const {
-  const char* v = ini_->GetValue(section.c_str(), key.c_str(), nullptr);
-  if (!v || !*v) return def;
-  std::string t(v);
-  for (char& c : t)
-    if (c == ',') c = '.';  // files written on a Russian system use the decimal comma
-  errno = 0;
-  char* end = nullptr;
-  double d = std::strtod(t.c_str(), &end);
-  if (errno != 0 || end == t.c_str()) return def;
-  while (*end == ' ' || *end == '\t') ++end;
-  return *end == '\0' ? d : def;
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {

@@ -30,7 +30,6 @@ class IniFile {
   int ReadInteger(const std::string& section, const std::string& key, int def) const;
   // 0 is false, any other integer true; not a number gives `def`.
   bool ReadBool(const std::string& section, const std::string& key, bool def) const;
-  double ReadFloat(const std::string& section, const std::string& key, double def) const;
 
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, int value);

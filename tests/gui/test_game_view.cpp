@@ -158,7 +158,7 @@ class TestGameView : public QObject {
         if (menu.pixelColor(x, y).alpha() == 255) inMenu = QPoint(x, y);
     QVERIFY(inMenu.x() >= 195);
     const auto menuAt = [&](int x) {
-      return w.RenderedView().pixelColor(x + inMenu.x(), 90 + inMenu.y()) == menu.pixelColor(inMenu);
+      return pnCrossword(w)->RenderedView().pixelColor(x + inMenu.x(), 90 + inMenu.y()) == menu.pixelColor(inMenu);
     };
     QVERIFY(!menuAt(-195) && !menuAt(0));  // frame 0
     int frame = 0;
@@ -240,7 +240,7 @@ class TestGameView : public QObject {
     QVERIFY(fmSetWord(w)->isVisible());
     QCOMPARE(fmSetWord(w)->ShownWord(), -1);
     // The grid is drawn at half its size from the top left corner.
-    const QImage& view = w.RenderedView();
+    const QImage& view = pnCrossword(w)->RenderedView();
     QCOMPARE(view.size(), pbShow(w)->size());
     const int side = static_cast<int>(std::lround(g.GridScene.Size().width() * 0.5));
     QVERIFY(!IsBackground(view.pixelColor(side / 8, side / 8)));   // the clue cell is grey
@@ -347,7 +347,7 @@ class TestGameView : public QObject {
     QCOMPARE(g.Crossword->Words.X(0), 1);
     g.PlaceAnswer(0, g.CorrectAnswer(0), false, kAnswerCertain);
     w.RedrawGame();
-    const QImage& view = w.RenderedView();
+    const QImage& view = pnCrossword(w)->RenderedView();
     int dark = 0;  // the black letter in the middle of the cell
     for (int y = 15; y < 35; ++y)
       for (int x = 15; x < 35; ++x) dark += view.pixelColor(x, y).lightness() < 80;
@@ -470,11 +470,11 @@ class TestGameView : public QObject {
         w.SetScale(scale);
         sbHor(w)->setValue(sbHor(w)->maximum() / 2);
         sbVer(w)->setValue(sbVer(w)->maximum() / 2);
-        QVERIFY2(wf::test::LargestChannelDifference(WithoutCursor(w.RenderedView(), w, g),
+        QVERIFY2(wf::test::LargestChannelDifference(WithoutCursor(pnCrossword(w)->RenderedView(), w, g),
                                                     WithoutCursor(WholePictureView(w, g, picture), w, g)) <= allowed, qPrintable(where));
         sbHor(w)->setValue(sbHor(w)->value() + 1);  // one step: what stays in sight is moved
         sbVer(w)->setValue(sbVer(w)->value() - 1);
-        QVERIFY2(wf::test::LargestChannelDifference(WithoutCursor(w.RenderedView(), w, g),
+        QVERIFY2(wf::test::LargestChannelDifference(WithoutCursor(pnCrossword(w)->RenderedView(), w, g),
                                                     WithoutCursor(WholePictureView(w, g, picture), w, g)) <= allowed,
                  qPrintable(where + ", scrolled"));
       }
@@ -494,7 +494,7 @@ class TestGameView : public QObject {
       w.SetScale(scale);
       sbHor(w)->setValue(sbHor(w)->maximum());
       sbVer(w)->setValue(sbVer(w)->maximum());
-      const QImage& view = w.RenderedView();
+      const QImage& view = pnCrossword(w)->RenderedView();
       const double cell = g.Crossword->Template().CellWidth() * scale / 100.0;
       // The picture ends between 1 and 30 pixels before the view's right and bottom edges.
       const QSize size = g.GridScene.Size() * (scale / 100.0);
@@ -529,7 +529,7 @@ class TestGameView : public QObject {
     TfmMain& w = *f.window;
     g.PlaceAnswer(0, g.CorrectAnswer(0), false, kAnswerCertain);  // "кот" from (1, 0)
     w.SetScale(20);
-    const QImage& view = w.RenderedView();
+    const QImage& view = pnCrossword(w)->RenderedView();
     int top = 20, bottom = -1;
     for (int y = 2; y < 18; ++y)
       for (int x = 22; x < 38; ++x)

@@ -246,7 +246,7 @@ class TestPlayFlow : public QObject {
     TfmMain& w = *f.window;
     w.SetScale(100);
     const auto cursorPixels = [&] {
-      const QImage& view = w.RenderedView();
+      const QImage& view = pnCrossword(w)->RenderedView();
       int n = 0;
       for (int y = 0; y < view.height(); ++y)
         for (int x = 0; x < view.width(); ++x) {
