@@ -44,7 +44,7 @@ done
 root="$scratch/root"
 dpkg -x "$deb" "$root"
 id=example.wordfiesta.WordFiesta
-for f in usr/bin/wordfiesta usr/bin/crgtool \
+for f in usr/games/wordfiesta usr/games/crgtool \
          usr/share/wordfiesta/cross.ini usr/share/wordfiesta/default.st2 usr/share/wordfiesta/graph.rek \
          usr/share/wordfiesta/reklama.rek usr/share/wordfiesta/graph2.dat \
          usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
@@ -61,7 +61,7 @@ grep -q '^Exec=wordfiesta %f$' "$root/usr/share/applications/$id.desktop" || fai
 mkdir -p "$scratch/mime" && cp -r "$root/usr/share/mime/packages" "$scratch/mime/"
 update-mime-database "$scratch/mime" >/dev/null 2>&1 || fail "the file types do not read"
 grep -q "application/x-wordfiesta-saved-game" "$scratch/mime/globs2" || fail "no .sve type"
-QT_QPA_PLATFORM=offscreen "$root/usr/bin/crgtool" version >/dev/null 2>&1 || fail "crgtool does not run"
+QT_QPA_PLATFORM=offscreen "$root/usr/games/crgtool" version >/dev/null 2>&1 || fail "crgtool does not run"
 before=$(find "$root" -printf '%p %s %T@ %m\n' | sort)
 
 # The installed game on a virtual display, the user's folders all fresh.
@@ -71,7 +71,7 @@ exec {displayfd}<> <(:)
 Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
 read -r -t 20 -u "$displayfd" display || fail "Xvfb did not start"
-env -i PATH="$root/usr/bin:/usr/bin:/bin" HOME="$home" DISPLAY=":$display" LANG=C.UTF-8 \
+env -i PATH="$root/usr/games:/usr/bin:/bin" HOME="$home" DISPLAY=":$display" LANG=C.UTF-8 \
   wordfiesta >"$scratch/game.log" 2>&1 &
 game_pid=$!
 export DISPLAY=":$display"

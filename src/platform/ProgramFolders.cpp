@@ -28,9 +28,9 @@ std::string DefaultFolder() {
   if (!fromEnvironment.isEmpty()) return fromEnvironment.toStdString();
   if (!QCoreApplication::instance()) return QDir::currentPath().toStdString();
   const QDir executable(QCoreApplication::applicationDirPath());
-  // Installed, the executable stands in bin/ and its data files in the data
+  // Installed, the executable stands in games/ and its data files in the data
   // folder beside it; in the build tree both share one folder.
-  const QString installed = QDir::cleanPath(executable.filePath(QStringLiteral(WF_INSTALLED_DATA_FROM_BIN)));
+  const QString installed = QDir::cleanPath(executable.filePath(QStringLiteral(WF_INSTALLED_DATA_FROM_EXECUTABLE)));
   if (QFileInfo::exists(installed + QStringLiteral("/default.st2"))) return installed.toStdString();
   return executable.path().toStdString();
 }
