@@ -204,7 +204,8 @@ bool ReadBlocks(const StripLayout& layout, int width, int height, JpegStrip& str
                                          HuffmanDecoder(layout.ac[layout.acTable[1]]),
                                          HuffmanDecoder(layout.ac[layout.acTable[2]])};
   const std::uint64_t units = static_cast<std::uint64_t>((width + 15) / 16) * ((height + 15) / 16);
-  BitReader in(strip.bits.data(), static_cast<std::uint64_t>(strip.bits.size() - 8) * 8);
+  BitReader in(reinterpret_cast<const unsigned char*>(strip.bits.data()),
+               static_cast<std::uint64_t>(strip.bits.size() - 8) * 8);
   std::array<int, 3> value{};
   for (std::uint64_t unit = 0; unit < units; ++unit) {
     // Four luma blocks, then one of each difference channel.
@@ -255,25 +256,26 @@ bool EncodeJpegStrip(int width, int height, int quality, int firstBlockRow, int 
   const int rows = std::min(16 * blockRows, height - 16 * firstBlockRow);
   if (width <= 0 || rows <= 0) return false;
   const std::size_t blockRowBytes = jpeg_planes::BlockRowBytes(width);
-  const std::string file = EncodeJpegPlanes(width, rows, quality, [&](int blockRow) {
+  std::string file = EncodeJpegPlanes(width, rows, quality, [&](int blockRow) {
     return planes + static_cast<std::size_t>(blockRow) * blockRowBytes;
   });
   StripLayout layout;
   if (file.size() < 2 || !ReadLayout(file, layout) || Word(file, file.size() - 2) != 0xFFD9) return false;
   strip.header = file.substr(0, layout.dataStart);
-  // The coded data without the 0 byte libjpeg writes after each 0xFF; 8
-  // bytes to spare for the reader.
-  const std::string_view data = std::string_view(file).substr(layout.dataStart, file.size() - 2 - layout.dataStart);
-  strip.bits.reserve(data.size() + 8);
-  for (std::size_t i = 0; i < data.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(data[i]);
-    strip.bits.push_back(byte);
-    if (byte == 0xFF) {
-      if (i + 1 >= data.size() || data[i + 1] != 0) return false;
+  // The coded data moves to the front of the file's own memory without the 0
+  // byte libjpeg writes after each 0xFF, with 8 bytes to spare for the reader.
+  const std::size_t end = file.size() - 2;
+  std::size_t kept = 0;
+  for (std::size_t i = layout.dataStart; i < end; ++i) {
+    file[kept++] = file[i];
+    if (static_cast<unsigned char>(file[i]) == 0xFF) {
+      if (i + 1 >= end || file[i + 1] != 0) return false;
       ++i;
     }
   }
-  strip.bits.insert(strip.bits.end(), 8, 0);
+  file.resize(kept);
+  file.append(8, '\0');
+  strip.bits = std::move(file);
   return ReadBlocks(layout, width, rows, strip);
 }
 
@@ -364,7 +366,7 @@ void JpegStripJoiner::Put(std::uint32_t bits, int count) {
   }
 }
 
-void JpegStripJoiner::Copy(const std::vector<unsigned char>& from, std::uint64_t start, std::uint64_t end) {
+void JpegStripJoiner::Copy(const std::string& from, std::uint64_t start, std::uint64_t end) {
   for (std::uint64_t at = start; at < end;) {
     const int count = static_cast<int>(std::min<std::uint64_t>(32, end - at));
     std::uint64_t word;

@@ -20,7 +20,7 @@ namespace wf {
 // One strip, encoded and read back.
 struct JpegStrip {
   std::string header;               // the strip's file up to its coded data (markers and tables)
-  std::vector<unsigned char> bits;  // the coded data, with libjpeg's 0 bytes after 0xFF taken out
+  std::string bits;                 // the coded data, with libjpeg's 0 bytes after 0xFF taken out
   std::uint64_t bitCount = 0;       // the bits of its blocks (the padding after them excluded)
   // Per component (Y, Cb, Cr): where the code of its first DC value starts
   // and ends in `bits`, that value, and the DC value of its last block.
@@ -49,7 +49,7 @@ class JpegStripJoiner {
 
  private:
   void Put(std::uint32_t bits, int count);
-  void Copy(const std::vector<unsigned char>& from, std::uint64_t start, std::uint64_t end);
+  void Copy(const std::string& from, std::uint64_t start, std::uint64_t end);
   void PutDc(int component, int diff);
 
   int height_;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
@@ -300,6 +301,24 @@ void SetUpFont(const TFormatParameters& format) {
   DrawTextBlock(painter, "\xc0", QRect(0, 0, 1000, 1000), size, false, false, format);  // "А"
 }
 
+// Setting the font database up (fontconfig reads its whole configuration)
+// is most of what a small export's first clue text costs; a thread does it
+// with the usual clue font while the file is read and the grid's commands
+// are built. Not joinable when no thread could be started.
+std::thread StartFontSetUp() {
+  try {
+    return std::thread([] {
+      try {
+        QRawFont::fromFont(FormatFont(TFormatParameters(), -100));
+      } catch (const std::exception&) {
+        // Only a head start.
+      }
+    });
+  } catch (const std::system_error&) {
+    return {};
+  }
+}
+
 // The threads that draw bands besides the caller's, which draws too.
 int DrawingThreads(QSize pixels, int bands) {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
@@ -347,12 +366,14 @@ ExportResult ExportCrosswordJpeg(const std::string& crgPath, double pixelsPerMm,
   jpeg.clear();
   const TCrosswordHeader header = ReadCrosswordHeader(crgPath, errors);
   if (!header.ok) return ExportResult::NotExported;
+  std::thread fonts = StartFontSetUp();
   bool ok = false;
   try {
     ok = pixelsPerMm > 0 && DrawAndEncode(crgPath, header.kind, pixelsPerMm, jpeg, pixels, askUnplaced, errors);
   } catch (const std::exception&) {
     ok = false;
   }
+  if (fonts.joinable()) fonts.join();
   if (ok) return ExportResult::Ok;
   jpeg.clear();
   errors.push_back({msg::kExportError});
