@@ -191,9 +191,9 @@ class BandPipeline {
   std::string Run(const BandDrawing& drawing) {
     {
       const std::lock_guard lock(mutex_);
-      drawing_ = &drawing;
       strips_.resize(static_cast<std::size_t>(drawing.Count()));
       done_.assign(static_cast<std::size_t>(drawing.Count()), false);
+      drawing_ = &drawing;  // the workers start only when the lists are ready
     }
     changed_.notify_all();
     JpegStripJoiner joiner(drawing.Pixels().height());
@@ -216,12 +216,20 @@ class BandPipeline {
       }
       const std::unique_ptr<JpegStrip> strip = std::move(strips_[static_cast<std::size_t>(band)]);
       lock.unlock();
-      ok = strip && joiner.Add(*strip);
+      try {
+        ok = strip && joiner.Add(*strip);
+      } catch (const std::exception&) {
+        ok = false;  // no memory for the file: the workers must still be waited for
+      }
     }
     std::unique_lock lock(mutex_);
     next_ = drawing.Count();  // after a failure, no band is started again
     changed_.wait(lock, [&] { return busy_ == 0; });
-    return ok ? joiner.Finish() : std::string();
+    try {
+      return ok ? joiner.Finish() : std::string();
+    } catch (const std::exception&) {
+      return {};
+    }
   }
 
  private:
