@@ -83,9 +83,7 @@ class TCrosswordWords {
   TCoord CellsOf(int i, int width, int height) const;
 
   bool IsFilled(int i) const { return Word(i).filled; }
-  bool IsFixed(int i) const { return Word(i).fixed; }
   bool HasClue(int i) const { return Word(i).hasClue; }
-  int DictionaryState(int i) const { return Word(i).dictionaryState; }
   void SetFilled(int i, bool on) { word(i).filled = on; }
   void SetFixed(int i, bool on) { word(i).fixed = on; }
   void SetDictionaryState(int i, int state) { word(i).dictionaryState = state; }
@@ -146,7 +144,6 @@ class TCrossword {
   void SetLetter(int x, int y, std::string s) { letters_[LetterIndex(x, y)] = std::move(s); }
   bool IsCellEmpty(int x, int y) const { return GetLetter(x, y) == " "; }
   bool IsAnswerUsed(const std::string& text) const { return usedAnswers_.count(text) != 0; }
-  const std::set<std::string>& UsedAnswers() const { return usedAnswers_; }
 
   // Word list shortcuts.
   int WordCount() const { return Words.Count(); }

@@ -118,7 +118,6 @@ class TCrossGame {
   char CertainLetter(int x, int y) const { return CertainLetters[GridIndex(x, y)]; }
   char DoubtfulLetter(int x, int y) const { return DoubtfulLetters[GridIndex(x, y)]; }
   void SetCertainLetter(int x, int y, char c) { CertainLetters[GridIndex(x, y)] = c; }
-  void SetDoubtfulLetter(int x, int y, char c) { DoubtfulLetters[GridIndex(x, y)] = c; }
 
   // Cells of word i as grid indexes x * 200 + y, in the word's order.
   const std::vector<int>& WordCells(int i) const;

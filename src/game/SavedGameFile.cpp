@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/Player.h"
 #include "util/Global.h"
 
 namespace wf {
@@ -115,8 +116,8 @@ bool SavedGameReader::ReadPlayers(SavedGame& game) {
     if (!Skip(1) || !Text(p.name) || !Text(p.picture) || !Byte(p.colour) || !Int(p.timeUsed) || !Byte(p.hints) ||
         !Byte(p.kind) || !Skip(3))
       return false;
-    if (p.kind > 3) return false;
-    if (p.name.size() > 10) p.name.resize(10);
+    if (p.kind > kStrongComputer) return false;
+    if (p.name.size() > kMaxPlayerName) p.name.resize(kMaxPlayerName);
   }
   return true;
 }

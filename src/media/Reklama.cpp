@@ -357,7 +357,6 @@ void TReklama::Tick() {
     if (current_ < Count() - 1) {
       ShowRecord(current_ + 1);
     } else {
-      if (!loop_) Stop();
       ShowRecord(0);
     }
   }

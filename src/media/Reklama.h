@@ -141,7 +141,6 @@ class TReklama : public QObject {
   QRect Rectangle() const { return rect_; }
   void SetBackground(const QColor& colour) { background_ = colour; }
   QColor Background() const { return background_; }
-  void SetLoop(bool loop) { loop_ = loop; }
 
   void FillBackground();
   // Makes record `index` current (an index past the end means the last
@@ -181,7 +180,6 @@ class TReklama : public QObject {
   std::uint8_t mode_ = kModeStopped;
   std::string fileName_;
   int current_ = -1;
-  bool loop_ = true;
   TGifImage image_;
   QTimer timer_;
   bool timerEnabled_ = false;

@@ -220,13 +220,6 @@ void ApplyCrosswordStyle(TCrossword& crossword, const IniFile& ini) {
   f.Color = c.FontColor;
 }
 
-bool ReadTemplateStyleFile(TShablon& shablon, const std::string& fileName, Errors& errors) {
-  IniFile ini;
-  if (!LoadStyle(ini, fileName, errors)) return false;
-  ApplyTemplateStyle(shablon, ini);
-  return true;
-}
-
 bool ReadCrosswordStyleFile(TCrossword& crossword, const std::string& fileName, Errors& errors) {
   IniFile ini;
   if (!LoadStyle(ini, fileName, errors)) return false;

@@ -17,16 +17,13 @@ class TShablon;
 // folder when that exists, else "".
 std::string FindDataFile(const std::string& fileName);
 
-// Reads the template's sections (SHABLON_MAIN, WIDE_ABRIS, KEYWORD,
-// SHABLON_STRELKI) and marks the arrow pictures stale. A missing or
-// unreadable file adds "Ошибка чтения файла стилей %s" with `fileName` as
-// passed to `errors` and returns false; the values stay as they were.
-bool ReadTemplateStyleFile(TShablon& shablon, const std::string& fileName, Errors& errors);
-
 // What the game calls: resolves the name, then reads the template's sections
-// and the crossword's (RTF_PARAMETERS, CROSSWORD_MAIN and, for kinds with
-// clues in cells, SKANWORD_OPR, whose font, size, style and colour also go to
-// the clue format). Failure as above, with one error.
+// (SHABLON_MAIN, WIDE_ABRIS, KEYWORD, SHABLON_STRELKI; the arrow pictures
+// are then stale) and the crossword's (RTF_PARAMETERS, CROSSWORD_MAIN and,
+// for kinds with clues in cells, SKANWORD_OPR, whose font, size, style and
+// colour also go to the clue format). A missing or unreadable file adds
+// "Ошибка чтения файла стилей %s" with `fileName` as passed to `errors` and
+// returns false; the values stay as they were.
 bool ReadCrosswordStyleFile(TCrossword& crossword, const std::string& fileName, Errors& errors);
 
 // The sections from an INI file already loaded.
