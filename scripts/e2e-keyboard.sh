@@ -41,6 +41,18 @@ wait_for_active() {  # name, seconds
   fail "window \"$1\" is not active (active: \"$(active_name)\")"
 }
 key() { xdotool key --clearmodifiers "$@"; pause 0.25; }
+# Tab from the grid to the first word without an answer. The main window is
+# active as soon as the open dialog closes, but a loaded machine may still be
+# starting the game: a Tab sent then is lost, so it is sent again once the
+# entry window has had time enough to come up.
+tab_to_entry() {
+  pause 1.5
+  for _ in 1 2 3; do
+    key Tab
+    for _ in $(seq 40); do [ "$(active_name)" = "$entry_caption" ] && return 0; sleep 0.1; done
+  done
+  fail "window \"$entry_caption\" is not active after Tab (active: \"$(active_name)\")"
+}
 # Paths are typed on the Latin layout, answers on the Russian one: letters
 # missing from the keymap would be typed through borrowed key codes, which
 # the program may read with the next letter's mapping.
@@ -129,11 +141,7 @@ wait_for_active "Новый кроссворд"
 type_text "$crossword"
 key Return
 wait_for_active "$main_caption"
-# The main window is active as soon as the open dialog closes, but a loaded
-# machine may still be starting the game: a Tab sent then is lost.
-pause 1.5
-key Tab
-wait_for_active "$entry_caption"
+tab_to_entry
 entry_window=$(xdotool getactivewindow)
 mapfile -t steps < <(plan)
 first=(${steps[0]})
@@ -184,8 +192,7 @@ wait_for_active "Недоигранная игра"
 type_text "$work/game.sve"
 key Return
 wait_for_active "$main_caption"
-key Tab
-wait_for_active "$entry_caption"
+tab_to_entry
 entry_window=$(xdotool getactivewindow)
 # The words the saved game holds answers for, as the game reads them back.
 mapfile -t answered < <("$program/crgtool" score "$work/game.sve" --answer cancel |
