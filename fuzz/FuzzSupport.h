@@ -138,4 +138,11 @@ inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
+// Writes the input into the scratch folder as `name`, since the code under
+// test reads files; the path, or "" when it could not be written.
+inline std::string InputFile(const std::uint8_t* data, std::size_t size, const char* name, Errors& errors) {
+  const std::string path = ScratchFolder() + name;
+  return WriteStringToFile(path, Bytes(data, size), errors) ? path : std::string();
+}
+
 }  // namespace wf::fuzz

@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   wf::fuzz::QuietMessages quiet;
   wf::Errors errors;  // only the result matters here
-  const std::string path = wf::fuzz::ScratchFolder() + "input.crg";
-  if (!wf::WriteStringToFile(path, wf::fuzz::Bytes(data, size), errors)) return 0;
+  const std::string path = wf::fuzz::InputFile(data, size, "input.crg", errors);
+  if (path.empty()) return 0;
   wf::TCrossGame game;
   if (!game.StartGame(path, *advertising, wf::AskUnplacedWord(wf::CurrentMessages(), errors), errors)) return 0;
   wf::TPicture grid;
