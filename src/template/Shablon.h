@@ -211,9 +211,9 @@ class TShablon {
   // 0x02 blank, 0x04 + arrow byte letter with arrows, any other byte letter.
   // Arrow bytes are stored unchecked (normalise afterwards). False after
   // adding "Неверный формат шаблона!" or "Несовместимый тип шаблона!" to `errors`.
-  virtual bool LoadTemplateText(std::string_view text, int x0, int y0, Errors& errors);
+  bool LoadTemplateText(std::string_view text, int x0, int y0, Errors& errors);
   // The rectangle (x0, y0) .. (x1, y1), inclusive, as a template text block.
-  virtual std::string TemplateText(int x0, int y0, int x1, int y1) const;
+  std::string TemplateText(int x0, int y0, int x1, int y1) const;
   // Recomputes the derived flags (scanword: NormaliseArrows).
   virtual void Normalise();
   // Sets cfEnclosed on exactly the blank cells that no 4-connected path of
